@@ -1,0 +1,23 @@
+#include "app/program.h"
+
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "screens/screens.h"
+
+namespace zorvik {
+
+const Game::Designs& windowDesigns() {
+    static const Game::Designs designs{&level1::design(), &level2::design(), &screens::title(),
+                                       &screens::select(), &screens::gameOver(),
+                                       &screens::settingsHolder(), &level3::design()};
+    return designs;
+}
+
+Game startProgram(TimerOrder order) {
+    Game game(windowDesigns(), order);
+    game.open(WindowId::Form3);
+    return game;
+}
+
+} // namespace zorvik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "toolkit/piece.h"
+
+#include <string>
+
+namespace zorvik {
+
+// The kinds of pieces and how each looks. Every board and the select window's legend build
+// their pieces from these.
+namespace look {
+inline constexpr Color red = Color::rgb(255, 0, 0);
+inline constexpr Color pink = Color::rgb(255, 128, 255);
+inline constexpr Color heroYellow = Color::rgb(255, 255, 0);
+inline constexpr Color doorOrange = Color::rgb(255, 128, 0);
+inline constexpr Color barrierBlue = Color::rgb(128, 128, 255);
+inline constexpr Color boardGreen = Color::rgb(0, 255, 0);
+} // namespace look
+
+struct Box {
+    float left, top;
+    int width, height;
+};
+
+inline Piece makePiece(std::string name, Box b, Outline outline, Color fill, Color border,
+                       bool visible = true) {
+    return Piece{std::move(name), b.left, b.top, b.width, b.height, outline, fill, border, visible};
+}
+
+inline Piece hero(Box b) {
+    return makePiece("imgZor", b, Outline::Circle, look::heroYellow, look::red);
+}
+inline Piece googa(std::string name, Box b) {
+    return makePiece(std::move(name), b, Outline::Circle, system_color::windowFrame, look::red);
+}
+inline Piece gem(std::string name, Box b) {
+    return makePiece(std::move(name), b, Outline::RoundedRectangle, look::pink, look::red);
+}
+inline Piece door(Box b, bool visible = false) {
+    return makePiece("imgDoor", b, Outline::Rectangle, look::doorOrange, system_color::windowText,
+                     visible);
+}
+inline Piece barrier(int index, Box b) {
+    return makePiece("Barrier(" + std::to_string(index) + ")", b, Outline::Rectangle,
+                     look::barrierBlue, look::pink);
+}
+inline Piece slidingWall(std::string name, Box b) {
+    return makePiece(std::move(name), b, Outline::Rectangle, look::red, look::pink);
+}
+inline Piece sliver(std::string name, Box b) {
+    return makePiece(std::move(name), b, Outline::RoundedRectangle, look::pink, look::red);
+}
+
+} // namespace zorvik

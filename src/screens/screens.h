@@ -1,0 +1,18 @@
+#pragma once
+
+#include "toolkit/window.h"
+
+#include <string_view>
+
+namespace zorvik::screens {
+
+const WindowDesign& title();          // Form3
+const WindowDesign& select();         // Form4
+const WindowDesign& gameOver();       // Form5
+const WindowDesign& settingsHolder(); // Form6
+
+// The texts of the select window, every blank and line break as the player sees them.
+extern const std::string_view kHelpText;
+extern const std::string_view kLegendText;
+
+} // namespace zorvik::screens

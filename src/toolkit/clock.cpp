@@ -1,0 +1,97 @@
+#include "toolkit/clock.h"
+
+namespace zorvik {
+
+TimerId Clock::create(TimerKey key, int intervalMs, bool enabled) {
+    std::uint32_t slot = 0;
+    while (slot < slots_.size() && slots_[slot].alive) ++slot;
+    if (slot == slots_.size()) slots_.emplace_back();
+    Slot& s = slots_[slot];
+    s.key = key;
+    s.alive = true;
+    s.enabled = enabled;
+    s.interval = intervalMs;
+    restart(s);
+    return TimerId{slot, s.generation};
+}
+
+void Clock::destroy(TimerId id) {
+    if (Slot* s = find(id)) {
+        s->alive = false;
+        ++s->generation;
+    }
+}
+
+void Clock::setEnabled(TimerId id, bool enabled) {
+    Slot* s = find(id);
+    if (!s || s->enabled == enabled) return;
+    s->enabled = enabled;
+    if (enabled) restart(*s);
+}
+
+void Clock::setInterval(TimerId id, int intervalMs) {
+    Slot* s = find(id);
+    if (!s) return;
+    s->interval = intervalMs;
+    restart(*s);
+}
+
+bool Clock::enabled(TimerId id) const {
+    const Slot* s = find(id);
+    return s && s->enabled;
+}
+
+int Clock::interval(TimerId id) const {
+    const Slot* s = find(id);
+    return s ? s->interval : 0;
+}
+
+std::optional<std::int64_t> Clock::nextDue() const {
+    std::optional<std::int64_t> due;
+    for (const Slot& s : slots_)
+        if (running(s) && (!due || s.due < *due)) due = s.due;
+    return due;
+}
+
+std::optional<TimerKey> Clock::popDue(std::int64_t until) {
+    Slot* next = nullptr;
+    for (Slot& s : slots_)
+        if (running(s) && s.due <= until && (!next || runsBefore(s, *next))) next = &s;
+    if (!next) return std::nullopt;
+    if (next->due > now_) now_ = next->due;
+    restart(*next);
+    return next->key;
+}
+
+void Clock::settle(std::int64_t until) {
+    if (until > now_) now_ = until;
+}
+
+void Clock::skipMissedTicks(std::int64_t until) {
+    for (Slot& s : slots_) {
+        if (!running(s) || s.due >= until) continue;
+        s.due += (until - s.due) / s.interval * s.interval;
+    }
+}
+
+Clock::Slot* Clock::find(TimerId id) {
+    if (id.slot >= slots_.size()) return nullptr;
+    Slot& s = slots_[id.slot];
+    return s.alive && s.generation == id.generation ? &s : nullptr;
+}
+
+const Clock::Slot* Clock::find(TimerId id) const {
+    return const_cast<Clock*>(this)->find(id);
+}
+
+void Clock::restart(Slot& s) {
+    s.due = now_ + s.interval;
+    s.started = ++starts_;
+}
+
+bool Clock::runsBefore(const Slot& a, const Slot& b) const {
+    if (a.due != b.due) return a.due < b.due;
+    return order_ == TimerOrder::Forward ? a.started < b.started : a.started > b.started;
+}
+
+} // namespace zorvik

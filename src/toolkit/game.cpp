@@ -1,0 +1,222 @@
+#include "toolkit/game.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zorvik {
+
+namespace {
+template <std::size_t... I>
+std::array<Window, kWindowCount> makeWindows(const Game::Designs& d, std::index_sequence<I...>) {
+    return {Window(*d[I])...};
+}
+
+constexpr char16_t kEnter = 13;
+constexpr char16_t kSpace = 32;
+} // namespace
+
+Game::Game(const Designs& designs, TimerOrder order)
+    : windows_(makeWindows(designs, std::make_index_sequence<kWindowCount>{})), clock_(order) {}
+
+// ---- events ----
+
+bool Game::reachable(WindowId id) const {
+    const Window& w = window(id);
+    return !ended_ && w.isShown() && w.live().enabled;
+}
+
+void Game::click(WindowId id, std::string_view control) {
+    if (!reachable(id)) return;
+    const WindowDesign& d = window(id).design();
+    const int c = d.controlIndex(control);
+    if (c < 0) return;
+    const ControlDesign& cd = d.controls[std::size_t(c)];
+    if (cd.kind != ControlKind::Button || !cd.onClick) return;
+    if (!live(id).controls[std::size_t(c)].visible) return;
+    live(id).focus = c; // a clicked button takes the focus, as on any desktop
+    changed(id);
+    cd.onClick(*this);
+    finishEvent();
+}
+
+void Game::type(WindowId id, char16_t code) {
+    if (!reachable(id)) return;
+    const WindowDesign& d = window(id).design();
+    if (d.onKey) {
+        changed(id);
+        d.onKey(*this, code);
+    } else if (code == kEnter || code == kSpace) {
+        const int f = live(id).focus;
+        if (f >= 0) click(id, d.controls[std::size_t(f)].name);
+    }
+    finishEvent();
+}
+
+void Game::closeRequest(WindowId id) {
+    if (ended_) return;
+    if (auto handler = window(id).design().onCloseRequest) handler(*this);
+    finishEvent();
+}
+
+void Game::setFocus(WindowId id, std::string_view control) {
+    if (!reachable(id)) return;
+    const WindowDesign& d = window(id).design();
+    const int c = d.controlIndex(control);
+    if (c < 0 || !d.controls[std::size_t(c)].canTakeFocus()) return;
+    if (!live(id).controls[std::size_t(c)].visible) return;
+    live(id).focus = c;
+}
+
+void Game::advanceTo(std::int64_t ms) { runTicksUntil(ms); }
+
+void Game::resumeAfterStall(std::int64_t ms) {
+    clock_.skipMissedTicks(ms);
+    runTicksUntil(ms);
+}
+
+void Game::runTicksUntil(std::int64_t ms) {
+    while (!ended_) {
+        const std::optional<TimerKey> key = clock_.popDue(ms);
+        if (!key) break;
+        const auto id = WindowId(key->owner);
+        changed(id);
+        window(id).design().timers[std::size_t(key->index)].onTick(*this);
+        finishEvent();
+    }
+    clock_.settle(ms);
+}
+
+std::optional<std::int64_t> Game::nextDue() const {
+    if (ended_) return std::nullopt;
+    return clock_.nextDue();
+}
+
+// ---- window operations ----
+
+void Game::create(Window& w) {
+    const WindowDesign& d = w.design();
+    auto live = std::make_unique<LiveState>();
+    live->pieces = d.pieces;
+    live->controls.reserve(d.controls.size());
+    for (const ControlDesign& c : d.controls) live->controls.push_back({c.visible, std::string(c.text)});
+    live->timers.reserve(d.timers.size());
+    for (std::size_t i = 0; i < d.timers.size(); ++i)
+        live->timers.push_back(
+            clock_.create({index(d.id), int(i)}, d.timers[i].interval, d.timers[i].enabled));
+    live->background = d.background;
+    live->caption = std::string(d.caption);
+    w.live_ = std::move(live);
+    changed(d.id);
+}
+
+void Game::show(Window& w) {
+    LiveState& live = w.live();
+    live.visible = true;
+    if (!live.shownBefore) {
+        // First show after creation: the first control in tab order that can take the focus.
+        live.shownBefore = true;
+        const auto& controls = w.design().controls;
+        int best = -1;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (!controls[i].canTakeFocus() || !live.controls[i].visible) continue;
+            if (best < 0 || controls[i].tabIndex < controls[std::size_t(best)].tabIndex)
+                best = int(i);
+        }
+        live.focus = best;
+    }
+    changed(w.id());
+}
+
+void Game::open(WindowId id) {
+    if (ended_) return;
+    Window& w = window(id);
+    if (!w.isOpen()) {
+        create(w);
+        if (w.design().onLoad) w.design().onLoad(*this);
+    }
+    if (w.isOpen()) show(w);
+}
+
+void Game::hide(WindowId id) {
+    Window& w = window(id);
+    if (!w.isOpen()) return;
+    w.live().visible = false;
+    changed(id);
+}
+
+void Game::close(WindowId id) {
+    Window& w = window(id);
+    if (!w.isOpen()) return;
+    for (TimerId t : w.live().timers) clock_.destroy(t);
+    retired_.push_back(std::move(w.live_));
+    changed(id);
+}
+
+void Game::enable(WindowId id) {
+    if (!window(id).isOpen()) return;
+    live(id).enabled = true;
+    changed(id);
+}
+
+void Game::disable(WindowId id) {
+    if (!window(id).isOpen()) return;
+    live(id).enabled = false;
+    changed(id);
+}
+
+void Game::end() {
+    for (WindowId id : kAllWindows) close(id);
+    ended_ = true;
+}
+
+// ---- properties ----
+
+LiveState& Game::ensureCreated(WindowId id) {
+    Window& w = window(id);
+    if (!w.isOpen()) create(w);
+    return w.live();
+}
+
+Color Game::background(WindowId id) { return ensureCreated(id).background; }
+
+void Game::setBackground(WindowId id, Color color) {
+    ensureCreated(id).background = color;
+    changed(id);
+}
+
+std::string_view Game::caption(WindowId id) { return ensureCreated(id).caption; }
+
+void Game::setCaption(WindowId id, std::string_view caption) {
+    ensureCreated(id).caption = std::string(caption);
+    changed(id);
+}
+
+void Game::setControlVisible(WindowId id, int control, bool visible) {
+    ensureCreated(id).controls[std::size_t(control)].visible = visible;
+    changed(id);
+}
+
+void Game::setControlText(WindowId id, int control, std::string_view text) {
+    ensureCreated(id).controls[std::size_t(control)].text = std::string(text);
+    changed(id);
+}
+
+void Game::setTimerEnabled(WindowId id, int timer, bool enabled) {
+    if (window(id).isOpen()) clock_.setEnabled(live(id).timers[std::size_t(timer)], enabled);
+}
+
+void Game::setTimerInterval(WindowId id, int timer, int ms) {
+    if (window(id).isOpen()) clock_.setInterval(live(id).timers[std::size_t(timer)], ms);
+}
+
+bool Game::timerEnabled(WindowId id, int timer) const {
+    const LiveState* live = window(id).liveOrNull();
+    return live && clock_.enabled(live->timers[std::size_t(timer)]);
+}
+
+int Game::timerInterval(WindowId id, int timer) const {
+    const LiveState* live = window(id).liveOrNull();
+    return live ? clock_.interval(live->timers[std::size_t(timer)]) : 0;
+}
+
+} // namespace zorvik

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "toolkit/clock.h"
+#include "toolkit/random.h"
+#include "toolkit/window.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zorvik {
+
+// The seven windows, the virtual clock and the random source, with the window operations that
+// every handler calls and the three kinds of event that drive them. One thread, one event at a
+// time: each handler runs to its end before the next event is delivered.
+class Game {
+public:
+    using Designs = std::array<const WindowDesign*, kWindowCount>;
+
+    explicit Game(const Designs& designs, TimerOrder order = TimerOrder::Forward);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    Game(Game&&) = default;
+    Game& operator=(Game&&) = default;
+
+    // Events. Each is ignored where a player could not have caused it.
+    void click(WindowId window, std::string_view control);
+    void type(WindowId window, char16_t code);
+    void closeRequest(WindowId window);
+    void advanceTo(std::int64_t ms);
+    // As advanceTo, but a timer that missed several periods ticks once, not once per period.
+    void resumeAfterStall(std::int64_t ms);
+    void setFocus(WindowId window, std::string_view control);
+
+    std::optional<std::int64_t> nextDue() const;
+    std::int64_t now() const { return clock_.now(); }
+    bool ended() const { return ended_; }
+    const Window& window(WindowId id) const { return windows_[std::size_t(id)]; }
+    const Clock& clock() const { return clock_; }
+    // Windows whose look or state changed since the last call, one bit per window.
+    std::uint32_t takeChanges() { return std::exchange(changes_, 0u); }
+
+    // Window operations.
+    void open(WindowId id);
+    void hide(WindowId id);
+    void close(WindowId id);
+    void enable(WindowId id);
+    void disable(WindowId id);
+    void end();
+
+    // Access for handlers. live() is only valid while the window is open.
+    Window& window(WindowId id) { return windows_[std::size_t(id)]; }
+    LiveState& live(WindowId id) { return window(id).live(); }
+    Piece& piece(WindowId id, int piece) { return live(id).pieces[std::size_t(piece)]; }
+    std::int16_t& variable(WindowId id, int var) { return window(id).variable(var); }
+    Random& random() { return random_; }
+
+    // Window properties. Reading or writing one on a closed window first re-creates the
+    // window, hidden.
+    Color background(WindowId id);
+    void setBackground(WindowId id, Color color);
+    std::string_view caption(WindowId id);
+    void setCaption(WindowId id, std::string_view caption);
+    void setControlVisible(WindowId id, int control, bool visible);
+    void setControlText(WindowId id, int control, std::string_view text);
+
+    // A window's timers, by design index. On a closed window these do nothing.
+    void setTimerEnabled(WindowId id, int timer, bool enabled);
+    void setTimerInterval(WindowId id, int timer, int ms);
+    bool timerEnabled(WindowId id, int timer) const;
+    int timerInterval(WindowId id, int timer) const;
+
+private:
+    void create(Window& w);
+    void show(Window& w);
+    void changed(WindowId id) { changes_ |= 1u << index(id); }
+    // Every event ends here: live states closed during it are released only now, so a handler
+    // that closes its own window can safely run on to its last step.
+    void finishEvent() { retired_.clear(); }
+    void runTicksUntil(std::int64_t ms);
+    LiveState& ensureCreated(WindowId id);
+    bool reachable(WindowId id) const;
+
+    std::array<Window, kWindowCount> windows_;
+    Clock clock_;
+    Random random_;
+    std::vector<std::unique_ptr<LiveState>> retired_;
+    std::uint32_t changes_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace zorvik

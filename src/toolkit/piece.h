@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/color.h"
+
+#include <string>
+
+namespace zorvik {
+
+enum class Outline { Rectangle = 0, Circle = 3, RoundedRectangle = 4 };
+
+// A filled shape on a board. Positions are twips held as 32-bit floats and never rounded;
+// the size only matters for drawing.
+struct Piece {
+    std::string name;
+    float left = 0;
+    float top = 0;
+    int width = 0;
+    int height = 0;
+    Outline outline = Outline::Rectangle;
+    Color fill;
+    Color border;
+    bool visible = true;
+};
+
+// The one rule by which the hero touches anything: exactly equal Left and exactly equal Top.
+inline bool coincide(const Piece& hero, const Piece& other) {
+    return hero.left == other.left && hero.top == other.top;
+}
+
+} // namespace zorvik
