@@ -108,6 +108,16 @@ class Window {
 public:
     explicit Window(const WindowDesign& design)
         : design_(&design), variables_(design.variables.size(), 0) {}
+    // Copies are deep, so that a whole game can be copied (the solver explores from copies).
+    Window(const Window& other)
+        : design_(other.design_), variables_(other.variables_)
+        , live_(other.live_ ? std::make_unique<LiveState>(*other.live_) : nullptr) {}
+    Window& operator=(const Window& other) {
+        if (this != &other) *this = Window(other);
+        return *this;
+    }
+    Window(Window&&) = default;
+    Window& operator=(Window&&) = default;
 
     const WindowDesign& design() const { return *design_; }
     WindowId id() const { return design_->id; }
