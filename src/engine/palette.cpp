@@ -4,13 +4,15 @@
 
 namespace zorvik {
 
-int paletteEntryFor(float r) {
-    const double x = 15.0 * double(r);
+int roundHalfToEven(double x) {
     const double below = std::floor(x);
     const double fraction = x - below;
     int n = int(below);
     if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) ++n;
     return n;
 }
+
+// A float times 15 needs at most 28 significant bits, so the product in double is exact.
+int paletteEntryFor(float r) { return roundHalfToEven(15.0 * double(r)); }
 
 } // namespace zorvik

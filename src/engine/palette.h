@@ -16,6 +16,9 @@ inline constexpr std::array<Color, 16> kPalette{
     Color::rgb(255, 0, 0),     Color::rgb(255, 0, 255),   Color::rgb(255, 255, 0),
     Color::rgb(255, 255, 255)};
 
+// Rounds to the nearest whole number, a half to the even neighbour (0.5 to 0, 7.5 to 8).
+int roundHalfToEven(double x);
+
 // 15 x r, formed exactly in double and rounded half to even: entries 0 and 15 come half as
 // often as the others.
 int paletteEntryFor(float r);

@@ -53,7 +53,8 @@ void Game::type(WindowId id, char16_t code) {
 }
 
 void Game::closeRequest(WindowId id) {
-    if (ended_) return;
+    // Only a window on screen has a frame to close it by.
+    if (ended_ || !window(id).isShown()) return;
     if (auto handler = window(id).design().onCloseRequest) handler(*this);
     finishEvent();
 }

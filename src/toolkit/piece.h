@@ -20,6 +20,8 @@ struct Piece {
     Color fill;
     Color border;
     bool visible = true;
+
+    friend bool operator==(const Piece&, const Piece&) = default;
 };
 
 // The one rule by which the hero touches anything: exactly equal Left and exactly equal Top.

@@ -31,6 +31,29 @@ struct Play {
                                                           : "cmdLevel3");
     }
 
+    // On every level the cell above the hero's starting cell holds a barrier: "8" from there
+    // arms the death timer, and 100 ms later its first tick runs the death sequence.
+    void dieFromStart(WindowId level) {
+        type(level, "8");
+        advance(100);
+    }
+
+    // Puts a piece of an open window on (left, top): a test's shortcut to a position.
+    void place(WindowId w, int p, float left, float top) {
+        Piece& piece = game.piece(w, p);
+        piece.left = left;
+        piece.top = top;
+    }
+    // A player's way back into a level with its counters as they stand: from (0, 1000) a step
+    // up onto the barrier at (0, 500), which every level has, the death tick 100 ms later, then
+    // RETRY LEVEL. Other timers of the level must not fall due in those 100 ms.
+    void dieAndRetry(WindowId level, int hero) {
+        place(level, hero, 0, 1000);
+        type(level, "8");
+        advance(100);
+        click(WindowId::Form5, "cmdRetry");
+    }
+
     const Window& window(WindowId w) const { return game.window(w); }
     WindowState state(WindowId w) const { return game.window(w).state(); }
     const Piece& piece(WindowId w, int p) const {

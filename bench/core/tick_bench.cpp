@@ -1,0 +1,100 @@
+// One event of each kind that the game handles while a level is played, timed through the
+// public API on a game prepared the way a player gets there.
+
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "core_benchmarks.h"
+#include "prepared_games.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+namespace zorvik::bench {
+
+namespace {
+
+struct TickCase {
+    std::string_view name;
+    WindowId level;
+    int timer;
+    int dietmr;
+    std::u16string_view setupKeys; // typed before timing; a step onto a barrier arms the death
+};
+
+// A step up from the hero's starting cell on Level 3 lands on a barrier and arms the death.
+constexpr TickCase kTicks[] = {
+    {"level1/Googa2Tmr", WindowId::Form1, level1::Googa2Tmr, level1::dietmr, u""},
+    {"level1/GoogaTmr", WindowId::Form1, level1::GoogaTmr, level1::dietmr, u""},
+    {"level2/Googa4tmr", WindowId::Form2, level2::Googa4tmr, level2::dietmr, u""},
+    {"level2/GoogaTmr", WindowId::Form2, level2::GoogaTmr, level2::dietmr, u""},
+    {"level2/GppgaTmr2", WindowId::Form2, level2::GppgaTmr2, level2::dietmr, u""},
+    {"level3/googatmr", WindowId::Form7, level3::googatmr, level3::dietmr, u""},
+    {"level3/googatmr2", WindowId::Form7, level3::googatmr2, level3::dietmr, u""},
+    {"level3/walltmr", WindowId::Form7, level3::walltmr, level3::dietmr, u""},
+    {"level3/dietmr", WindowId::Form7, level3::dietmr, level3::dietmr, u"8"},
+};
+
+// Every other timer of the level is stopped, so that one period of the measured timer is one
+// tick of it and nothing else.
+void timerTick(benchmark::State& state, const TickCase& c) {
+    Game game = openLevel(c.level, "cmdEasy");
+    for (char16_t key : c.setupKeys) game.type(c.level, key);
+    const int timers = int(game.window(c.level).design().timers.size());
+    for (int t = 0; t < timers; ++t)
+        if (t != c.timer) game.setTimerEnabled(c.level, t, false);
+    if (!game.timerEnabled(c.level, c.timer)) {
+        state.SkipWithError("the measured timer is not running");
+        return;
+    }
+
+    for (auto _ : state) {
+        game.advanceTo(game.now() + game.timerInterval(c.level, c.timer));
+        benchmark::ClobberMemory();
+    }
+
+    // A tick that armed the death would have let death ticks into the figure.
+    if (c.timer != c.dietmr && game.timerEnabled(c.level, c.dietmr))
+        state.SkipWithError("the hero died during the run");
+    if (!game.window(c.level).isOpen()) state.SkipWithError("the level window closed");
+}
+
+struct KeyCase {
+    std::string_view name;
+    WindowId level;
+    int dietmr;
+    char16_t setupKey;  // onto a free cell beside another free one
+    char16_t away, back; // two steps between the two free cells, each with its barrier scan
+};
+
+constexpr KeyCase kKeys[] = {
+    {"level1/key", WindowId::Form1, level1::dietmr, u'2', u'6', u'4'},
+    {"level3/key", WindowId::Form7, level3::dietmr, u'2', u'4', u'6'},
+};
+
+void keyStep(benchmark::State& state, const KeyCase& c) {
+    Game game = openLevel(c.level, "cmdEasy");
+    game.type(c.level, c.setupKey);
+    bool away = true;
+    for (auto _ : state) {
+        game.type(c.level, away ? c.away : c.back);
+        away = !away;
+        benchmark::ClobberMemory();
+    }
+    if (game.timerEnabled(c.level, c.dietmr)) state.SkipWithError("a step hit a barrier");
+}
+
+} // namespace
+
+void registerTickBenchmarks() {
+    for (const TickCase& c : kTicks)
+        benchmark::RegisterBenchmark(("tick/" + std::string(c.name)).c_str(),
+                                     [&c](benchmark::State& s) { timerTick(s, c); });
+    for (const KeyCase& c : kKeys)
+        benchmark::RegisterBenchmark(("step/" + std::string(c.name)).c_str(),
+                                     [&c](benchmark::State& s) { keyStep(s, c); });
+}
+
+} // namespace zorvik::bench

@@ -1,0 +1,3 @@
+#include "ui/desktop.h"
+
+int main(int argc, char** argv) { return zorvik::ui::runDesktop(argc, argv); }

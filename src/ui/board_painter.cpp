@@ -1,0 +1,63 @@
+#include "ui/board_painter.h"
+
+#include "ui/colors.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace zorvik::ui {
+
+namespace {
+constexpr double kOutlineTwips = kTwipsPerPixel; // one logical pixel
+constexpr double kCornerShare = 0.2;             // corner radius of rounded rectangles
+
+// Written so that NaN and infinite positions fail the test as well.
+bool overlapsClient(const Piece& p, QSizeF client) {
+    const double left = p.left, top = p.top;
+    return left < client.width() && left + p.width > 0 && top < client.height() &&
+           top + p.height > 0;
+}
+
+QPainterPath shapePath(Outline outline, const QRectF& box) {
+    QPainterPath path;
+    switch (outline) {
+    case Outline::Rectangle: path.addRect(box); break;
+    case Outline::Circle: {
+        const double d = std::min(box.width(), box.height());
+        path.addEllipse(QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d));
+        break;
+    }
+    case Outline::RoundedRectangle: {
+        const double r = std::min(box.width(), box.height()) * kCornerShare;
+        path.addRoundedRect(box, r, r);
+        break;
+    }
+    }
+    return path;
+}
+
+// The outline lies inside the piece's box: the shape in the outline colour, then the same
+// shape one outline width smaller in the fill colour.
+void paintPiece(QPainter& painter, const Piece& p, const QPalette& palette) {
+    const QRectF box(double(p.left), double(p.top), p.width, p.height);
+    painter.setRenderHint(QPainter::Antialiasing, p.outline != Outline::Rectangle);
+    painter.fillPath(shapePath(p.outline, box), toQColor(p.border, palette));
+    const QRectF inner = box.adjusted(kOutlineTwips, kOutlineTwips, -kOutlineTwips, -kOutlineTwips);
+    if (inner.width() > 0 && inner.height() > 0)
+        painter.fillPath(shapePath(p.outline, inner), toQColor(p.fill, palette));
+}
+} // namespace
+
+void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
+                 const std::vector<int>& drawOrder, QSizeF clientTwips, const QPalette& palette) {
+    painter.save();
+    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+        const Piece& p = pieces[std::size_t(*it)];
+        if (p.visible && overlapsClient(p, clientTwips)) paintPiece(painter, p, palette);
+    }
+    painter.restore();
+}
+
+} // namespace zorvik::ui

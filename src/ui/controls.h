@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/window.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace zorvik::ui {
+
+// A graphical button: flat in its own colour under any style. Enter and Space are left to the
+// window, which hands them to the game like every other typed key; so the game, not Qt,
+// decides what the keyboard activates.
+class ScreenButton final : public QPushButton {
+public:
+    ScreenButton(const ControlDesign& design, QWidget* parent);
+    void onFocusIn(std::function<void()> handler) { focusIn_ = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    std::function<void()> focusIn_;
+};
+
+// The widget for one control of a window's design: a ScreenButton, a transparent label or a
+// disabled text box, at its place and size.
+QWidget* makeControl(const ControlDesign& design, QWidget* parent);
+
+// Shows a control's current state: whether it is visible, and its text.
+void showControlState(QWidget& widget, const ControlDesign& design, const ControlState& state);
+
+// A control's text as a widget holds it: line breaks as "\n".
+QString widgetText(std::string_view text);
+
+} // namespace zorvik::ui

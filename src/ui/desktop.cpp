@@ -1,0 +1,45 @@
+#include "ui/desktop.h"
+
+#include "app/program.h"
+#include "ui/fonts.h"
+#include "ui/front_end.h"
+#include "ui/time_source.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zorvik::ui {
+
+namespace {
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Qt aborts when no platform plugin can start; a platform chosen outright may need no display.
+bool displayAvailable() {
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+} // namespace
+
+int runDesktop(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "start it from a graphical desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication::setApplicationName(QStringLiteral("zorvik"));
+    QApplication::setDesktopFileName(QStringLiteral("zorvik"));
+    QApplication app(argc, argv);
+    // The game ends only when the game says so, never because its last window went away.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    RealTime time;
+    FrontEnd frontEnd(startProgram(), time);
+    return QApplication::exec();
+}
+
+} // namespace zorvik::ui

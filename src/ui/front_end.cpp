@@ -1,0 +1,97 @@
+#include "ui/front_end.h"
+
+#include <QCoreApplication>
+
+namespace zorvik::ui {
+
+namespace {
+constexpr std::uint32_t kAllWindowBits = (1u << kWindowCount) - 1;
+}
+
+FrontEnd::FrontEnd(Game game, TimeSource& time) : game_(std::move(game)), time_(time) {
+    time_.setWakeHandler([this] { wake(); });
+    // The game's clock starts now, so its first timers count from the moment windows appear.
+    catchUp();
+    refresh(game_.takeChanges() | kAllWindowBits);
+}
+
+FrontEnd::~FrontEnd() {
+    time_.setWakeHandler({});
+    time_.wakeAt(std::nullopt);
+}
+
+void FrontEnd::wake() {
+    catchUp();
+    refresh(game_.takeChanges());
+}
+
+template <class Event> void FrontEnd::deliver(Event&& event) {
+    catchUp();
+    event();
+    refresh(game_.takeChanges());
+}
+
+void FrontEnd::click(WindowId id, std::string_view control) {
+    deliver([&] { game_.click(id, control); });
+}
+
+void FrontEnd::type(WindowId id, char16_t code) {
+    deliver([&] { game_.type(id, code); });
+}
+
+void FrontEnd::closeRequest(WindowId id) {
+    deliver([&] { game_.closeRequest(id); });
+}
+
+void FrontEnd::focusChanged(WindowId id, std::string_view control) {
+    game_.setFocus(id, control);
+}
+
+void FrontEnd::refresh(std::uint32_t changed) {
+    if (game_.ended()) {
+        finish();
+        return;
+    }
+    for (WindowId id : kAllWindows)
+        if (changed & (1u << index(id))) refreshWindow(id);
+    time_.wakeAt(game_.nextDue());
+}
+
+void FrontEnd::refreshWindow(WindowId id) {
+    const LiveState* live = game_.window(id).liveOrNull();
+    Shown& shown = shown_[std::size_t(index(id))];
+    auto& window = windows_[std::size_t(index(id))];
+    if (!live || !live->visible) {
+        if (live != shown.placedFor) shown.placedFor = nullptr;
+        shown.visible = false;
+        if (window) {
+            if (live) window->showState(*live);
+            window->hide();
+        }
+        return;
+    }
+    if (!window) window = std::make_unique<GameWindow>(*this, id);
+    window->showState(*live);
+    const bool opened = live != shown.placedFor;
+    if (opened) {
+        window->centreOnScreen();
+        shown.placedFor = live;
+    }
+    // Only a window that has just come on screen takes the focus: the game shows windows that
+    // are already visible again and again, and those must not steal it from another window.
+    if (opened || !shown.visible) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    shown.visible = true;
+}
+
+void FrontEnd::finish() {
+    time_.wakeAt(std::nullopt);
+    for (auto& window : windows_)
+        if (window) window->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,135 @@
+#include "ui/game_window.h"
+
+#include "ui/board_painter.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/front_end.h"
+#include "ui/icon.h"
+#include "ui/title_graphic.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::ui {
+
+namespace {
+// The one window whose design has a background picture: the title window.
+constexpr WindowId kPictureWindow = WindowId::Form3;
+
+QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+int toPixels(int twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+
+Qt::WindowFlags flagsFor(bool closeBox) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+// The characters a key press types. Enter is carriage return whichever Enter key it was.
+std::vector<char16_t> typedCodes(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return {u'\r'};
+    const QString text = event.text();
+    return std::vector<char16_t>(text.utf16(), text.utf16() + text.size());
+}
+} // namespace
+
+GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
+    : QWidget(nullptr, flagsFor(frontEnd.game().window(id).design().closeBox))
+    , frontEnd_(frontEnd), id_(id) {
+    const WindowDesign& d = design();
+    setFixedSize(toPixels(d.clientWidth), toPixels(d.clientHeight));
+    setFocusPolicy(Qt::StrongFocus);
+    if (d.icon) setWindowIcon(appIcon());
+    makeControls();
+}
+
+const WindowDesign& GameWindow::design() const { return frontEnd_.game().window(id_).design(); }
+
+void GameWindow::makeControls() {
+    const auto& designs = design().controls;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        QWidget* widget = makeControl(designs[i], this);
+        if (auto* button = dynamic_cast<ScreenButton*>(widget)) {
+            const std::string_view name = designs[i].name;
+            QObject::connect(button, &QPushButton::clicked, this,
+                             [this, name] { frontEnd_.click(id_, name); });
+            button->onFocusIn([this, name] { frontEnd_.focusChanged(id_, name); });
+        }
+        controls_.push_back(widget);
+    }
+    // Buttons and text boxes lie above labels; the keyboard follows the design's tab order.
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        if (designs[i].kind == ControlKind::Label) controls_[i]->lower();
+    std::vector<std::size_t> tabOrder;
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        if (designs[i].canTakeFocus()) tabOrder.push_back(i);
+    std::stable_sort(tabOrder.begin(), tabOrder.end(), [&](std::size_t a, std::size_t b) {
+        return designs[a].tabIndex < designs[b].tabIndex;
+    });
+    for (std::size_t k = 1; k < tabOrder.size(); ++k)
+        QWidget::setTabOrder(controls_[tabOrder[k - 1]], controls_[tabOrder[k]]);
+}
+
+void GameWindow::showState(const LiveState& live) {
+    const QString caption = toQString(live.caption);
+    if (windowTitle() != caption) setWindowTitle(caption);
+    setAccessibleName(caption);
+    const auto& designs = design().controls;
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        showControlState(*controls_[i], designs[i], live.controls[i]);
+    setEnabled(live.enabled);
+    if (live.visible) showFocus(live);
+    update();
+}
+
+void GameWindow::showFocus(const LiveState& live) {
+    QWidget* target = live.focus >= 0 ? controls_[std::size_t(live.focus)] : this;
+    if (focusWidget() != target && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::centreOnScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect available = s->availableGeometry();
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+    const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
+    if (!live) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(live->background, palette()));
+    if (id_ == kPictureWindow) paintTitleGraphic(painter);
+    const WindowDesign& d = design();
+    paintPieces(painter, live->pieces, d.drawOrder, QSizeF(d.clientWidth, d.clientHeight),
+                palette());
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const std::vector<char16_t> codes = typedCodes(*event);
+    if (codes.empty() || !isActiveWindow()) {
+        event->ignore();
+        return;
+    }
+    for (char16_t code : codes) frontEnd_.type(id_, code);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    if (frontEnd_.ending()) {
+        event->accept();
+        return;
+    }
+    // The game decides whether the window closes; it hides or closes it itself.
+    event->ignore();
+    frontEnd_.closeRequest(id_);
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "toolkit/game.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace zorvik::ui {
+
+class FrontEnd;
+
+// The real top-level window of one of the game's windows. Its client area is the design's in
+// twips at 15 to the logical pixel; it paints the background, the title picture where the
+// design has one and the pieces, holds a widget per control, and passes every click, typed key,
+// focus change and close request to the front end. It decides nothing itself.
+class GameWindow final : public QWidget {
+public:
+    GameWindow(FrontEnd& frontEnd, WindowId id);
+
+    WindowId id() const { return id_; }
+    // The widget of the design's control `index`.
+    QWidget* control(int index) const { return controls_[std::size_t(index)]; }
+
+    // Takes over the live state's caption, enabled flag, controls and focus, and repaints.
+    void showState(const LiveState& live);
+    void centreOnScreen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const WindowDesign& design() const;
+    void makeControls();
+    void showFocus(const LiveState& live);
+
+    FrontEnd& frontEnd_;
+    WindowId id_;
+    std::vector<QWidget*> controls_;
+};
+
+} // namespace zorvik::ui

@@ -1,0 +1,89 @@
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "play.h"
+#include "screens/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+
+struct Level {
+    WindowId window;
+    int hero;
+    int dietmr;
+    int patrolTimer; // one of the level's movers
+    WindowState gameOverAfterRetry;
+};
+const Level kLevels[] = {
+    {W::Form1, level1::imgZor, level1::dietmr, level1::GoogaTmr, WindowState::Hidden},
+    {W::Form2, level2::imgZor, level2::dietmr, level2::GoogaTmr, WindowState::Hidden},
+    {W::Form7, level3::imgZor, level3::dietmr, level3::googatmr, WindowState::Closed},
+};
+
+const std::vector<WindowId> kLevelWindows{W::Form1, W::Form2, W::Form7};
+} // namespace
+
+TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
+    for (const Level& l : kLevels) {
+        const std::string name(windowName(l.window));
+        Play play;
+        play.openLevel(l.window);
+        play.dieFromStart(l.window);
+        play.advance(700); // dying: barriers flash, the movers walk on
+        const std::vector<std::int16_t> counters = play.window(l.window).variables();
+
+        play.click(W::Form5, "cmdRetry");
+
+        const Window& level = play.window(l.window);
+        ASSERT_EQ(level.state(), WindowState::Shown) << name;
+        EXPECT_TRUE(level.live().enabled) << name;
+        EXPECT_EQ(level.live().pieces, level.design().pieces) << name;
+        EXPECT_FALSE(play.game.timerEnabled(l.window, l.dietmr)) << name;
+        EXPECT_TRUE(play.game.timerEnabled(l.window, l.patrolTimer)) << name;
+        EXPECT_EQ(play.game.timerInterval(l.window, l.patrolTimer), 250) << name << ", easy";
+        EXPECT_EQ(level.variables(), counters) << name << ": counters go on where they stood";
+        for (WindowId other : kLevelWindows)
+            if (other != l.window)
+                EXPECT_EQ(play.state(other), WindowState::Closed) << name << " only";
+
+        EXPECT_EQ(play.state(W::Form5), l.gameOverAfterRetry) << name;
+        if (l.gameOverAfterRetry == WindowState::Hidden)
+            EXPECT_EQ(play.game.background(W::Form5), screens::gameOver().background) << name;
+
+        // The old death timer went with the old live state: nothing dies again.
+        play.advance(150);
+        EXPECT_TRUE(play.piece(l.window, l.hero).visible) << name;
+        EXPECT_TRUE(play.window(l.window).live().enabled) << name;
+    }
+}
+
+TEST(RetryRouting, RetryingLevel2BesideARunningLevel3LeavesLevel3Alone) {
+    Play play;
+    play.openLevel(W::Form2);
+    play.dieFromStart(W::Form2);
+    // What the Level 2 exit does while the game-over window stays on screen.
+    play.game.close(W::Form2);
+    play.game.open(W::Form7);
+    play.type(W::Form7, "6");
+    const Piece movedHero = play.piece(W::Form7, level3::imgZor);
+
+    play.click(W::Form5, "cmdRetry");
+
+    EXPECT_EQ(play.state(W::Form2), WindowState::Shown);
+    EXPECT_EQ(play.state(W::Form7), WindowState::Shown);
+    EXPECT_EQ(play.piece(W::Form7, level3::imgZor), movedHero) << "not re-created";
+    EXPECT_EQ(play.state(W::Form5), WindowState::Hidden);
+    const std::vector<std::int16_t> level2Before = play.window(W::Form2).variables();
+    const std::vector<std::int16_t> level3Before = play.window(W::Form7).variables();
+    play.advance(250);
+    EXPECT_NE(play.window(W::Form2).variables(), level2Before) << "Level 2 runs";
+    EXPECT_NE(play.window(W::Form7).variables(), level3Before) << "Level 3 runs";
+}
+
+} // namespace zorvik::test

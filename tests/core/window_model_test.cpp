@@ -1,0 +1,272 @@
+#include "levels/level1.h"
+#include "play.h"
+#include "screens/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+
+namespace {
+constexpr char16_t kEnter = 13;
+constexpr char16_t kSpace = 32;
+
+using W = WindowId;
+
+std::vector<std::string>& handlerLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Closes the handler's own window while holding a reference into its pieces, then goes on using
+// that reference: the live state must outlive the handler.
+void closeOwnWindowAndRunOn(Game& game) {
+    Piece& piece = game.piece(W::Form1, 0);
+    game.close(W::Form1);
+    piece.left += 500;
+    handlerLog().push_back("closer ran on, left " + std::to_string(int(piece.left)));
+}
+void logOther(Game&) { handlerLog().push_back("other"); }
+
+// Seven bare windows; Form1 holds one piece, a button and two timers due together, the first
+// of which closes Form1.
+struct BareWindows {
+    std::array<WindowDesign, kWindowCount> designs;
+
+    BareWindows() {
+        for (WindowId id : kAllWindows) designs[std::size_t(index(id))].id = id;
+        WindowDesign& form1 = designs[std::size_t(index(W::Form1))];
+        form1.pieces.resize(1);
+        form1.controls.resize(1);
+        form1.controls[0].name = "cmdClose";
+        form1.controls[0].onClick = &closeOwnWindowAndRunOn;
+        form1.timers = {{"closer", 100, true, &closeOwnWindowAndRunOn},
+                        {"other", 100, true, &logOther}};
+        handlerLog().clear();
+    }
+    Game::Designs pointers() const {
+        Game::Designs p{};
+        for (std::size_t i = 0; i < designs.size(); ++i) p[i] = &designs[i];
+        return p;
+    }
+};
+
+std::vector<WindowState> states(const Game& game) {
+    std::vector<WindowState> s;
+    for (WindowId id : kAllWindows) s.push_back(game.window(id).state());
+    return s;
+}
+} // namespace
+
+TEST(WindowOperations, OpenHideCloseAndTheirEffectOnLiveStateAndTimers) {
+    using namespace level1;
+    Play play;
+    play.openLevel(W::Form1);
+    Game& game = play.game;
+    ASSERT_EQ(play.state(W::Form1), WindowState::Shown);
+    EXPECT_EQ(game.timerInterval(W::Form1, GoogaTmr), 250); // the load handler ran
+    play.type(W::Form1, "2");
+    game.setTimerInterval(W::Form1, GoogaTmr, 77);
+
+    game.hide(W::Form1);
+    EXPECT_EQ(play.state(W::Form1), WindowState::Hidden);
+    const std::int16_t stepBefore = play.variable(W::Form1, GoogaTmrStep);
+    play.advance(77);
+    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), stepBefore + 1) << "hidden, still ticking";
+
+    game.open(W::Form1); // already open: only shown, nothing re-created, no load handler
+    EXPECT_EQ(play.state(W::Form1), WindowState::Shown);
+    EXPECT_EQ(play.piece(W::Form1, imgZor).top, 1000.0f);
+    EXPECT_FALSE(play.piece(W::Form1, imgGem).visible);
+    EXPECT_EQ(game.timerInterval(W::Form1, GoogaTmr), 77);
+
+    game.close(W::Form1);
+    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+    EXPECT_FALSE(game.timerEnabled(W::Form1, GoogaTmr));
+    const std::int16_t stepAtClose = play.variable(W::Form1, GoogaTmrStep);
+    play.advance(1000);
+    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), stepAtClose) << "closed, never ticks";
+    game.close(W::Form1); // closing a closed window is harmless
+    game.hide(W::Form1);
+    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+
+    game.variable(W::Form1, Googa2TmrStep) = 9;
+    game.open(W::Form1); // from closed: everything from the design, then the load handler
+    EXPECT_EQ(game.window(W::Form1).live().pieces, design().pieces);
+    EXPECT_EQ(game.timerInterval(W::Form1, GoogaTmr), 250);
+    EXPECT_FALSE(game.timerEnabled(W::Form1, dietmr));
+    EXPECT_TRUE(game.window(W::Form1).live().enabled);
+    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), stepAtClose) << "counters outlive closing";
+    EXPECT_EQ(play.variable(W::Form1, Googa2TmrStep), 9);
+}
+
+TEST(WindowOperations, ADisabledWindowTakesNoInputButItsTimersTick) {
+    using namespace level1;
+    Play play;
+    play.openLevel(W::Form1);
+    play.game.disable(W::Form1);
+    play.type(W::Form1, "2");
+    EXPECT_EQ(play.piece(W::Form1, imgZor).top, 500.0f);
+    play.advance(250);
+    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), 1);
+    play.game.enable(W::Form1);
+    play.type(W::Form1, "2");
+    EXPECT_EQ(play.piece(W::Form1, imgZor).top, 1000.0f);
+
+}
+
+TEST(WindowOperations, NoClickOrKeyReachesADisabledOrHiddenWindow) {
+    Play play;
+    play.game.disable(W::Form3);
+    play.click(W::Form3, "cmdStart");
+    play.game.type(W::Form3, kEnter);
+    EXPECT_EQ(play.state(W::Form4), WindowState::Closed);
+    play.game.enable(W::Form3);
+    play.click(W::Form3, "cmdStart");
+    ASSERT_EQ(play.state(W::Form3), WindowState::Hidden);
+    play.click(W::Form3, "cmdExit");
+    play.game.type(W::Form3, kSpace);
+    EXPECT_FALSE(play.game.ended());
+    EXPECT_EQ(play.state(W::Form4), WindowState::Shown);
+}
+
+TEST(WindowProperties, AReadOrWriteOnAClosedWindowRecreatesItHidden) {
+    struct Case {
+        const char* what;
+        WindowId window;
+        std::function<void(Game&)> access;
+    };
+    const Case cases[] = {
+        {"read the game-over background", W::Form5,
+         [](Game& g) { EXPECT_EQ(g.background(W::Form5), screens::gameOver().background); }},
+        {"write the game-over background", W::Form5,
+         [](Game& g) { g.setBackground(W::Form5, Color::rgb(1, 2, 3)); }},
+        {"read the settings caption", W::Form6,
+         [](Game& g) { EXPECT_EQ(g.caption(W::Form6), ""); }},
+        {"write the settings caption", W::Form6, [](Game& g) { g.setCaption(W::Form6, "hard"); }},
+    };
+    for (const Case& c : cases) {
+        Play play;
+        ASSERT_EQ(play.state(c.window), WindowState::Closed) << c.what;
+        c.access(play.game);
+        EXPECT_EQ(play.state(c.window), WindowState::Hidden) << c.what;
+    }
+
+    Play play;
+    play.game.setBackground(W::Form5, Color::rgb(1, 2, 3));
+    play.game.setCaption(W::Form6, "hard");
+    play.game.open(W::Form5); // open, so only shown: the written colour stays
+    EXPECT_EQ(play.game.background(W::Form5), Color::rgb(1, 2, 3));
+    EXPECT_EQ(play.game.caption(W::Form6), "hard");
+}
+
+TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow) {
+    struct Case {
+        const char* what;
+        std::function<void(Play&)> reach;
+        WindowId window;
+        std::vector<WindowState> after; // Form1 .. Form7
+    };
+    using S = WindowState;
+    const Case cases[] = {
+        {"title: Start", [](Play&) {}, W::Form3,
+         {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Closed, S::Closed}},
+        {"select: Back to Title", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form4,
+         {S::Closed, S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Closed}},
+        {"game over: EXIT TO TITLE",
+         [](Play& p) {
+             p.openLevel(W::Form1);
+             p.dieFromStart(W::Form1);
+         },
+         W::Form5, {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
+    };
+    for (const Case& c : cases) {
+        for (char16_t key : {kEnter, kSpace}) {
+            Play play;
+            c.reach(play);
+            play.game.type(c.window, u'a'); // any other character does nothing
+            play.game.type(c.window, u'\t');
+            play.game.type(c.window, key);
+            EXPECT_EQ(states(play.game), c.after) << c.what << ", key " << int(key);
+        }
+    }
+}
+
+TEST(KeyboardFocus, AWindowShownAgainGivesTheFocusBackToTheControlThatHadIt) {
+    Play play;
+    play.click(W::Form3, "cmdStart");
+    play.click(W::Form4, "cmdEasy");
+    play.click(W::Form4, "cmdBack");
+    play.click(W::Form3, "cmdStart");
+    // The level buttons are visible now and Level 1 comes first in tab order, but the focus is
+    // still on the button that hid the window.
+    play.game.type(W::Form4, kEnter);
+    EXPECT_EQ(play.state(W::Form3), WindowState::Shown);
+    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+}
+
+TEST(KeyboardFocus, OnlyVisibleButtonsTakeTheFocusAndTheFocusedOneIsActivated) {
+    Play play;
+    play.click(W::Form3, "cmdStart");
+    for (const char* refused : {"Text1", "Label2", "txt1", "cmdLevel1", "noSuchControl"})
+        play.game.setFocus(W::Form4, refused);
+    play.game.type(W::Form4, kSpace);
+    EXPECT_EQ(play.state(W::Form3), WindowState::Shown) << "focus stayed on Back to Title";
+
+    play.click(W::Form3, "cmdStart");
+    play.game.setFocus(W::Form4, "cmdInsane");
+    play.game.type(W::Form4, kEnter);
+    EXPECT_EQ(play.game.caption(W::Form6), "insane");
+    play.game.setFocus(W::Form4, "cmdLevel2");
+    play.game.type(W::Form4, kSpace);
+    EXPECT_EQ(play.state(W::Form2), WindowState::Shown);
+}
+
+TEST(KeyboardFocus, ARecreatedGameOverWindowStartsAgainFromTabOrder) {
+    Play play;
+    play.openLevel(W::Form1);
+    play.dieFromStart(W::Form1);
+    play.game.setFocus(W::Form5, "cmdRetry");
+    play.game.closeRequest(W::Form5); // the next death tick opens it afresh
+    play.advance(100);
+    ASSERT_EQ(play.state(W::Form5), WindowState::Shown);
+    play.game.type(W::Form5, kEnter);
+    EXPECT_EQ(play.state(W::Form3), WindowState::Shown) << "EXIT TO TITLE, not RETRY LEVEL";
+    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+}
+
+TEST(HandlerSafety, AClickHandlerThatClosesItsOwnWindowRunsOnToItsLastStep) {
+    const BareWindows bare;
+    Game game(bare.pointers());
+    game.open(W::Form1);
+    game.click(W::Form1, "cmdClose");
+    EXPECT_EQ(game.window(W::Form1).state(), WindowState::Closed);
+    EXPECT_EQ(handlerLog(), std::vector<std::string>{"closer ran on, left 500"});
+    game.click(W::Form1, "cmdClose"); // closed: no click reaches it
+    EXPECT_EQ(handlerLog().size(), 1u);
+}
+
+TEST(HandlerSafety, ATickThatClosesItsWindowStopsTheTimersDueWithIt) {
+    struct Case {
+        TimerOrder order;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {TimerOrder::Forward, {"closer ran on, left 500"}},
+        {TimerOrder::Reverse, {"other", "closer ran on, left 500"}},
+    };
+    for (const Case& c : cases) {
+        const BareWindows bare;
+        Game game(bare.pointers(), c.order);
+        game.open(W::Form1);
+        game.advanceTo(1000);
+        EXPECT_EQ(handlerLog(), c.log);
+        EXPECT_EQ(game.window(W::Form1).state(), WindowState::Closed);
+        EXPECT_EQ(game.nextDue(), std::nullopt);
+    }
+}
+
+} // namespace zorvik::test
