@@ -1,3 +1,5 @@
 #include "ui/desktop.h"
 
-int main(int argc, char** argv) { return zorvik::ui::runDesktop(argc, argv); }
+int main(int argc, char** argv) {
+    return zorvik::ui::runDesktop(argc, argv);
+}

@@ -15,7 +15,9 @@ constexpr char16_t kMoves[] = {kWait, u'4', u'6', u'8', u'2'};
 // A leg that needs longer than this to reach the next gem has lost its way.
 constexpr int kMaxPeriodsPerLeg = 400;
 
-bool deathArmed(const Game& g) { return g.timerEnabled(kLevel, level3::dietmr); }
+bool deathArmed(const Game& g) {
+    return g.timerEnabled(kLevel, level3::dietmr);
+}
 
 int gemsLeft(const Game& g) {
     int left = 0;

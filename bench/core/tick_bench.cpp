@@ -1,10 +1,10 @@
 // One event of each kind that the game handles while a level is played, timed through the
 // public API on a game prepared the way a player gets there.
 
+#include "core_benchmarks.h"
 #include "levels/level1.h"
 #include "levels/level2.h"
 #include "levels/level3.h"
-#include "core_benchmarks.h"
 #include "prepared_games.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +65,7 @@ struct KeyCase {
     std::string_view name;
     WindowId level;
     int dietmr;
-    char16_t setupKey;  // onto a free cell beside another free one
+    char16_t setupKey;   // onto a free cell beside another free one
     char16_t away, back; // two steps between the two free cells, each with its barrier scan
 };
 

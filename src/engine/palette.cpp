@@ -7,9 +7,10 @@ namespace zorvik {
 int roundHalfToEven(double x) {
     const double below = std::floor(x);
     const double fraction = x - below;
-    int n = int(below);
-    if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) ++n;
-    return n;
+    const int n = int(below);
+    // Free of branches: on random draws no branch predictor can guess the way, and a death tick
+    // rounds 120 of them.
+    return n + int((fraction > 0.5) | ((fraction == 0.5) & (n % 2 != 0)));
 }
 
 // A float times 15 needs at most 28 significant bits, so the product in double is exact.

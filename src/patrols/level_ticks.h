@@ -1,5 +1,9 @@
 #pragma once
 
+#include "toolkit/window_steps.h"
+
+#include <array>
+
 namespace zorvik {
 class Game;
 }
@@ -9,10 +13,22 @@ class Game;
 namespace zorvik::level1 {
 void onGooga2Tmr(Game& game);
 void onGoogaTmr(Game& game);
+
+// How each timer's door exit finishes the level. Only these exits close the game-over window.
+inline constexpr std::array<WindowStep, 3> kExitByGooga2Tmr{{{WindowOp::Close, WindowId::Form1},
+                                                             {WindowOp::Open, WindowId::Form2},
+                                                             {WindowOp::Close, WindowId::Form5}}};
+inline constexpr std::array<WindowStep, 3> kExitByGoogaTmr{{{WindowOp::Open, WindowId::Form2},
+                                                            {WindowOp::Close, WindowId::Form1},
+                                                            {WindowOp::Close, WindowId::Form5}}};
 } // namespace zorvik::level1
 
 namespace zorvik::level2 {
 void onGooga4tmr(Game& game);
 void onGoogaTmr(Game& game);
 void onGppgaTmr2(Game& game);
+
+// The door exit of GppgaTmr2; a game-over window on screen stays there.
+inline constexpr std::array<WindowStep, 2> kExitByGppgaTmr2{
+    {{WindowOp::Close, WindowId::Form2}, {WindowOp::Open, WindowId::Form7}}};
 } // namespace zorvik::level2

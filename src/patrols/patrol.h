@@ -27,14 +27,16 @@ enum class DoorExit { None, WhenShown, Always };
 // Everything one patrol timer's tick does, as data.
 struct Patrol {
     WindowId window;
-    int counter;            // window variable holding the step counter
-    std::int16_t resetTo;   // written after the last waypoint
+    int counter;               // window variable holding the step counter
+    std::int16_t resetTo;      // written after the last waypoint
     std::vector<Track> movers; // all share one counter and one length
-    int hero, door, dietmr;
+    int hero;
+    int door;
+    int dietmr;
     std::vector<int> contact; // Googas tested, in order
     std::vector<int> reveal;  // gems that must all be hidden to show the door; none: no reveal
     DoorExit exit;
-    std::vector<WindowStep> finish;
+    std::span<const WindowStep> finish; // none where the timer has no door exit
 
     std::int16_t length() const { return std::int16_t(movers.front().waypoints.size()); }
 };

@@ -68,7 +68,7 @@ WindowDesign makeTitle() {
         button("cmdStart", "Start", {6120, 120, 615, 495}, kPink, 0, &nav::titleStart),
         button("cmdExit", "Exit", {6840, 120, 615, 495}, Color::rgb(255, 255, 128), 1,
                &nav::titleExit),
-        label("Label1", "by the Zorvik team", {1320, 240, 2055, 495}, system_color::buttonText,
+        label("Label1", "by Team Zorvik", {1320, 240, 2055, 495}, system_color::buttonText,
               {"Myriad Roman", 12, true, true}, 2),
     };
     d.onCloseRequest = &nav::titleCloseRequest;

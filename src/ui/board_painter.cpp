@@ -22,7 +22,9 @@ bool overlapsClient(const Piece& p, QSizeF client) {
 QPainterPath shapePath(Outline outline, const QRectF& box) {
     QPainterPath path;
     switch (outline) {
-    case Outline::Rectangle: path.addRect(box); break;
+    case Outline::Rectangle:
+        path.addRect(box);
+        break;
     case Outline::Circle: {
         const double d = std::min(box.width(), box.height());
         path.addEllipse(QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/piece.h"
+#include "ui/twips.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace zorvik::ui {
-
-inline constexpr double kTwipsPerPixel = 15.0;
 
 // Paints the visible pieces of `drawOrder` (front to back) onto a painter in logical pixels.
 // Positions stay in twips up to the painter's transform, so nothing is rounded to pixels

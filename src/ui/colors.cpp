@@ -6,12 +6,18 @@ namespace {
 // The desktop scheme's system colours that the game uses, by number.
 QColor systemColor(std::uint8_t index, const QPalette& palette) {
     switch (index) {
-    case 5: return palette.color(QPalette::Base);   // window (text box) background
-    case 6: return QColor(64, 64, 64);              // window frame: a dark grey on any scheme
-    case 8: return palette.color(QPalette::WindowText);
-    case 15: return palette.color(QPalette::Button);
-    case 18: return palette.color(QPalette::ButtonText);
-    default: return palette.color(QPalette::WindowText);
+    case 5:
+        return palette.color(QPalette::Base); // window (text box) background
+    case 6:
+        return QColor(64, 64, 64); // window frame: a dark grey on any scheme
+    case 8:
+        return palette.color(QPalette::WindowText);
+    case 15:
+        return palette.color(QPalette::Button);
+    case 18:
+        return palette.color(QPalette::ButtonText);
+    default:
+        return palette.color(QPalette::WindowText);
     }
 }
 } // namespace

@@ -1,26 +1,25 @@
 #include "ui/controls.h"
 
-#include "ui/board_painter.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <cmath>
-
 namespace zorvik::ui {
 
 namespace {
-int toPixels(int twips) { return int(std::lround(twips / kTwipsPerPixel)); }
-
 QRect geometryOf(const ControlDesign& d) {
-    return QRect(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
+    return QRect(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
+                 twipsToPixels(d.height));
 }
 
-QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
+QString cssColor(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
 
 bool leftToWindow(const QKeyEvent& event) {
     const int key = event.key();
@@ -32,10 +31,11 @@ bool leftToWindow(const QKeyEvent& event) {
 QString buttonStyle(const ControlDesign& d, const QPalette& palette) {
     const QString back = cssColor(toQColor(d.back, palette));
     const QString fore = cssColor(toQColor(d.fore, palette));
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #404040;"
-                          " padding: 0px; }"
-                          "QPushButton:focus { border: 2px solid #000000; }"
-                          "QPushButton:pressed { border: 2px inset #606060; }")
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %2; border: 1px solid #404040;"
+               " padding: 0px; }"
+               "QPushButton:focus { border: 2px solid #000000; }"
+               "QPushButton:pressed { border: 2px inset #606060; }")
         .arg(back, fore);
 }
 
@@ -69,7 +69,8 @@ QWidget* makeTextBox(const ControlDesign& d, QWidget* parent) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, toQColor(d.back, parent->palette()));
     palette.setColor(QPalette::Disabled, QPalette::Base, toQColor(d.back, parent->palette()));
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
     box->setPalette(palette);
     box->setEnabled(false);
     return box;
@@ -79,18 +80,22 @@ QWidget* makeTextBox(const ControlDesign& d, QWidget* parent) {
 ScreenButton::ScreenButton(const ControlDesign& design, QWidget* parent)
     : QPushButton(parent) {
     setStyleSheet(buttonStyle(design, parent->palette()));
-    setAccessibleName(QString::fromUtf8(design.text.data(), qsizetype(design.text.size())));
+    setAccessibleName(toQString(design.text));
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void ScreenButton::keyPressEvent(QKeyEvent* event) {
-    if (leftToWindow(*event)) event->ignore();
-    else QPushButton::keyPressEvent(event);
+    if (leftToWindow(*event))
+        event->ignore();
+    else
+        QPushButton::keyPressEvent(event);
 }
 
 void ScreenButton::keyReleaseEvent(QKeyEvent* event) {
-    if (leftToWindow(*event)) event->ignore();
-    else QPushButton::keyReleaseEvent(event);
+    if (leftToWindow(*event))
+        event->ignore();
+    else
+        QPushButton::keyReleaseEvent(event);
 }
 
 void ScreenButton::focusInEvent(QFocusEvent* event) {
@@ -101,17 +106,27 @@ void ScreenButton::focusInEvent(QFocusEvent* event) {
 QWidget* makeControl(const ControlDesign& design, QWidget* parent) {
     QWidget* widget = nullptr;
     switch (design.kind) {
-    case ControlKind::Button: widget = new ScreenButton(design, parent); break;
-    case ControlKind::Label: widget = makeLabel(design, parent); break;
-    case ControlKind::TextBox: widget = makeTextBox(design, parent); break;
+    case ControlKind::Button:
+        widget = new ScreenButton(design, parent);
+        break;
+    case ControlKind::Label:
+        widget = makeLabel(design, parent);
+        break;
+    case ControlKind::TextBox:
+        widget = makeTextBox(design, parent);
+        break;
     }
     widget->setGeometry(geometryOf(design));
     widget->setFont(toQFont(design.font));
     return widget;
 }
 
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString widgetText(std::string_view text) {
-    QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QString s = toQString(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }

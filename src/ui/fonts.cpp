@@ -22,7 +22,8 @@ constexpr double kPixelsPerPoint = 20.0 / 15.0;
 
 void installFontSubstitutes() {
     for (const Substitute& s : kSubstitutes)
-        QFont::insertSubstitution(QString::fromLatin1(s.designName), QString::fromLatin1(s.installed));
+        QFont::insertSubstitution(QString::fromLatin1(s.designName),
+                                  QString::fromLatin1(s.installed));
 }
 
 QFont toQFont(const Font& font) {

@@ -8,7 +8,9 @@ namespace {
 constexpr std::uint32_t kAllWindowBits = (1u << kWindowCount) - 1;
 }
 
-FrontEnd::FrontEnd(Game game, TimeSource& time) : game_(std::move(game)), time_(time) {
+FrontEnd::FrontEnd(Game game, TimeSource& time)
+    : game_(std::move(game))
+    , time_(time) {
     time_.setWakeHandler([this] { wake(); });
     // The game's clock starts now, so its first timers count from the moment windows appear.
     catchUp();

@@ -6,6 +6,7 @@
 #include "ui/front_end.h"
 #include "ui/icon.h"
 #include "ui/title_graphic.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,17 +15,12 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvik::ui {
 
 namespace {
 // The one window whose design has a background picture: the title window.
 constexpr WindowId kPictureWindow = WindowId::Form3;
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-int toPixels(int twips) { return int(std::lround(twips / kTwipsPerPixel)); }
 
 Qt::WindowFlags flagsFor(bool closeBox) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -42,15 +38,18 @@ std::vector<char16_t> typedCodes(const QKeyEvent& event) {
 
 GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     : QWidget(nullptr, flagsFor(frontEnd.game().window(id).design().closeBox))
-    , frontEnd_(frontEnd), id_(id) {
+    , frontEnd_(frontEnd)
+    , id_(id) {
     const WindowDesign& d = design();
-    setFixedSize(toPixels(d.clientWidth), toPixels(d.clientHeight));
+    setFixedSize(twipsToPixels(d.clientWidth), twipsToPixels(d.clientHeight));
     setFocusPolicy(Qt::StrongFocus);
     if (d.icon) setWindowIcon(appIcon());
     makeControls();
 }
 
-const WindowDesign& GameWindow::design() const { return frontEnd_.game().window(id_).design(); }
+const WindowDesign& GameWindow::design() const {
+    return frontEnd_.game().window(id_).design();
+}
 
 void GameWindow::makeControls() {
     const auto& designs = design().controls;

@@ -1,6 +1,6 @@
 #include "ui/title_graphic.h"
 
-#include "ui/board_painter.h"
+#include "ui/twips.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -21,20 +21,56 @@ struct Letter {
 
 const std::vector<Letter>& letters() {
     static const std::vector<Letter> word{
-        {{{0, 0}, {100, 0}, {100, 25}, {38, 115}, {100, 115}, {100, 140}, {0, 140}, {0, 115},
-          {62, 25}, {0, 25}},
+        {{{0, 0},
+          {100, 0},
+          {100, 25},
+          {38, 115},
+          {100, 115},
+          {100, 140},
+          {0, 140},
+          {0, 115},
+          {62, 25},
+          {0, 25}},
          {}},
         {{{22, 0}, {78, 0}, {100, 22}, {100, 118}, {78, 140}, {22, 140}, {0, 118}, {0, 22}},
          {{32, 26}, {68, 26}, {74, 32}, {74, 108}, {68, 114}, {32, 114}, {26, 108}, {26, 32}}},
-        {{{0, 0}, {80, 0}, {100, 20}, {100, 62}, {84, 76}, {100, 140}, {73, 140}, {59, 82},
-          {26, 82}, {26, 140}, {0, 140}},
+        {{{0, 0},
+          {80, 0},
+          {100, 20},
+          {100, 62},
+          {84, 76},
+          {100, 140},
+          {73, 140},
+          {59, 82},
+          {26, 82},
+          {26, 140},
+          {0, 140}},
          {{26, 25}, {70, 25}, {75, 30}, {75, 52}, {70, 57}, {26, 57}}},
         {{{0, 0}, {27, 0}, {50, 102}, {73, 0}, {100, 0}, {64, 140}, {36, 140}}, {}},
-        {{{20, 0}, {80, 0}, {80, 25}, {63, 25}, {63, 115}, {80, 115}, {80, 140}, {20, 140},
-          {20, 115}, {37, 115}, {37, 25}, {20, 25}},
+        {{{20, 0},
+          {80, 0},
+          {80, 25},
+          {63, 25},
+          {63, 115},
+          {80, 115},
+          {80, 140},
+          {20, 140},
+          {20, 115},
+          {37, 115},
+          {37, 25},
+          {20, 25}},
          {}},
-        {{{0, 0}, {26, 0}, {26, 58}, {70, 0}, {100, 0}, {48, 66}, {100, 140}, {69, 140},
-          {26, 82}, {26, 140}, {0, 140}},
+        {{{0, 0},
+          {26, 0},
+          {26, 58},
+          {70, 0},
+          {100, 0},
+          {48, 66},
+          {100, 140},
+          {69, 140},
+          {26, 82},
+          {26, 140},
+          {0, 140}},
          {}},
     };
     return word;
@@ -53,7 +89,9 @@ constexpr QColor kGem{255, 128, 255};
 constexpr QColor kDoor{255, 128, 0};
 constexpr QColor kKnob{128, 64, 0};
 
-QPolygonF polygon(Points points) { return QPolygonF(QList<QPointF>(points)); }
+QPolygonF polygon(Points points) {
+    return QPolygonF(QList<QPointF>(points));
+}
 
 void fillOutlined(QPainter& painter, const QPainterPath& path, QColor fill) {
     painter.setBrush(fill);
@@ -105,8 +143,8 @@ void paintTitleGraphic(QPainter& painter) {
     fillOutlined(painter, polygon({{130, 690}, {4110, 690}, {4010, 1470}, {30, 1470}}), kBanner);
     for (std::size_t i = 0; i < letters().size(); ++i)
         fillOutlined(painter,
-                     letterPath(letters()[i], kWordOrigin + QPointF(double(i) * kLetterPitch *
-                                                                         kLetterScale, 0)),
+                     letterPath(letters()[i],
+                                kWordOrigin + QPointF(double(i) * kLetterPitch * kLetterScale, 0)),
                      kLetters);
 
     fillOutlined(painter, octagon({420, 380}, 250), kHero);

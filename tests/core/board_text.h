@@ -79,8 +79,10 @@ inline std::vector<std::string> drawGrid(const std::vector<Piece>& pieces, int c
         const auto cell = cellOf(pieces[i], columns, rows);
         if (s == 0 || !cell) continue;
         char& mark = grid[std::size_t(cell->row)][std::size_t(cell->column)];
-        if (rank(s) > rank(mark)) mark = s;
-        else if (rank(s) >= 2 && rank(s) == rank(mark)) mark = '?';
+        if (rank(s) > rank(mark))
+            mark = s;
+        else if (rank(s) >= 2 && rank(s) == rank(mark))
+            mark = '?';
     }
     return grid;
 }
@@ -98,8 +100,10 @@ inline BarrierLayout barrierLayout(const std::vector<Piece>& pieces, int firstBa
     BarrierLayout layout;
     for (int i = 0; i < count; ++i) {
         const auto cell = cellOf(pieces[std::size_t(firstBarrier + i)], columns, rows);
-        if (cell) onCell[*cell].push_back(i);
-        else layout.offGrid.push_back(i);
+        if (cell)
+            onCell[*cell].push_back(i);
+        else
+            layout.offGrid.push_back(i);
     }
     for (int r = 0; r < rows; ++r) {
         std::vector<std::string> row;

@@ -17,7 +17,9 @@ struct Tick {
     int timer;
     friend bool operator==(const Tick&, const Tick&) = default;
 };
-void PrintTo(const Tick& t, std::ostream* os) { *os << "timer " << t.timer << " at " << t.at; }
+void PrintTo(const Tick& t, std::ostream* os) {
+    *os << "timer " << t.timer << " at " << t.at;
+}
 
 // Delivers every tick due up to `until`; `handler` runs inside each tick, as a timer's own
 // handler would.

@@ -46,12 +46,14 @@ constexpr std::string_view kBarrierMap = R"(
 char symbol(int piece) {
     if (piece >= Barrier0) return 'B';
     if (piece >= imgGem) return '*';
-    static const std::map<int, char> marks{{imgZor, 'H'},   {imgDoor, 'D'},   {imgGooga, '1'},
+    static const std::map<int, char> marks{{imgZor, 'H'},    {imgDoor, 'D'},   {imgGooga, '1'},
                                            {imgGooga2, '2'}, {imgGooga3, '3'}, {imgGooga4, '4'}};
     return marks.at(piece);
 }
 
-const std::vector<Piece>& designPieces() { return level2::design().pieces; }
+const std::vector<Piece>& designPieces() {
+    return level2::design().pieces;
+}
 } // namespace
 
 TEST(Level2Board, GridIsTheDesign) {
@@ -117,11 +119,11 @@ TEST(Level2Board, NamedPieces) {
 }
 
 TEST(Level2Board, DrawingOrderFrontToBack) {
-    const auto expected = expandNames(
-        "imgGooga4 imgDoor imgGooga3 imgGooga2 Barrier(30) imgGooga "
-        "imgGem7 imgGem6 imgGem5 imgGem4 imgGem3 imgGem2 imgGem "
-        "Barrier(98..65) imgZor Barrier(64..44) Barrier(22) Barrier(10) "
-        "Barrier(43..31) Barrier(29..23) Barrier(21..11) Barrier(9..0)");
+    const auto expected =
+        expandNames("imgGooga4 imgDoor imgGooga3 imgGooga2 Barrier(30) imgGooga "
+                    "imgGem7 imgGem6 imgGem5 imgGem4 imgGem3 imgGem2 imgGem "
+                    "Barrier(98..65) imgZor Barrier(64..44) Barrier(22) Barrier(10) "
+                    "Barrier(43..31) Barrier(29..23) Barrier(21..11) Barrier(9..0)");
     ASSERT_EQ(expected.size(), designPieces().size()); // every piece drawn exactly once
     EXPECT_EQ(drawingOrderNames(level2::design()), expected);
 }
@@ -144,9 +146,10 @@ TEST(Level2Board, WindowAndTimersAsCreated) {
         int interval;
         bool enabled;
     };
-    const Row timers[] = {
-        {"Googa4tmr", 150, true}, {"GppgaTmr2", 150, true}, {"GoogaTmr", 150, true},
-        {"dietmr", 100, false}};
+    const Row timers[] = {{"Googa4tmr", 150, true},
+                          {"GppgaTmr2", 150, true},
+                          {"GoogaTmr", 150, true},
+                          {"dietmr", 100, false}};
     ASSERT_EQ(d.timers.size(), std::size(timers));
     for (const Row& t : timers) {
         const int i = d.timerIndex(t.name);

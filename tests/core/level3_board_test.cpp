@@ -53,11 +53,14 @@ char symbol(int piece) {
     if (piece >= Barrier0) return 'B';
     if (piece >= Gem0) return '*';
     if (piece >= Googa0) return char('0' + piece - Googa0);
-    static const std::map<int, char> marks{{imgZor, 'H'}, {imgDoor, 'D'}, {wall, 'W'}, {wall2, 'W'}};
+    static const std::map<int, char> marks{
+        {imgZor, 'H'}, {imgDoor, 'D'}, {wall, 'W'}, {wall2, 'W'}};
     return marks.at(piece);
 }
 
-const std::vector<Piece>& designPieces() { return level3::design().pieces; }
+const std::vector<Piece>& designPieces() {
+    return level3::design().pieces;
+}
 
 const Piece& named(std::string_view name) {
     const auto& pieces = designPieces();
@@ -157,16 +160,17 @@ TEST(Level3Board, NamedPieces) {
 
 TEST(Level3Board, ArraysAreIndexedInOrder) {
     for (int i = 0; i < kGoogas; ++i)
-        EXPECT_EQ(designPieces()[std::size_t(Googa0 + i)].name, "imgGooga(" + std::to_string(i) + ")");
+        EXPECT_EQ(designPieces()[std::size_t(Googa0 + i)].name,
+                  "imgGooga(" + std::to_string(i) + ")");
     for (int i = 0; i < kGems; ++i)
         EXPECT_EQ(designPieces()[std::size_t(Gem0 + i)].name, "imgGem(" + std::to_string(i) + ")");
 }
 
 TEST(Level3Board, DrawingOrderFrontToBack) {
-    const auto expected = expandNames(
-        "imgGem(10) imgGem(9) wall2 wall imgGooga(5) Barrier(120) imgZor "
-        "imgGooga(4..1) imgGem(18..11) imgGem(8..1) imgDoor "
-        "Barrier(119..76) Barrier(74..0) imgGem(0) imgGooga(0) Barrier(75)");
+    const auto expected =
+        expandNames("imgGem(10) imgGem(9) wall2 wall imgGooga(5) Barrier(120) imgZor "
+                    "imgGooga(4..1) imgGem(18..11) imgGem(8..1) imgDoor "
+                    "Barrier(119..76) Barrier(74..0) imgGem(0) imgGooga(0) Barrier(75)");
     ASSERT_EQ(expected.size(), designPieces().size()); // every piece drawn exactly once
     EXPECT_EQ(drawingOrderNames(level3::design()), expected);
 }
@@ -189,9 +193,10 @@ TEST(Level3Board, WindowAndTimersAsCreated) {
         int interval;
         bool enabled;
     };
-    const Row timers[] = {
-        {"walltmr", 250, true}, {"googatmr2", 250, true}, {"googatmr", 250, true},
-        {"dietmr", 100, false}};
+    const Row timers[] = {{"walltmr", 250, true},
+                          {"googatmr2", 250, true},
+                          {"googatmr", 250, true},
+                          {"dietmr", 100, false}};
     ASSERT_EQ(d.timers.size(), std::size(timers));
     for (const Row& t : timers) {
         const int i = d.timerIndex(t.name);
@@ -223,7 +228,7 @@ TEST(Level3Board, Barrier120IsNeverScannedNorRecoloured) {
     EXPECT_FALSE(play.deathArmed(WindowId::Form7, dietmr));
 
     play.type(WindowId::Form7, "8"); // (495, -5): nothing there either
-    hero.left = 3500; // back to the start, then onto Barrier(74) on its left
+    hero.left = 3500;                // back to the start, then onto Barrier(74) on its left
     hero.top = 1000;
     play.type(WindowId::Form7, "4");
     ASSERT_TRUE(play.deathArmed(WindowId::Form7, dietmr));
@@ -231,8 +236,10 @@ TEST(Level3Board, Barrier120IsNeverScannedNorRecoloured) {
     ASSERT_FALSE(play.window(WindowId::Form7).live().enabled); // the death tick has run
     for (int i = 0; i < 121; ++i) {
         const Piece& b = play.piece(WindowId::Form7, Barrier0 + i);
-        if (i == 120) EXPECT_EQ(b.fill, kind::barrier.fill);
-        else EXPECT_NE(b.fill, kind::barrier.fill) << b.name;
+        if (i == 120)
+            EXPECT_EQ(b.fill, kind::barrier.fill);
+        else
+            EXPECT_NE(b.fill, kind::barrier.fill) << b.name;
     }
 }
 

@@ -35,21 +35,37 @@ TEST(Navigation, EachButtonRunsItsStepsFromTheWindowsItFinds) {
         States after;
     };
     const Case cases[] = {
-        {"Start at program start", [](Play&) {}, W::Form3, "cmdStart",
+        {"Start at program start",
+         [](Play&) {},
+         W::Form3,
+         "cmdStart",
          {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Closed, S::Closed}},
         {"Start closes Levels 1 and 2 but not Level 3",
          [](Play& p) {
              for (WindowId level : {W::Form1, W::Form2, W::Form7}) p.game.open(level);
          },
-         W::Form3, "cmdStart",
-         {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Closed, S::Shown}},
-        {"Back to Title", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form4, "cmdBack",
+         W::Form3,
+         "cmdStart",
+         {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Hidden, S::Shown}},
+        {"Back to Title",
+         [](Play& p) { p.click(W::Form3, "cmdStart"); },
+         W::Form4,
+         "cmdBack",
          {S::Closed, S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Closed}},
-        {"Level 1", startAndChoose, W::Form4, "cmdLevel1",
+        {"Level 1",
+         startAndChoose,
+         W::Form4,
+         "cmdLevel1",
          {S::Shown, S::Closed, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Closed}},
-        {"Level 2", startAndChoose, W::Form4, "cmdLevel2",
+        {"Level 2",
+         startAndChoose,
+         W::Form4,
+         "cmdLevel2",
          {S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Closed}},
-        {"Level 3", startAndChoose, W::Form4, "cmdLevel3",
+        {"Level 3",
+         startAndChoose,
+         W::Form4,
+         "cmdLevel3",
          {S::Closed, S::Closed, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Shown}},
         {"EXIT TO TITLE closes every level window",
          [](Play& p) {
@@ -58,7 +74,8 @@ TEST(Navigation, EachButtonRunsItsStepsFromTheWindowsItFinds) {
              p.game.open(W::Form2);
              p.game.open(W::Form7);
          },
-         W::Form5, "cmdExit",
+         W::Form5,
+         "cmdExit",
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"EXIT TO TITLE with no level window open",
          [](Play& p) {
@@ -66,7 +83,8 @@ TEST(Navigation, EachButtonRunsItsStepsFromTheWindowsItFinds) {
              p.dieFromStart(W::Form7);
              p.game.closeRequest(W::Form7);
          },
-         W::Form5, "cmdExit",
+         W::Form5,
+         "cmdExit",
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
     };
     for (const Case& c : cases) {
@@ -139,6 +157,7 @@ TEST(SelectWindow, BackToTitleKeepsItAsLeftAndALevelButtonMakesItFreshAgain) {
     play.click(W::Form4, "cmdModerate");
     play.click(W::Form4, "cmdBack");
     play.click(W::Form3, "cmdStart");
+    ASSERT_EQ(play.state(W::Form4), WindowState::Shown);
     for (const char* shown : {"cmdLevel1", "cmdLevel2", "cmdLevel3", "Label1"})
         EXPECT_TRUE(play.controlVisible(W::Form4, shown)) << shown;
     EXPECT_EQ(play.control(W::Form4, "txt1"), "Moderate!");
@@ -147,6 +166,7 @@ TEST(SelectWindow, BackToTitleKeepsItAsLeftAndALevelButtonMakesItFreshAgain) {
     play.dieFromStart(W::Form1);
     play.click(W::Form5, "cmdExit");
     play.click(W::Form3, "cmdStart");
+    ASSERT_EQ(play.state(W::Form4), WindowState::Shown);
     for (const char* hidden : {"cmdLevel1", "cmdLevel2", "cmdLevel3", "Label1"})
         EXPECT_FALSE(play.controlVisible(W::Form4, hidden)) << hidden;
     EXPECT_EQ(play.control(W::Form4, "txt1"), "");

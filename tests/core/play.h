@@ -5,8 +5,20 @@
 #include "app/program.h"
 #include "toolkit/game.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
+
+namespace zorvik {
+// Readable failure messages for the core's own types.
+inline void PrintTo(WindowState s, std::ostream* os) {
+    *os << (s == WindowState::Closed ? "Closed" : s == WindowState::Hidden ? "Hidden" : "Shown");
+}
+inline void PrintTo(const Piece& p, std::ostream* os) {
+    *os << p.name << " at (" << p.left << ", " << p.top << ")" << (p.visible ? "" : " hidden")
+        << " fill " << std::hex << p.fill.value << std::dec;
+}
+} // namespace zorvik
 
 namespace zorvik::test {
 

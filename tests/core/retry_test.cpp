@@ -48,13 +48,15 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
         EXPECT_TRUE(play.game.timerEnabled(l.window, l.patrolTimer)) << name;
         EXPECT_EQ(play.game.timerInterval(l.window, l.patrolTimer), 250) << name << ", easy";
         EXPECT_EQ(level.variables(), counters) << name << ": counters go on where they stood";
-        for (WindowId other : kLevelWindows)
-            if (other != l.window)
-                EXPECT_EQ(play.state(other), WindowState::Closed) << name << " only";
+        for (WindowId other : kLevelWindows) {
+            if (other == l.window) continue;
+            EXPECT_EQ(play.state(other), WindowState::Closed) << name << " only";
+        }
 
         EXPECT_EQ(play.state(W::Form5), l.gameOverAfterRetry) << name;
-        if (l.gameOverAfterRetry == WindowState::Hidden)
+        if (l.gameOverAfterRetry == WindowState::Hidden) {
             EXPECT_EQ(play.game.background(W::Form5), screens::gameOver().background) << name;
+        }
 
         // The old death timer went with the old live state: nothing dies again.
         play.advance(150);

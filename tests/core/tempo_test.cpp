@@ -57,19 +57,17 @@ struct WordRow {
     std::optional<int> level1, level2, level3; // nullopt: the design interval stays
 };
 const WordRow kWords[] = {
-    {"easy", 250, 250, 250},
-    {"moderate", 200, 200, 200},
-    {"hard", 150, 150, 140},
-    {"insane", 50, 100, 100},
-    {"", {}, {}, {}},
-    {"Hard", {}, {}, {}},
-    {"easy ", {}, {}, {}},
-    {"Insane", {}, {}, {}},
+    {"easy", 250, 250, 250},    {"moderate", 200, 200, 200},
+    {"hard", 150, 150, 140},    {"insane", 50, 100, 100},
+    {"", {}, {}, {}},           {"Hard", {}, {}, {}},
+    {"easy ", {}, {}, {}},      {"Insane", {}, {}, {}},
     {std::nullopt, {}, {}, {}},
 };
 
 std::optional<int> chosen(const WordRow& row, WindowId level) {
-    return level == WindowId::Form1 ? row.level1 : level == WindowId::Form2 ? row.level2 : row.level3;
+    return level == WindowId::Form1   ? row.level1
+           : level == WindowId::Form2 ? row.level2
+                                      : row.level3;
 }
 } // namespace
 
@@ -85,7 +83,8 @@ TEST(Tempo, EveryWordOnEveryLevel) {
             play.game.open(l.level);
 
             std::vector<std::pair<Mover, int>> expected;
-            for (const Mover& m : l.set) expected.push_back({m, chosen(row, l.level).value_or(l.design)});
+            for (const Mover& m : l.set)
+                expected.push_back({m, chosen(row, l.level).value_or(l.design)});
             for (const Mover& m : l.kept) expected.push_back({m, 150});
             for (const auto& [m, ms] : expected) {
                 EXPECT_EQ(play.game.timerInterval(l.level, m.timer), ms) << label << ", " << m.name;

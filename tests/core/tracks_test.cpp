@@ -15,7 +15,9 @@ struct Cell {
     float left, top;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
-void PrintTo(const Cell& c, std::ostream* os) { *os << "(" << c.left << ", " << c.top << ")"; }
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "(" << c.left << ", " << c.top << ")";
+}
 
 // Level 1 imgGooga2, starting cell (5000, 1000).
 constexpr std::string_view kGooga2Table = R"(
@@ -107,8 +109,14 @@ std::vector<TrackCase> trackCases() {
         return std::vector<Cell>(column.begin() + 1, column.end());
     };
     return {
-        {"Level 1 imgGooga2", WindowId::Form1, level1::imgGooga2, level1::Googa2TmrStep, 0,
-         tracks::level1Googa2, {5000, 1000}, l1g2},
+        {"Level 1 imgGooga2",
+         WindowId::Form1,
+         level1::imgGooga2,
+         level1::Googa2TmrStep,
+         0,
+         tracks::level1Googa2,
+         {5000, 1000},
+         l1g2},
         {"Level 1 imgGooga", WindowId::Form1, level1::imgGooga, level1::GoogaTmrStep, 0,
          tracks::level1Googa, c14.at(0).front(), rest(c14.at(0))},
         {"Level 2 imgGooga4", WindowId::Form2, level2::imgGooga4, level2::Googa4tmrStep, 0,
@@ -203,18 +211,48 @@ TEST(PatrolTracks, NamedCheckpointsOfTheCycles) {
     const Row rows[] = {
         {"Googa2Tmr first tick", WindowId::Form1, imgGooga2, Googa2TmrStep, 1, {4500, 1000}, 1},
         {"Googa2Tmr back home", WindowId::Form1, imgGooga2, Googa2TmrStep, 24, {5000, 1000}, 0},
-        {"GoogaTmr of Level 2 first tick", WindowId::Form2, level2::imgGooga,
-         level2::GoogaTmrStep, 1, {500, 3500}, 1},
-        {"imgGooga2 stays put on its first tick", WindowId::Form2, level2::imgGooga2,
-         level2::GoogaTmrStep, 1, {1500, 1500}, 1},
-        {"GppgaTmr2 tick 1", WindowId::Form2, level2::imgGooga3, level2::GppgaTmr2Step, 1,
-         {6000, 3000}, 1},
-        {"GppgaTmr2 tick 2", WindowId::Form2, level2::imgGooga3, level2::GppgaTmr2Step, 2,
-         {5500, 3000}, 2},
-        {"GppgaTmr2 tick 14", WindowId::Form2, level2::imgGooga3, level2::GppgaTmr2Step, 14,
-         {5500, 3000}, 2},
-        {"GppgaTmr2 tick 15", WindowId::Form2, level2::imgGooga3, level2::GppgaTmr2Step, 15,
-         {5000, 3000}, 3},
+        {"GoogaTmr of Level 2 first tick",
+         WindowId::Form2,
+         level2::imgGooga,
+         level2::GoogaTmrStep,
+         1,
+         {500, 3500},
+         1},
+        {"imgGooga2 stays put on its first tick",
+         WindowId::Form2,
+         level2::imgGooga2,
+         level2::GoogaTmrStep,
+         1,
+         {1500, 1500},
+         1},
+        {"GppgaTmr2 tick 1",
+         WindowId::Form2,
+         level2::imgGooga3,
+         level2::GppgaTmr2Step,
+         1,
+         {6000, 3000},
+         1},
+        {"GppgaTmr2 tick 2",
+         WindowId::Form2,
+         level2::imgGooga3,
+         level2::GppgaTmr2Step,
+         2,
+         {5500, 3000},
+         2},
+        {"GppgaTmr2 tick 14",
+         WindowId::Form2,
+         level2::imgGooga3,
+         level2::GppgaTmr2Step,
+         14,
+         {5500, 3000},
+         2},
+        {"GppgaTmr2 tick 15",
+         WindowId::Form2,
+         level2::imgGooga3,
+         level2::GppgaTmr2Step,
+         15,
+         {5000, 3000},
+         3},
     };
     for (const Row& r : rows) {
         Play play;

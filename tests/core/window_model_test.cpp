@@ -29,7 +29,9 @@ void closeOwnWindowAndRunOn(Game& game) {
     piece.left += 500;
     handlerLog().push_back("closer ran on, left " + std::to_string(int(piece.left)));
 }
-void logOther(Game&) { handlerLog().push_back("other"); }
+void logOther(Game&) {
+    handlerLog().push_back("other");
+}
 
 // Seven bare windows; Form1 holds one piece, a button and two timers due together, the first
 // of which closes Form1.
@@ -115,7 +117,6 @@ TEST(WindowOperations, ADisabledWindowTakesNoInputButItsTimersTick) {
     play.game.enable(W::Form1);
     play.type(W::Form1, "2");
     EXPECT_EQ(play.piece(W::Form1, imgZor).top, 1000.0f);
-
 }
 
 TEST(WindowOperations, NoClickOrKeyReachesADisabledOrHiddenWindow) {
@@ -172,16 +173,21 @@ TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow)
     };
     using S = WindowState;
     const Case cases[] = {
-        {"title: Start", [](Play&) {}, W::Form3,
+        {"title: Start",
+         [](Play&) {},
+         W::Form3,
          {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Closed, S::Closed}},
-        {"select: Back to Title", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form4,
+        {"select: Back to Title",
+         [](Play& p) { p.click(W::Form3, "cmdStart"); },
+         W::Form4,
          {S::Closed, S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Closed}},
         {"game over: EXIT TO TITLE",
          [](Play& p) {
              p.openLevel(W::Form1);
              p.dieFromStart(W::Form1);
          },
-         W::Form5, {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
+         W::Form5,
+         {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
     };
     for (const Case& c : cases) {
         for (char16_t key : {kEnter, kSpace}) {

@@ -83,7 +83,7 @@ void writeVariables(ObjectWriter& window, const Window& w) {
 
 void writeWindow(std::string& out, const Game& game, const Window& w) {
     ObjectWriter o(out);
-    o.key("state") += stateName(w.state());
+    o.key("state") += jsonString(stateName(w.state()));
     if (const LiveState* live = w.liveOrNull()) {
         const WindowDesign& design = w.design();
         o.key("enabled") += boolean(live->enabled);

@@ -1,0 +1,92 @@
+// Painting a whole level board into an image through the front end's board painter, as a
+// level window's repaint does: the background, then every visible piece, back to front.
+
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "prepared_games.h"
+#include "ui/board_painter.h"
+#include "ui/colors.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace zorvik::bench {
+
+namespace {
+
+struct Board {
+    std::string_view name;
+    WindowId level;
+    int hero;
+    std::u16string_view keys; // typed after opening
+    std::int64_t advanceMs;   // then time let pass
+    bool heroShown;
+};
+
+// The death flash: a step up from Level 3's starting cell hits a barrier, and 100 ms later the
+// death tick has recoloured every barrier.
+constexpr Board kBoards[] = {
+    {"level1", WindowId::Form1, level1::imgZor, u"", 0, true},
+    {"level2", WindowId::Form2, level2::imgZor, u"", 0, true},
+    {"level3", WindowId::Form7, level3::imgZor, u"", 0, true},
+    {"level3_death_flash", WindowId::Form7, level3::imgZor, u"8", 100, false},
+};
+
+int toPixels(int twips) {
+    return int(std::lround(twips / ui::kTwipsPerPixel));
+}
+
+void paintBoard(benchmark::State& state, const Board& b, int ratio) {
+    Game game = openLevel(b.level, "cmdEasy");
+    for (char16_t key : b.keys) game.type(b.level, key);
+    game.advanceTo(game.now() + b.advanceMs);
+    const LiveState& live = game.window(b.level).live();
+    if (live.pieces[std::size_t(b.hero)].visible != b.heroShown) {
+        state.SkipWithError("the board is not in the state to be painted");
+        return;
+    }
+    const WindowDesign& design = game.window(b.level).design();
+    const QSize logical(toPixels(design.clientWidth), toPixels(design.clientHeight));
+    const QSizeF twips(design.clientWidth, design.clientHeight);
+    const QPalette palette = QGuiApplication::palette();
+
+    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(QRect(QPoint(0, 0), logical), ui::toQColor(live.background, palette));
+        ui::paintPieces(painter, live.pieces, design.drawOrder, twips, palette);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+} // namespace zorvik::bench
+
+int main(int argc, char** argv) {
+    // Painting into images needs no display.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    for (const auto& b : zorvik::bench::kBoards)
+        for (int ratio : {1, 2})
+            benchmark::RegisterBenchmark(
+                ("paint/" + std::string(b.name) + "/ratio" + std::to_string(ratio)).c_str(),
+                [&b, ratio](benchmark::State& s) { zorvik::bench::paintBoard(s, b, ratio); })
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "engine/palette.h"
+#include "levels/level1.h"
+#include "play.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+using S = WindowState;
+using States = std::vector<WindowState>; // Form1 .. Form7
+
+States states(const Play& play) {
+    States s;
+    for (WindowId id : kAllWindows) s.push_back(play.state(id));
+    return s;
+}
+
+void level3Running(Play& p) {
+    p.openLevel(W::Form7);
+}
+void level3Dying(Play& p) {
+    p.openLevel(W::Form7);
+    p.dieFromStart(W::Form7);
+}
+void level1Dying(Play& p) {
+    p.openLevel(W::Form1);
+    p.dieFromStart(W::Form1);
+}
+void gameOverAlone(Play& p) {
+    level3Dying(p);
+    p.game.closeRequest(W::Form7);
+}
+} // namespace
+
+TEST(CloseRequest, ClosesLevel3OrGameOverAndNeverLeavesTheScreenEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(Play&)> setUp;
+        WindowId window;
+        States after;
+    };
+    const Case cases[] = {
+        {"Level 3 alone: the title comes back",
+         level3Running,
+         W::Form7,
+         {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
+        {"Level 3 behind the game-over window",
+         level3Dying,
+         W::Form7,
+         {S::Closed, S::Closed, S::Hidden, S::Closed, S::Shown, S::Hidden, S::Closed}},
+        {"game over before the dying level",
+         level1Dying,
+         W::Form5,
+         {S::Shown, S::Closed, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Closed}},
+        {"game over alone: the title comes back",
+         gameOverAlone,
+         W::Form5,
+         {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
+    };
+    for (const Case& c : cases) {
+        Play play;
+        c.setUp(play);
+        play.game.closeRequest(c.window);
+        EXPECT_EQ(states(play), c.after) << c.what;
+        EXPECT_FALSE(play.game.ended()) << c.what;
+    }
+}
+
+TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Play&)> setUp;
+        WindowId window;
+    };
+    const Case cases[] = {
+        {"Level 1", [](Play& p) { p.openLevel(W::Form1); }, W::Form1},
+        {"dying Level 1", level1Dying, W::Form1},
+        {"Level 2", [](Play& p) { p.openLevel(W::Form2); }, W::Form2},
+        {"select window", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form4},
+        {"hidden title window", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form3},
+        {"hidden settings holder", [](Play& p) { p.openLevel(W::Form1); }, W::Form6},
+        {"closed Level 3", level1Dying, W::Form7},
+        {"closed game-over window", [](Play& p) { p.openLevel(W::Form1); }, W::Form5},
+        {"hidden game-over window",
+         [](Play& p) {
+             level1Dying(p);
+             p.click(W::Form5, "cmdRetry");
+         },
+         W::Form5},
+    };
+    for (const Case& c : cases) {
+        Play play;
+        c.setUp(play);
+        const States before = states(play);
+        play.game.closeRequest(c.window);
+        EXPECT_EQ(states(play), before) << c.what;
+        EXPECT_FALSE(play.game.ended()) << c.what;
+    }
+}
+
+TEST(CloseRequest, OnTheTitleWindowItEndsTheProgramAsExitDoes) {
+    Play play;
+    play.game.closeRequest(W::Form3);
+    EXPECT_TRUE(play.game.ended());
+    EXPECT_EQ(states(play), States(kWindowCount, S::Closed));
+}
+
+TEST(CloseRequest, AClosedGameOverWindowComesBackAtTheNextDeathTickWithTheMarker) {
+    Play play;
+    level1Dying(play);
+    play.game.closeRequest(W::Form5);
+    play.advance(99);
+    EXPECT_EQ(play.state(W::Form5), WindowState::Closed);
+    play.advance(1);
+    EXPECT_EQ(play.state(W::Form5), WindowState::Shown);
+    EXPECT_EQ(play.game.background(W::Form5), kPalette[5]);
+}
+
+} // namespace zorvik::test

@@ -1,0 +1,145 @@
+#include "engine/palette.h"
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "play.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+using D = DeathStep;
+
+struct Level {
+    WindowId window;
+    const LevelRules& rules;
+    int barriers; // all members of the level's Barrier array
+    int recoloured;
+    std::uint32_t marker; // stored colour value
+    std::array<DeathStep, 5> order;
+};
+const Level kLevels[] = {
+    {W::Form1,
+     level1::rules(),
+     107,
+     107,
+     0x00800080,
+     {D::HideHero, D::Recolour, D::DisableWindow, D::OpenGameOver, D::SetMarker}},
+    {W::Form2,
+     level2::rules(),
+     99,
+     99,
+     0x00008080,
+     {D::HideHero, D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker}},
+    {W::Form7,
+     level3::rules(),
+     121,
+     120,
+     0x00808080,
+     {D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker, D::HideHero}},
+};
+
+// The colours a fresh random source gives to `count` barriers after `skip` earlier draws.
+std::vector<Color> paletteDraws(int skip, int count) {
+    Random random;
+    for (int i = 0; i < skip; ++i) random.next();
+    std::vector<Color> colours;
+    for (int i = 0; i < count; ++i) colours.push_back(randomPaletteColor(random));
+    return colours;
+}
+
+std::vector<Color> barrierFills(const Play& play, const Level& l, int count) {
+    std::vector<Color> fills;
+    for (int i = 0; i < count; ++i)
+        fills.push_back(play.piece(l.window, l.rules.firstBarrier + i).fill);
+    return fills;
+}
+} // namespace
+
+TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
+    for (const Level& l : kLevels) {
+        const std::string name(windowName(l.window));
+        EXPECT_EQ(l.rules.deathOrder, l.order) << name;
+        EXPECT_EQ(l.rules.scanCount, l.recoloured) << name;
+        EXPECT_EQ(kPalette[std::size_t(l.rules.marker)], Color{l.marker}) << name;
+
+        Play play;
+        play.openLevel(l.window);
+        const Piece before = play.piece(l.window, l.rules.hero);
+        play.type(l.window, "8");
+        const Piece armed = play.piece(l.window, l.rules.hero);
+        play.advance(99);
+        EXPECT_TRUE(play.piece(l.window, l.rules.hero).visible) << name;
+        EXPECT_EQ(play.state(W::Form5), WindowState::Closed) << name;
+        play.advance(1);
+
+        const Piece& hero = play.piece(l.window, l.rules.hero);
+        EXPECT_FALSE(hero.visible) << name;
+        EXPECT_EQ(hero.left, armed.left) << name << ": the hero keeps its cell";
+        EXPECT_EQ(hero.top, armed.top) << name;
+        EXPECT_EQ(armed.top, before.top - 500) << name;
+        EXPECT_EQ(play.state(l.window), WindowState::Shown) << name;
+        EXPECT_FALSE(play.window(l.window).live().enabled) << name;
+        EXPECT_EQ(play.state(W::Form5), WindowState::Shown) << name;
+        EXPECT_EQ(play.game.background(W::Form5), Color{l.marker}) << name;
+        EXPECT_EQ(barrierFills(play, l, l.recoloured), paletteDraws(0, l.recoloured)) << name;
+        const WindowDesign& d = play.window(l.window).design();
+        for (int i = l.recoloured; i < l.barriers; ++i) {
+            const int b = l.rules.firstBarrier + i;
+            EXPECT_EQ(play.piece(l.window, b).fill, d.pieces[std::size_t(b)].fill)
+                << name << " Barrier(" << i << ") keeps its colour";
+        }
+    }
+}
+
+TEST(DeathSequence, RepeatsEvery100MsWithFreshColoursAndTheMarkerSetAgain) {
+    const Level& l = kLevels[0];
+    Play play;
+    play.openLevel(l.window);
+    play.dieFromStart(l.window);
+    play.game.setBackground(W::Form5, Color::rgb(1, 2, 3));
+    play.advance(99);
+    EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(0, 107));
+    play.advance(1);
+    EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(107, 107));
+    EXPECT_EQ(play.game.background(W::Form5), kPalette[5]);
+    play.advance(100);
+    EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(214, 107));
+}
+
+TEST(DeathSequence, TheRandomSequenceGoesOnFromDeathToDeath) {
+    const Level& l = kLevels[0];
+    Play play;
+    play.openLevel(l.window);
+    play.dieFromStart(l.window);
+    play.click(W::Form5, "cmdRetry");
+    play.dieFromStart(l.window);
+    ASSERT_EQ(play.state(l.window), WindowState::Shown);
+    EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(107, 107));
+
+    play.click(W::Form5, "cmdExit");
+    play.openLevel(W::Form2);
+    play.dieFromStart(W::Form2);
+    ASSERT_EQ(play.state(W::Form2), WindowState::Shown);
+    EXPECT_EQ(barrierFills(play, kLevels[1], 99), paletteDraws(214, 99));
+}
+
+TEST(DeathSequence, TheLevelsOtherTimersKeepRunningWhileItDies) {
+    using namespace level1;
+    Play play;
+    play.openLevel(W::Form1);
+    play.dieFromStart(W::Form1);
+    const std::vector<std::int16_t> counters = play.window(W::Form1).variables();
+    play.advance(500); // two patrol ticks at 250 ms
+    for (int v : {Googa2TmrStep, GoogaTmrStep})
+        EXPECT_EQ(play.variable(W::Form1, v), counters[std::size_t(v)] + 2) << v;
+    EXPECT_TRUE(play.game.timerEnabled(W::Form1, dietmr));
+}
+
+} // namespace zorvik::test

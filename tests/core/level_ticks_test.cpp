@@ -1,0 +1,386 @@
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "patrols/level_ticks.h"
+#include "play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace zorvik::test {
+
+namespace {
+struct Timer {
+    std::string_view name;
+    int index;
+    int counter;
+};
+
+struct Level {
+    WindowId window;
+    WindowId next; // opened by the level's door exit
+    int hero, door, dietmr;
+    std::vector<Timer> patrols;
+    std::vector<int> googas, gems;
+};
+
+const Level kLevel1{
+    WindowId::Form1,
+    WindowId::Form2,
+    level1::imgZor,
+    level1::imgDoor,
+    level1::dietmr,
+    {{"Googa2Tmr", level1::Googa2Tmr, level1::Googa2TmrStep},
+     {"GoogaTmr", level1::GoogaTmr, level1::GoogaTmrStep}},
+    {level1::imgGooga, level1::imgGooga2},
+    {level1::imgGem, level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5}};
+
+const Level kLevel2{WindowId::Form2,
+                    WindowId::Form7,
+                    level2::imgZor,
+                    level2::imgDoor,
+                    level2::dietmr,
+                    {{"Googa4tmr", level2::Googa4tmr, level2::Googa4tmrStep},
+                     {"GppgaTmr2", level2::GppgaTmr2, level2::GppgaTmr2Step},
+                     {"GoogaTmr", level2::GoogaTmr, level2::GoogaTmrStep}},
+                    {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4},
+                    {level2::imgGem, level2::imgGem2, level2::imgGem3, level2::imgGem4,
+                     level2::imgGem5, level2::imgGem6, level2::imgGem7}};
+
+const Timer& timerNamed(const Level& l, std::string_view name) {
+    return *std::find_if(l.patrols.begin(), l.patrols.end(),
+                         [&](const Timer& t) { return t.name == name; });
+}
+
+// A level open on "easy" in which only one patrol timer ticks, so that a test sees the checks
+// of that timer alone.
+Play withOnlyTimer(const Level& l, const Timer& only) {
+    Play play;
+    play.openLevel(l.window);
+    for (const Timer& t : l.patrols)
+        if (t.index != only.index) play.game.setTimerEnabled(l.window, t.index, false);
+    return play;
+}
+
+void tickOnce(Play& play) {
+    play.game.advanceTo(*play.game.nextDue());
+}
+
+void hideGems(Play& play, const Level& l) {
+    for (int g : l.gems) play.game.piece(l.window, g).visible = false;
+}
+
+std::string describe(const Level& l, const Timer& t) {
+    return std::string(windowName(l.window)) + " " + std::string(t.name);
+}
+} // namespace
+
+// Googa contact, checked for every timer against every Googa of its level: the hero waits on
+// the cell where the Googa stands once the timer's move step is done.
+TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
+    struct Row {
+        const Level& level;
+        std::string_view timer;
+        std::vector<int> contact;
+    };
+    const Row rows[] = {
+        {kLevel1, "Googa2Tmr", {level1::imgGooga, level1::imgGooga2}},
+        {kLevel1, "GoogaTmr", {level1::imgGooga, level1::imgGooga2}},
+        {kLevel2, "Googa4tmr", kLevel2.googas},
+        {kLevel2, "GoogaTmr", kLevel2.googas},
+        {kLevel2, "GppgaTmr2", {level2::imgGooga, level2::imgGooga2, level2::imgGooga3}},
+    };
+    for (const Row& r : rows) {
+        const Timer& t = timerNamed(r.level, r.timer);
+        for (int googa : r.level.googas) {
+            Play play = withOnlyTimer(r.level, t);
+            Game probe = play.game;
+            probe.advanceTo(*probe.nextDue());
+            const Piece& there = probe.piece(r.level.window, googa);
+            play.place(r.level.window, r.level.hero, there.left, there.top);
+            tickOnce(play);
+            const bool listed = std::count(r.contact.begin(), r.contact.end(), googa) > 0;
+            EXPECT_EQ(play.deathArmed(r.level.window, r.level.dietmr), listed)
+                << describe(r.level, t) << " and " << there.name;
+        }
+    }
+}
+
+// The door shows once every gem of the list is hidden, and only at a tick of a revealing timer.
+TEST(TickChecks, DoorRevealByTimer) {
+    struct Row {
+        const Level& level;
+        std::string_view timer;
+        bool reveals;
+    };
+    const Row rows[] = {{kLevel1, "Googa2Tmr", true},
+                        {kLevel1, "GoogaTmr", true},
+                        {kLevel2, "GppgaTmr2", true},
+                        {kLevel2, "Googa4tmr", false},
+                        {kLevel2, "GoogaTmr", false}};
+    for (const Row& r : rows) {
+        const Timer& t = timerNamed(r.level, r.timer);
+        Play play = withOnlyTimer(r.level, t);
+        hideGems(play, r.level);
+        EXPECT_FALSE(play.piece(r.level.window, r.level.door).visible) << describe(r.level, t);
+        tickOnce(play);
+        EXPECT_EQ(play.piece(r.level.window, r.level.door).visible, r.reveals)
+            << describe(r.level, t);
+
+        if (!r.reveals) continue;
+        for (int left : r.level.gems) { // any one gem left keeps the door hidden
+            Play partly = withOnlyTimer(r.level, t);
+            hideGems(partly, r.level);
+            partly.game.piece(r.level.window, left).visible = true;
+            for (int i = 0; i < 3; ++i) tickOnce(partly);
+            EXPECT_FALSE(partly.piece(r.level.window, r.level.door).visible)
+                << describe(r.level, t) << " with " << partly.piece(r.level.window, left).name;
+        }
+    }
+}
+
+// The hero placed on the door's cell (no key press, so no barrier arms the death timer).
+TEST(TickChecks, DoorExitByTimerAndDoorState) {
+    struct Row {
+        const Level& level;
+        std::string_view timer;
+        bool doorShown, gemsTaken, exits;
+    };
+    const Row rows[] = {
+        {kLevel1, "Googa2Tmr", true, false, true},
+        {kLevel1, "Googa2Tmr", false, false, false},
+        {kLevel1, "GoogaTmr", true, false, true},
+        {kLevel1, "GoogaTmr", false, false, false},
+        // The reveal runs before the exit, so a tick that shows the door also lets the hero out.
+        {kLevel1, "Googa2Tmr", false, true, true},
+        {kLevel1, "GoogaTmr", false, true, true},
+        {kLevel2, "GppgaTmr2", true, false, true},
+        {kLevel2, "GppgaTmr2", false, false, true},
+        {kLevel2, "Googa4tmr", true, false, false},
+        {kLevel2, "Googa4tmr", false, false, false},
+        {kLevel2, "GoogaTmr", true, false, false},
+        {kLevel2, "GoogaTmr", false, false, false},
+    };
+    for (const Row& r : rows) {
+        const Timer& t = timerNamed(r.level, r.timer);
+        const std::string what = describe(r.level, t) + (r.doorShown ? ", door shown" : "") +
+                                 (r.gemsTaken ? ", gems taken" : "");
+        Play play = withOnlyTimer(r.level, t);
+        const Piece& door = play.piece(r.level.window, r.level.door);
+        play.place(r.level.window, r.level.hero, door.left, door.top);
+        play.game.piece(r.level.window, r.level.door).visible = r.doorShown;
+        if (r.gemsTaken) hideGems(play, r.level);
+        tickOnce(play); // an exit comes at the first tick or not at all
+        EXPECT_EQ(play.state(r.level.window), r.exits ? WindowState::Closed : WindowState::Shown)
+            << what;
+        if (!r.exits) {
+            tickOnce(play);
+            tickOnce(play);
+            EXPECT_EQ(play.state(r.level.window), WindowState::Shown) << what;
+        }
+        EXPECT_EQ(play.state(r.level.next), r.exits ? WindowState::Shown : WindowState::Closed)
+            << what;
+        EXPECT_FALSE(play.deathArmed(r.level.window, r.level.dietmr)) << what;
+    }
+}
+
+// Window steps written as the finishing table has them: "close Form1; open Form2".
+std::vector<WindowStep> steps(std::string_view text) {
+    std::vector<WindowStep> out;
+    std::istringstream in{std::string(text)};
+    for (std::string op, window; in >> op >> window;) {
+        if (window.ends_with(';')) window.pop_back();
+        out.push_back({op == "open" ? WindowOp::Open : WindowOp::Close, *windowByName(window)});
+    }
+    return out;
+}
+
+TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
+    const auto same = [](std::span<const WindowStep> got, const std::vector<WindowStep>& want) {
+        return std::equal(
+            got.begin(), got.end(), want.begin(), want.end(),
+            [](WindowStep a, WindowStep b) { return a.op == b.op && a.window == b.window; });
+    };
+    EXPECT_TRUE(same(level1::kExitByGooga2Tmr, steps("close Form1; open Form2; close Form5")));
+    EXPECT_TRUE(same(level1::kExitByGoogaTmr, steps("open Form2; close Form1; close Form5")));
+    EXPECT_TRUE(same(level2::kExitByGppgaTmr2, steps("close Form2; open Form7")));
+}
+
+// Each exit run for real, with the game-over window closed, hidden or shown beforehand: the
+// Level 1 exits always close it, the Level 2 exit leaves it as it was. The closed level's timers
+// never tick again: its counters stand still from then on.
+TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
+    struct Row {
+        const Level& level;
+        std::string_view timer;
+    };
+    const Row rows[] = {{kLevel1, "Googa2Tmr"}, {kLevel1, "GoogaTmr"}, {kLevel2, "GppgaTmr2"}};
+    for (const Row& r : rows) {
+        for (WindowState before : {WindowState::Closed, WindowState::Hidden, WindowState::Shown}) {
+            const Timer& t = timerNamed(r.level, r.timer);
+            const std::string what =
+                describe(r.level, t) + ", game-over window " + std::to_string(int(before));
+            Play play = withOnlyTimer(r.level, t);
+            if (before == WindowState::Hidden) play.game.background(WindowId::Form5);
+            if (before == WindowState::Shown) play.game.open(WindowId::Form5);
+            ASSERT_EQ(play.state(WindowId::Form5), before) << what;
+            const Piece& door = play.piece(r.level.window, r.level.door);
+            play.place(r.level.window, r.level.hero, door.left, door.top);
+            play.game.piece(r.level.window, r.level.door).visible = true;
+            tickOnce(play);
+
+            ASSERT_EQ(play.state(r.level.window), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(r.level.next), WindowState::Shown) << what;
+            const WindowState after =
+                r.level.window == WindowId::Form1 ? WindowState::Closed : before;
+            EXPECT_EQ(play.state(WindowId::Form5), after) << what;
+
+            const std::int16_t counter = play.variable(r.level.window, t.counter);
+            play.advance(3000);
+            EXPECT_EQ(play.variable(r.level.window, t.counter), counter) << what;
+        }
+    }
+}
+
+// Level 1, "easy": both patrol timers fall due together every 250 ms. The hero steps onto
+// imgGooga's starting cell; whether it is caught depends on which timer runs first.
+TEST(TimerOrders, SteppingOntoAGoogasCellOnLevel1) {
+    for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
+        Play play(order);
+        play.openLevel(WindowId::Form1);
+        play.place(WindowId::Form1, level1::imgZor, 1000, 4500);
+        play.type(WindowId::Form1, "4"); // onto (500, 4500), where imgGooga stands
+        ASSERT_FALSE(play.deathArmed(WindowId::Form1, level1::dietmr)); // keys test no Googa
+        play.advance(250);
+        // Forward: Googa2Tmr (set first by the load handler) runs first and finds imgGooga still
+        // there. Reverse: GoogaTmr first moves imgGooga on, and neither check finds it.
+        const bool googa2TmrFirst = order == TimerOrder::Forward;
+        EXPECT_EQ(play.deathArmed(WindowId::Form1, level1::dietmr), googa2TmrFirst);
+        if (googa2TmrFirst) continue;
+
+        // The survivor is caught when imgGooga comes round to its starting cell at tick 14.
+        play.advance(250 * 12);
+        EXPECT_FALSE(play.deathArmed(WindowId::Form1, level1::dietmr));
+        play.advance(250);
+        EXPECT_TRUE(play.deathArmed(WindowId::Form1, level1::dietmr));
+    }
+}
+
+// Level 1 with every gem gone: the step onto the door arms the death timer through Barrier(25).
+// Stepping right after the opening, the death tick (100 ms) comes before the first patrol tick
+// (250 ms), which reveals the door and leaves; stepping at 450 ms the exit at 500 ms comes first.
+TEST(TimerOrders, SteppingOntoTheShownDoorOnLevel1) {
+    for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
+        for (bool deathFirst : {true, false}) {
+            const std::string what =
+                std::string(order == TimerOrder::Forward ? "forward" : "reverse") +
+                (deathFirst ? ", death first" : ", exit first");
+            Play play(order);
+            play.openLevel(WindowId::Form1);
+            hideGems(play, kLevel1);
+            if (!deathFirst) play.advance(450);
+            play.place(WindowId::Form1, level1::imgZor, 500, 3500);
+            play.type(WindowId::Form1, "4");
+            ASSERT_TRUE(play.deathArmed(WindowId::Form1, level1::dietmr)) << what;
+            if (deathFirst) {
+                play.advance(100);
+                EXPECT_EQ(play.state(WindowId::Form5), WindowState::Shown) << what;
+                EXPECT_FALSE(play.window(WindowId::Form1).live().enabled) << what;
+                EXPECT_FALSE(play.piece(WindowId::Form1, level1::imgDoor).visible) << what;
+            }
+            play.advance(deathFirst ? 150 : 50);
+            EXPECT_EQ(play.state(WindowId::Form1), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Form2), WindowState::Shown) << what;
+            EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed) << what;
+            play.advance(1000); // the closed level's armed death timer never ticks
+            EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed) << what;
+        }
+    }
+}
+
+// With a gem left the door stays hidden: the step onto it ends in the death sequence alone.
+TEST(TimerOrders, SteppingOntoTheHiddenDoorOnLevel1) {
+    for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
+        Play play(order);
+        play.openLevel(WindowId::Form1);
+        hideGems(play, kLevel1);
+        play.game.piece(WindowId::Form1, level1::imgGem3).visible = true;
+        play.place(WindowId::Form1, level1::imgZor, 500, 3500);
+        play.type(WindowId::Form1, "4");
+        play.advance(5000);
+        EXPECT_EQ(play.state(WindowId::Form1), WindowState::Shown);
+        EXPECT_FALSE(play.window(WindowId::Form1).live().enabled);
+        EXPECT_EQ(play.state(WindowId::Form5), WindowState::Shown);
+        EXPECT_EQ(play.state(WindowId::Form2), WindowState::Closed);
+        EXPECT_GE(play.variable(WindowId::Form1, level1::GoogaTmrStep), 1); // still walking
+    }
+}
+
+// Level 2 with every gem still there and the door hidden: the step onto the door's cell arms
+// the death timer through Barrier(82), and the next GppgaTmr2 tick leaves all the same. Where
+// the death sequence came first, the game-over window stays open beside Level 3.
+TEST(TimerOrders, SteppingOntoTheDoorCellOnLevel2) {
+    struct Row {
+        std::string_view what;
+        TimerOrder order;
+        int stepAt;         // ms after the opening
+        bool gameOverShown; // once Level 3 is open
+    };
+    const Row rows[] = {
+        {"death tick first, forward", TimerOrder::Forward, 0, true},
+        {"death tick first, reverse", TimerOrder::Reverse, 0, true},
+        {"exit first, forward", TimerOrder::Forward, 200, false},
+        {"exit first, reverse", TimerOrder::Reverse, 200, false},
+        // Stepping at 150 ms the death timer falls due at 250 ms together with GppgaTmr2.
+        {"together, forward: the older countdown first", TimerOrder::Forward, 150, false},
+        {"together, reverse: the death tick first", TimerOrder::Reverse, 150, true},
+    };
+    for (const Row& r : rows) {
+        Play play(r.order);
+        play.openLevel(WindowId::Form2); // GppgaTmr2 every 250 ms
+        play.advance(r.stepAt);
+        play.place(WindowId::Form2, level2::imgZor, 3500, 2500);
+        play.type(WindowId::Form2, "4");
+        ASSERT_TRUE(play.deathArmed(WindowId::Form2, level2::dietmr)) << r.what;
+        play.advance(249 - r.stepAt);
+        ASSERT_EQ(play.state(WindowId::Form2), WindowState::Shown) << r.what;
+        EXPECT_FALSE(play.piece(WindowId::Form2, level2::imgDoor).visible) << r.what;
+        for (int g : kLevel2.gems) EXPECT_TRUE(play.piece(WindowId::Form2, g).visible) << r.what;
+
+        play.advance(1);
+        EXPECT_EQ(play.state(WindowId::Form2), WindowState::Closed) << r.what;
+        EXPECT_EQ(play.state(WindowId::Form7), WindowState::Shown) << r.what;
+        EXPECT_EQ(play.state(WindowId::Form5),
+                  r.gameOverShown ? WindowState::Shown : WindowState::Closed)
+            << r.what;
+        if (r.gameOverShown) {
+            EXPECT_EQ(play.game.background(WindowId::Form5), Color::rgb(128, 128, 0)) << r.what;
+        }
+    }
+}
+
+// After a catch the Googas walk on and the checks keep running behind the game-over window;
+// the hero, away from the door, stays on the dead level.
+TEST(TimerOrders, ChecksRunOnBehindTheGameOverWindow) {
+    for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
+        Play play(order);
+        play.openLevel(WindowId::Form2);
+        play.place(WindowId::Form2, level2::imgZor, 7000, 1500); // imgGooga4's first waypoint
+        play.advance(150);
+        ASSERT_TRUE(play.deathArmed(WindowId::Form2, level2::dietmr));
+        play.advance(100);
+        ASSERT_EQ(play.state(WindowId::Form5), WindowState::Shown);
+
+        hideGems(play, kLevel2);
+        play.advance(250);
+        EXPECT_TRUE(play.piece(WindowId::Form2, level2::imgDoor).visible);
+        play.advance(5000);
+        // 22 ticks at 5500 ms: waypoints 1 to 14, back to 2, then 8 more round the ring.
+        EXPECT_EQ(play.variable(WindowId::Form2, level2::GppgaTmr2Step), 10);
+        EXPECT_EQ(play.state(WindowId::Form2), WindowState::Shown);
+        EXPECT_EQ(play.state(WindowId::Form7), WindowState::Closed);
+    }
+}
+
+} // namespace zorvik::test

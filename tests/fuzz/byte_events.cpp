@@ -1,0 +1,186 @@
+#include "byte_events.h"
+
+#include "guide.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zorvik::fuzz {
+
+namespace {
+using W = WindowId;
+
+constexpr std::array<std::pair<WindowId, std::string_view>, 13> kButtons{{
+    {W::Form3, "cmdStart"},  {W::Form3, "cmdExit"},     {W::Form4, "cmdBack"},
+    {W::Form4, "cmdEasy"},   {W::Form4, "cmdModerate"}, {W::Form4, "cmdHard"},
+    {W::Form4, "cmdInsane"}, {W::Form4, "cmdLevel1"},   {W::Form4, "cmdLevel2"},
+    {W::Form4, "cmdLevel3"}, {W::Form5, "cmdExit"},     {W::Form5, "cmdRetry"},
+    {W::Form5, "cmdExit2"},
+}};
+constexpr std::size_t kExitButton = 1, kExitGameButton = 12;
+constexpr std::array<WindowId, 3> kLevels{W::Form1, W::Form2, W::Form7};
+constexpr std::array<char16_t, 4> kMoves{u'8', u'4', u'6', u'2'};
+
+bool canPress(const Game& game, const std::pair<WindowId, std::string_view>& button) {
+    const Window& w = game.window(button.first);
+    if (!w.isShown() || !w.live().enabled) return false;
+    const int c = w.design().controlIndex(button.second);
+    return w.live().controls[std::size_t(c)].visible;
+}
+
+WindowId anyWindow(std::uint8_t n) { return kAllWindows[n % kAllWindows.size()]; }
+
+// Any control of the window, or a name it does not have.
+std::string anyControl(const Game& game, WindowId w, std::uint8_t n) {
+    const auto& controls = game.window(w).design().controls;
+    const std::size_t i = n % (controls.size() + 1);
+    return i < controls.size() ? std::string(controls[i].name) : "cmdNoSuchButton";
+}
+
+// A level window the player can play in, preferring the one that `n` names.
+std::optional<WindowId> playableLevel(const Game& game, std::uint8_t n) {
+    for (std::size_t k = 0; k < kLevels.size(); ++k) {
+        const WindowId w = kLevels[(n + k) % kLevels.size()];
+        const Window& level = game.window(w);
+        if (level.isShown() && level.live().enabled) return w;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::uint64_t ByteEvents::takeWide(int bytes) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | take();
+    return v;
+}
+
+// A moment `ms` after now, within the budget of ticking time and the clock's range.
+std::int64_t ByteEvents::later(const Game& game, std::int64_t ms) {
+    if (game.nextDue()) {
+        ms = std::min(ms, std::max<std::int64_t>(0, kTickingTimeBudgetMs - tickingTimeSpent_));
+        tickingTimeSpent_ += ms;
+    }
+    return std::min(game.now() + ms, kLatestMoment);
+}
+
+std::optional<Event> ByteEvents::next(const Game& game) {
+    while (pos_ < bytes_.size()) {
+        const std::uint8_t b = take();
+        if (auto e = decode(b & 0x0F, b >> 4, game)) return e;
+    }
+    return std::nullopt;
+}
+
+std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const Game& game) {
+    Event e;
+    switch (op) {
+    case 0:
+    case 1:
+    case 2: { // a movement key into a level window, open or not
+        e.kind = EventKind::Type;
+        const auto playable = playableLevel(game, arg);
+        e.window = (arg & 3) == 3 && playable ? *playable : kLevels[(arg & 3) % 3];
+        e.code = kMoves[arg >> 2];
+        return e;
+    }
+    case 3: // any 16-bit character into any window
+        e.kind = EventKind::Type;
+        e.window = anyWindow(arg);
+        e.code = char16_t(takeWide(2));
+        return e;
+    case 4: // a button of the game, or any control of any window
+        e.kind = EventKind::Click;
+        if (arg < kButtons.size()) {
+            e.window = kButtons[arg].first;
+            e.control = kButtons[arg].second;
+        } else {
+            e.window = anyWindow(take());
+            e.control = anyControl(game, e.window, take());
+        }
+        return e;
+    case 5: { // a button a player could press now, other than those that end the game
+        std::vector<std::size_t> pressable;
+        for (std::size_t i = 0; i < kButtons.size(); ++i)
+            if (i != kExitButton && i != kExitGameButton && canPress(game, kButtons[i]))
+                pressable.push_back(i);
+        if (pressable.empty()) return std::nullopt;
+        const auto& [window, button] = kButtons[pressable[take() % pressable.size()]];
+        e.kind = EventKind::Click;
+        e.window = window;
+        e.control = button;
+        return e;
+    }
+    case 6:
+        e.kind = EventKind::CloseRequest;
+        e.window = anyWindow(arg);
+        return e;
+    case 7:
+        e.kind = EventKind::SetFocus;
+        e.window = anyWindow(arg);
+        e.control = anyControl(game, e.window, take());
+        return e;
+    case 8:
+    case 9: // time passes, a little
+        e.kind = EventKind::Advance;
+        e.target = later(game, std::int64_t(take() + 1) * (arg + 1));
+        return e;
+    case 10: // time passes, much of it at once; any length at all while nothing ticks
+        e.kind = EventKind::Leap;
+        e.target = arg >= 12 && !game.nextDue()
+                       ? std::min(game.now() + std::int64_t(takeWide(6)), kLatestMoment)
+                       : later(game, std::int64_t(takeWide(2)));
+        return e;
+    case 11: // the machine wakes from a stall of any length
+        e.kind = EventKind::Resume;
+        e.target = std::min(game.now() + std::int64_t(takeWide(arg % 6 + 1)), kLatestMoment);
+        return e;
+    case 12: // a moment already past
+        e.kind = EventKind::Leap;
+        e.target = game.now() - std::int64_t(take()) * 10;
+        return e;
+    case 13:
+    case 14: { // a step that a player who knows the board would take
+        const auto level = playableLevel(game, arg);
+        if (!level) return std::nullopt;
+        const auto key = guidedKey(game, *level, arg & 4 ? GuideGoal::Door : GuideGoal::NearestGem);
+        if (!key) return std::nullopt;
+        e.kind = EventKind::Type;
+        e.window = *level;
+        e.code = *key;
+        return e;
+    }
+    default: // Enter or the blank: the focused button
+        e.kind = EventKind::Type;
+        e.window = anyWindow(arg);
+        e.code = arg & 8 ? u' ' : u'\r';
+        return e;
+    }
+}
+
+std::vector<std::uint8_t> playerLikeBytes(std::mt19937& random, std::size_t count) {
+    const auto byte = [&](unsigned op, unsigned arg) { return std::uint8_t(arg << 4 | op); };
+    std::vector<std::uint8_t> bytes;
+    while (bytes.size() < count) {
+        const unsigned roll = random() % 100, r = random();
+        if (roll < 50) { // a guided step, one in eight straight for the door
+            bytes.push_back(byte(13, (r & 0xB) | (r % 8 == 0 ? 4 : 0)));
+        } else if (roll < 83) { // a short wait, up to about one tick of the slowest mover
+            bytes.push_back(byte(8, 0));
+            bytes.push_back(std::uint8_t(40 + r % 210));
+        } else if (roll < 95) { // a button on screen
+            bytes.push_back(byte(5, 0));
+            bytes.push_back(std::uint8_t(r));
+        } else if (roll < 96) { // a movement key of the player's own
+            bytes.push_back(byte(r % 3, (r >> 8) & 0xF));
+        } else {
+            bytes.push_back(std::uint8_t(r));
+        }
+    }
+    bytes.resize(count);
+    return bytes;
+}
+
+} // namespace zorvik::fuzz

@@ -1,0 +1,121 @@
+#include "guide.h"
+
+#include "board_facts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <vector>
+
+namespace zorvik::fuzz {
+
+namespace {
+constexpr float kCell = 500;
+
+struct Cell {
+    int col, row;
+    friend bool operator==(Cell, Cell) = default;
+};
+
+std::optional<Cell> cellOf(const Piece& p) {
+    const float c = p.left / kCell, r = p.top / kCell;
+    if (c != std::floor(c) || r != std::floor(r) || std::abs(c) > 1000 || std::abs(r) > 1000)
+        return std::nullopt;
+    return Cell{int(c), int(r)};
+}
+
+struct Move {
+    char16_t key;
+    int dc, dr;
+};
+constexpr std::array<Move, 4> kMoves{{{u'8', 0, -1}, {u'4', -1, 0}, {u'6', 1, 0}, {u'2', 0, 1}}};
+
+// The board's cells, one ring beyond the outermost barriers, and which of them hold one.
+class Grid {
+public:
+    Grid(const LiveState& live, const LevelFacts& level) {
+        std::vector<Cell> walls;
+        for (int i = 0; i < level.recoloured; ++i)
+            if (auto c = cellOf(live.pieces[std::size_t(level.firstBarrier + i)])) walls.push_back(*c);
+        for (const Cell& c : walls) {
+            lo_.col = std::min(lo_.col, c.col - 1), lo_.row = std::min(lo_.row, c.row - 1);
+            hi_.col = std::max(hi_.col, c.col + 1), hi_.row = std::max(hi_.row, c.row + 1);
+        }
+        blocked_.assign(size(), false);
+        for (const Cell& c : walls) blocked_[at(c)] = true;
+    }
+    bool inside(Cell c) const {
+        return c.col >= lo_.col && c.col <= hi_.col && c.row >= lo_.row && c.row <= hi_.row;
+    }
+    std::size_t at(Cell c) const {
+        return std::size_t((c.row - lo_.row) * width() + (c.col - lo_.col));
+    }
+    std::size_t size() const { return std::size_t(width() * (hi_.row - lo_.row + 1)); }
+    bool blocked(Cell c) const { return blocked_[at(c)]; }
+    void block(Cell c) {
+        if (inside(c)) blocked_[at(c)] = true;
+    }
+
+private:
+    int width() const { return hi_.col - lo_.col + 1; }
+    Cell lo_{0, 0}, hi_{0, 0};
+    std::vector<bool> blocked_;
+};
+
+// The first key of a shortest path from `from` to a goal cell. A goal may stand on a barrier
+// (the door always does): it is entered, never crossed.
+std::optional<char16_t> firstKeyTowards(const Grid& grid, Cell from, const std::vector<bool>& isGoal) {
+    std::vector<std::optional<char16_t>> firstKey(grid.size());
+    std::vector<bool> seen(grid.size(), false);
+    std::deque<Cell> queue{from};
+    seen[grid.at(from)] = true;
+    while (!queue.empty()) {
+        const Cell c = queue.front();
+        queue.pop_front();
+        for (const Move& m : kMoves) {
+            const Cell n{c.col + m.dc, c.row + m.dr};
+            if (!grid.inside(n) || seen[grid.at(n)]) continue;
+            seen[grid.at(n)] = true;
+            const std::optional<char16_t> key = c == from ? m.key : firstKey[grid.at(c)];
+            if (isGoal[grid.at(n)]) return key;
+            if (grid.blocked(n)) continue;
+            firstKey[grid.at(n)] = key;
+            queue.push_back(n);
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal goal) {
+    const LevelFacts* facts = levelFacts(level);
+    const LiveState* live = game.window(level).liveOrNull();
+    if (!facts || !live) return std::nullopt;
+    Grid grid(*live, *facts);
+    const auto hero = cellOf(live->pieces[std::size_t(facts->hero)]);
+    if (!hero || !grid.inside(*hero)) return std::nullopt;
+
+    std::vector<bool> isGoal(grid.size(), false);
+    const auto mark = [&](int piece) {
+        const auto c = cellOf(live->pieces[std::size_t(piece)]);
+        if (c && grid.inside(*c)) isGoal[grid.at(*c)] = true;
+    };
+    if (goal == GuideGoal::NearestGem)
+        for (int gem : facts->gems)
+            if (live->pieces[std::size_t(gem)].visible) mark(gem);
+    if (std::find(isGoal.begin(), isGoal.end(), true) == isGoal.end()) mark(facts->door);
+    if (isGoal[grid.at(*hero)]) return std::nullopt;
+
+    // Keep a cell's distance from every Googa where a path allows it.
+    Grid wary = grid;
+    for (int googa : facts->allGoogas)
+        if (const auto g = cellOf(live->pieces[std::size_t(googa)])) {
+            wary.block(*g);
+            for (const Move& m : kMoves) wary.block({g->col + m.dc, g->row + m.dr});
+        }
+    if (auto key = firstKeyTowards(wary, *hero, isGoal)) return key;
+    return firstKeyTowards(grid, *hero, isGoal);
+}
+
+} // namespace zorvik::fuzz

@@ -1,0 +1,371 @@
+// The checks of the three level windows: how an opening starts, what may change while it
+// lasts, what each kind of tick must have done, and how it ends.
+
+#include "board_facts.h"
+#include "check_context.h"
+#include "engine/palette.h"
+#include "levels/level1.h"
+#include "levels/level2.h"
+#include "levels/level3.h"
+#include "state_diff.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik::fuzz {
+
+namespace {
+using W = WindowId;
+
+constexpr float kStep = 500;
+
+// What a tick of one of a level's counters does besides moving its Googas.
+enum class Exit { None, WhenShown, Always };
+struct TickChecks {
+    int counter;              // index into LevelFacts::counters: it moves on every tick
+    std::vector<int> contact; // Googas tested against the hero
+    bool reveals;
+    Exit exit;
+};
+
+const std::vector<TickChecks>& tickChecks(WindowId level) {
+    static const std::vector<TickChecks> level1{
+        {0, {level1::imgGooga, level1::imgGooga2}, true, Exit::WhenShown},
+        {1, {level1::imgGooga, level1::imgGooga2}, true, Exit::WhenShown}};
+    static const std::vector<TickChecks> level2{
+        {0, {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4}, false, Exit::None},
+        {1, {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4}, false, Exit::None},
+        {2, {level2::imgGooga, level2::imgGooga2, level2::imgGooga3}, true, Exit::Always}};
+    static const std::vector<TickChecks> level3{
+        {0,
+         {level3::Googa0, level3::Googa0 + 1, level3::Googa0 + 2, level3::Googa0 + 3,
+          level3::Googa0 + 4, level3::Googa0 + 5},
+         true,
+         Exit::Always}};
+    return level == W::Form1 ? level1 : level == W::Form2 ? level2 : level3;
+}
+
+constexpr int kWalker = level3::Googa0 + 5;
+constexpr int kWalkerMover = -1; // the walker's timer is no level tick and tests nothing
+
+// The counter whose ticks move a Googa.
+int moverOf(const LevelFacts& level, int googa) {
+    for (const TrackedGooga& g : level.googas)
+        if (g.piece == googa) return g.counter;
+    return googa == kWalker ? kWalkerMover : 0; // the squad moves with Level 3's first counter
+}
+
+// The Level 3 walker's program: the move of each step, and the cell that ends the hold step.
+constexpr std::array<std::array<float, 2>, 14> kWalkerMoves{{{0, -500}, {0, -500}, {0, -500},
+                                                             {0, -500}, {500, 0}, {500, 0},
+                                                             {500, 0}, {0, 500}, {-500, 0},
+                                                             {-500, 0}, {0, -500}, {0, -500},
+                                                             {0, -500}, {-500, 0}}};
+constexpr std::int16_t kHoldStep = 8;
+constexpr float kHoldLeft = 7000, kHoldTop = 4500;
+
+// imgGooga(0)'s cell after each squad step; the others follow from it: the odd ones mirrored
+// about Left 1750, and each one 1000 twips below the one before.
+constexpr std::array<std::array<float, 2>, 10> kSquadLead{{{1500, 500}, {2000, 500},
+                                                           {2500, 500}, {2500, 1000},
+                                                           {2500, 1500}, {2000, 1500},
+                                                           {1500, 1500}, {1000, 1500},
+                                                           {1000, 1000}, {1000, 500}}};
+std::array<float, 2> squadCell(std::int16_t counter, int googa) {
+    const auto& lead = kSquadLead[std::size_t(counter == 0 ? 9 : counter - 1)];
+    return {googa % 2 == 0 ? lead[0] : 3500 - lead[0], lead[1] + 1000.0f * float(googa)};
+}
+
+// The walls' total move after each wall counter value, in a lap that starts from 0.
+constexpr std::array<float, 8> kWallTravel{0, -200, -400, -500, -500, -500, -300, -100};
+constexpr float kWallStart = 4500;
+constexpr std::array<float, 3> kKillingLefts{4500, 4300, 4200};
+struct KillCell {
+    int wall;
+    float left, top;
+};
+constexpr std::array<KillCell, 2> kKillCells{{{level3::wall, 4500, 4000}, {level3::wall2, 4500, 5000}}};
+
+bool onGrid(float v) { return std::abs(v) >= float(1 << 23) || std::fmod(v, kStep) == 0; }
+
+bool revealHolds(const LiveState& live, const LevelFacts& level) {
+    const auto taken = [&](int gem) { return !live.pieces[std::size_t(gem)].visible; };
+    return level.revealNeedsEveryGem ? std::all_of(level.gems.begin(), level.gems.end(), taken)
+                                     : std::any_of(level.gems.begin(), level.gems.end(), taken);
+}
+
+// One level window on either side of the event.
+class LevelCheck {
+public:
+    LevelCheck(CheckContext& c, const LevelFacts& level, std::size_t index)
+        : c_(c), level_(level), index_(index), name_(windowName(level.window))
+        , was_(c.before.window(level.window).liveOrNull())
+        , is_(c.after.window(level.window).liveOrNull())
+        , continuing_(sameOpening(c.before, c.after, level.window)) {}
+
+    void run() {
+        if (was_ && !continuing_) openingEnded();
+        if (!is_) return;
+        if (!continuing_ && c_.singleInstant()) freshOpening();
+        if (continuing_) {
+            changesWithinAnOpening();
+            heroAndGems();
+            if (c_.singleInstant()) ticks();
+            if (level_.window == W::Form7) walker();
+        }
+        alwaysTrue();
+        if (level_.window == W::Form7) squadAndWalls();
+        milestones();
+    }
+
+private:
+    const Piece& was(int p) const { return was_->pieces[std::size_t(p)]; }
+    const Piece& is(int p) const { return is_->pieces[std::size_t(p)]; }
+    bool armed() const { return c_.after.timerEnabled(level_.window, level_.dietmr); }
+    std::int16_t counterBefore(int i) const {
+        return c_.before.window(level_.window).variable(level_.counters[std::size_t(i)].variable);
+    }
+    std::int16_t counterAfter(int i) const {
+        return c_.after.window(level_.window).variable(level_.counters[std::size_t(i)].variable);
+    }
+    bool ticked(int counter) const {
+        if (counter == kWalkerMover)
+            return c_.before.window(W::Form7).variable(level3::WalkerStep) !=
+                       c_.after.window(W::Form7).variable(level3::WalkerStep) ||
+                   was(kWalker).left != is(kWalker).left || was(kWalker).top != is(kWalker).top;
+        return counterBefore(counter) != counterAfter(counter);
+    }
+    void fail(std::string_view rule, std::string_view seen = {}) {
+        c_.fail(rule, std::string(name_) + (seen.empty() ? "" : ": ") + std::string(seen));
+    }
+
+    void openingEnded() {
+        if (!c_.event.movesClock()) return;
+        const Piece &hero = was(level_.hero), &door = was(level_.door);
+        const bool exitHolds =
+            coincide(hero, door) &&
+            (level_.window != W::Form1 || door.visible || revealHolds(*was_, level_));
+        if (!exitHolds) fail("a tick closes a level window only through its door exit", where(hero));
+        ++c_.reached.exits[index_];
+        if (c_.singleInstant() && !c_.before.window(level_.next).isOpen() &&
+            !c_.after.window(level_.next).isShown())
+            fail("the door exit opens the next window", windowName(level_.next));
+    }
+
+    void freshOpening() {
+        for (std::size_t p = 0; p < is_->pieces.size(); ++p) {
+            const Piece &now = is_->pieces[p], &design = level_.designPiece(int(p));
+            if (now.left != design.left || now.top != design.top || now.visible != design.visible ||
+                now.fill != design.fill)
+                fail("a level opens with every piece as designed", where(now));
+        }
+        if (!is_->enabled) fail("a level opens taking input");
+        if (armed()) fail("a level opens with its death timer stopped");
+        const std::string_view word = difficultyWord(c_.after);
+        for (const TempoTimer& t : level_.tempo) {
+            if (!c_.after.timerEnabled(level_.window, t.timer))
+                fail("a level opens with its movers running");
+            if (c_.after.timerInterval(level_.window, t.timer) != t.expected(word))
+                fail("the load handler sets the difficulty's intervals",
+                     std::string(word) + ": " +
+                         std::to_string(c_.after.timerInterval(level_.window, t.timer)));
+        }
+    }
+
+    void changesWithinAnOpening() {
+        for (std::size_t p = 0; p < is_->pieces.size(); ++p) {
+            const Piece &then = was_->pieces[p], &now = is_->pieces[p];
+            if (int(p) == level_.door && then.visible && !now.visible)
+                fail("a door once shown stays shown");
+            if (int(p) != level_.door && !then.visible && now.visible)
+                fail("a piece once hidden stays hidden; only the door is ever shown", now.name);
+        }
+        if (c_.before.timerEnabled(level_.window, level_.dietmr) && !armed())
+            fail("nothing stops an armed death timer but closing its window");
+        for (const TempoTimer& t : level_.tempo)
+            if (!(level_.window == W::Form7 && t.timer == level3::walltmr) &&
+                c_.before.timerInterval(level_.window, t.timer) !=
+                    c_.after.timerInterval(level_.window, t.timer))
+                fail("a mover keeps the interval its window's load gave it");
+    }
+
+    void heroAndGems() {
+        const Piece &then = was(level_.hero), &now = is(level_.hero);
+        if (c_.typedInto(level_.window)) {
+            float left = then.left, top = then.top;
+            switch (c_.event.code) {
+            case u'4': left = then.left - kStep; break;
+            case u'6': left = then.left + kStep; break;
+            case u'8': top = then.top - kStep; break;
+            case u'2': top = then.top + kStep; break;
+            default: break;
+            }
+            if (now.left != left || now.top != top)
+                fail("a movement character moves the hero one cell, any other none", where(now));
+            const bool stepped = left != then.left || top != then.top;
+            for (int i = 0; i < level_.recoloured; ++i)
+                if (stepped && coincide(now, is(level_.firstBarrier + i)) && !armed())
+                    fail("a step onto a barrier arms the death timer", where(now));
+            if (level_.window != W::Form7)
+                for (int gem : level_.gems)
+                    if (coincide(now, is(gem)) && is(gem).visible)
+                        fail("a key takes the gem under the hero", is(gem).name);
+        } else if (now.left != then.left || now.top != then.top) {
+            fail("only the player's keys move the hero", where(now));
+        }
+        for (int gem : level_.gems)
+            if (was(gem).visible && !is(gem).visible && !coincide(now, is(gem)))
+                fail("a gem vanishes only under the hero", where(is(gem)));
+    }
+
+    // Whether a Googa still stands where the tick of `counter` tested it: nothing moved it
+    // since, or its own mover moved it and tested it again.
+    bool standsWhereTested(int googa, int counter) const {
+        const int mover = moverOf(level_, googa);
+        if (mover == kWalkerMover) return !ticked(kWalkerMover);
+        if (!ticked(mover) || mover == counter) return true;
+        const auto& own = tickChecks(level_.window)[std::size_t(mover)].contact;
+        return std::find(own.begin(), own.end(), googa) != own.end();
+    }
+
+    void ticks() {
+        const Piece &hero = is(level_.hero), &door = is(level_.door);
+        for (const TickChecks& t : tickChecks(level_.window)) {
+            if (!ticked(t.counter)) continue;
+            for (int googa : t.contact)
+                if (coincide(hero, is(googa)) && standsWhereTested(googa, t.counter) && !armed())
+                    fail("a Googa on the hero's cell at a tick arms the death timer", where(hero));
+            if (t.reveals && revealHolds(*is_, level_) && !door.visible)
+                fail("a revealing tick shows the door once the gems are taken");
+            if ((t.exit == Exit::Always && coincide(hero, door)) ||
+                (t.exit == Exit::WhenShown && coincide(hero, door) && door.visible))
+                fail("a tick that finds the hero on the door finishes the level", where(hero));
+            if (level_.window == W::Form7) level3Tick();
+        }
+    }
+
+    void level3Tick() {
+        const Piece& hero = is(level_.hero);
+        for (int gem : level_.gems)
+            if (coincide(hero, is(gem)) && is(gem).visible)
+                fail("the Level 3 tick takes the gem under the hero", is(gem).name);
+        if (ticked(1)) return; // the walls may have moved on after the tick
+        for (const KillCell& k : kKillCells)
+            if (hero.left == k.left && hero.top == k.top &&
+                std::find(kKillingLefts.begin(), kKillingLefts.end(), is(k.wall).left) !=
+                    kKillingLefts.end() &&
+                !armed())
+                fail("a sliding wall at a killing Left arms the death timer", where(is(k.wall)));
+    }
+
+    void walker() {
+        const std::int16_t c = c_.before.window(W::Form7).variable(level3::WalkerStep);
+        const std::int16_t after = c_.after.window(W::Form7).variable(level3::WalkerStep);
+        const Piece &then = was(kWalker), &now = is(kWalker);
+        if (then.top <= kHoldTop && now.top > kHoldTop) ++c_.reached.walkerRunOffs;
+        if (!c_.singleInstant() || !ticked(kWalkerMover)) return;
+        const int step = c + 1;
+        if (step < 1 || step > int(kWalkerMoves.size())) return; // the range check reports it
+        const auto& move = kWalkerMoves[std::size_t(step - 1)];
+        const float left = then.left + move[0], top = then.top + move[1];
+        std::int16_t expected = std::int16_t(step);
+        if (step == kHoldStep) expected = left == kHoldLeft && top == kHoldTop ? kHoldStep : kHoldStep - 1;
+        if (step == int(kWalkerMoves.size())) expected = 0;
+        if (now.left != left || now.top != top || after != expected)
+            fail("the walker takes the step its counter names",
+                 where(now) + ", counter " + std::to_string(c) + " to " + std::to_string(after));
+    }
+
+    void alwaysTrue() {
+        const Piece &hero = is(level_.hero), &door = is(level_.door);
+        if (door.visible && !revealHolds(*is_, level_)) fail("the door shows only once revealed");
+        if (c_.after.timerInterval(level_.window, level_.dietmr) != kDeathTimerInterval)
+            fail("the death timer ticks every 100 ms");
+        if (is_->enabled != hero.visible) fail("a level takes input exactly while its hero is shown");
+        if (!is_->enabled && !armed()) fail("a dying level's death timer runs");
+        for (int i = 0; i < level_.barriers; ++i) {
+            const Piece& b = is(level_.firstBarrier + i);
+            const Color design = level_.designPiece(level_.firstBarrier + i).fill;
+            if (b.fill == design) continue;
+            const bool palette = std::find(kPalette.begin(), kPalette.end(), b.fill) != kPalette.end();
+            if (!palette || hero.visible || i >= level_.recoloured)
+                fail("barriers flash palette colours, only those in range, only while dying", b.name);
+        }
+        for (const TrackedGooga& g : level_.googas) {
+            const CyclicCounter& k = level_.counters[std::size_t(g.counter)];
+            const std::int16_t c = counterAfter(g.counter);
+            if (c < 0 || c >= k.length) continue; // the range check reports it
+            const Waypoint& w = g.track[std::size_t(c == 0 ? k.length - 1 : c - 1)];
+            const Piece &now = is(g.piece), &start = level_.designPiece(g.piece);
+            const bool onStart = now.left == start.left && now.top == start.top;
+            if (!onStart && (now.left != w.left || now.top != float(w.top)))
+                fail("a Googa stands on its starting cell or on the waypoint its counter names",
+                     where(now));
+        }
+        if (!onGrid(hero.left) || !onGrid(hero.top)) fail("the hero stays on the cell grid", where(hero));
+    }
+
+    void squadAndWalls() {
+        const std::int16_t squad = counterAfter(0);
+        bool atStart = true, inRow = squad >= 0 && squad < 10;
+        for (int i = 0; i < 5; ++i) {
+            const Piece &now = is(level3::Googa0 + i), &start = level_.designPiece(level3::Googa0 + i);
+            atStart = atStart && now.left == start.left && now.top == start.top;
+            if (inRow) {
+                const auto cell = squadCell(squad, i);
+                inRow = now.left == cell[0] && now.top == cell[1];
+            }
+        }
+        if (!atStart && !inRow) fail("the squad keeps its formation on the row its counter names");
+        const Piece& walker = is(kWalker);
+        if (!onGrid(walker.left) || !onGrid(walker.top))
+            fail("the walker stays on the cell grid", where(walker));
+
+        const Piece &upper = is(level3::wall), &lower = is(level3::wall2);
+        if (upper.left != lower.left) fail("both sliding walls take the same steps");
+        if (upper.top != level_.designPiece(level3::wall).top ||
+            lower.top != level_.designPiece(level3::wall2).top)
+            fail("the sliding walls move only sideways");
+        const std::int16_t wallStep = counterAfter(1);
+        if (wallStep >= 0 && wallStep < 8) {
+            const float shift = upper.left - kWallTravel[std::size_t(wallStep)];
+            const bool possible = std::any_of(kWallTravel.begin(), kWallTravel.end(),
+                                              [&](float t) { return shift == kWallStart - t; });
+            if (!possible) fail("the wall cycle runs from where the walls stood at opening", where(upper));
+            const std::int16_t before = counterBefore(1);
+            if (continuing_ && before >= 0 && before < 8 &&
+                was(level3::wall).left - kWallTravel[std::size_t(before)] != shift)
+                fail("the wall cycle's shift holds for the whole opening", where(upper));
+        }
+        const int walltmr = c_.after.timerInterval(W::Form7, level3::walltmr);
+        if (walltmr != 2200 && walltmr != 250 && walltmr != 200 && walltmr != 140 && walltmr != 100)
+            fail("walltmr runs at a difficulty interval, 2200 or 250", std::to_string(walltmr));
+    }
+
+    void milestones() {
+        if (!is(level_.hero).visible && (!continuing_ || was(level_.hero).visible))
+            ++c_.reached.deaths[index_];
+        if (is(level_.door).visible && (!continuing_ || !was(level_.door).visible))
+            ++c_.reached.doors[index_];
+    }
+
+    CheckContext& c_;
+    const LevelFacts& level_;
+    std::size_t index_;
+    std::string_view name_;
+    const LiveState* was_;
+    const LiveState* is_;
+    bool continuing_;
+};
+} // namespace
+
+void checkLevels(CheckContext& c) {
+    int open = 0;
+    for (std::size_t l = 0; l < levels().size(); ++l) {
+        LevelCheck(c, levels()[l], l).run();
+        open += c.after.window(levels()[l].window).isOpen() ? 1 : 0;
+    }
+    if (open >= 2) ++c.reached.twoLevelsOpen;
+}
+
+} // namespace zorvik::fuzz

@@ -1,0 +1,55 @@
+#include "session.h"
+
+#include "app/program.h"
+#include "byte_events.h"
+
+namespace zorvik::fuzz {
+
+namespace {
+constexpr std::size_t kRecentEvents = 40;
+}
+
+Session::Session(TimerOrder order) : game_(startProgram(order)) {}
+
+bool Session::play(const Event& event) {
+    if (!report_.broken.empty()) return false;
+    if (event.kind == EventKind::Advance) {
+        // One instant at a time, so that every timer ticks at most once between two checks.
+        while (report_.broken.empty()) {
+            const auto due = game_.nextDue();
+            if (!due || *due > event.target) break;
+            Event instant = event;
+            instant.target = *due;
+            deliverChecked(instant);
+        }
+    }
+    if (report_.broken.empty()) deliverChecked(event);
+    return report_.broken.empty();
+}
+
+void Session::deliverChecked(const Event& event) {
+    const Game before = game_;
+    deliver(game_, event);
+    ++report_.events;
+    report_.recent.push_back(describe(event));
+    if (report_.recent.size() > kRecentEvents) report_.recent.pop_front();
+    report_.broken = checkEvent(before, event, game_, report_.reached);
+}
+
+RunReport playBytes(std::span<const std::uint8_t> bytes) {
+    ByteEvents events(bytes);
+    Session session(events.order());
+    while (const auto e = events.next(session.game()))
+        if (!session.play(*e)) break;
+    return session.report();
+}
+
+std::string explain(const RunReport& report) {
+    std::string s;
+    for (const std::string& b : report.broken) s += "broken: " + b + "\n";
+    s += "after " + std::to_string(report.events) + " events, the last of them:\n";
+    for (const std::string& e : report.recent) s += "  " + e + "\n";
+    return s;
+}
+
+} // namespace zorvik::fuzz

@@ -1,0 +1,313 @@
+// What the windows draw, read back as pixels: boards, pieces, the legend, the title picture
+// and the screen windows' controls.
+
+#include "desk.h"
+#include "engine/palette.h"
+#include "levels/level1.h"
+#include "levels/level3.h"
+#include "ui/board_painter.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPicture>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+
+const QColor kYellow(255, 255, 0);
+const QColor kBoard(0, 255, 0);
+const QColor kGem(255, 128, 255);
+const QColor kDoor(255, 128, 0);
+const QColor kBarrier(128, 128, 255);
+
+bool contains(const Piece& p, double x, double y) {
+    return x >= p.left && x < double(p.left) + p.width && y >= p.top &&
+           y < double(p.top) + p.height;
+}
+
+bool inPalette(const QColor& c) {
+    return std::any_of(kPalette.begin(), kPalette.end(), [&](Color p) { return rgb(p) == c; });
+}
+} // namespace
+
+using Board = Desk;
+
+TEST_F(Board, TheHeroIsDrawnOnItsStartingCellOnEveryLevel) {
+    for (const char* level : {"cmdLevel1", "cmdLevel2", "cmdLevel3"}) {
+        SCOPED_TRACE(level);
+        start();
+        openLevel(level);
+        const W id = level == std::string_view("cmdLevel1")   ? W::Form1
+                     : level == std::string_view("cmdLevel2") ? W::Form2
+                                                              : W::Form7;
+        EXPECT_EQ(pixelAtCentre(id, piece(id, 0)), kYellow);
+    }
+}
+
+TEST_F(Board, TheDoorIsDrawnOnlyOnceRevealed) {
+    start();
+    openLevel("cmdLevel3");
+    const Piece& door = piece(W::Form7, level3::imgDoor);
+    EXPECT_EQ(pixelAtCentre(W::Form7, door), kBarrier) << "the barrier under the hidden door";
+    typeDigit('2'); // onto imgGem(18); the next Level 3 tick takes it and shows the door
+    stepBy(250);
+    ASSERT_TRUE(door.visible);
+    EXPECT_EQ(pixelAtCentre(W::Form7, door), kDoor);
+}
+
+TEST_F(Board, ATakenGemIsNoLongerDrawn) {
+    start();
+    openLevel("cmdLevel1");
+    const Piece& gem = piece(W::Form1, level1::imgGem);
+    EXPECT_EQ(pixelAtCentre(W::Form1, gem), kGem);
+    typeDigit('2'); // onto the gem, then back
+    typeDigit('8');
+    ASSERT_FALSE(gem.visible);
+    EXPECT_EQ(pixelAtCentre(W::Form1, gem), kBoard);
+}
+
+TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
+    start();
+    openLevel("cmdLevel1");
+    typeDigit('8');
+    stepBy(100);
+    const auto& pieces = game().window(W::Form1).live().pieces;
+    int checked = 0;
+    for (int i = 0; i < level1::kBarriers; ++i) {
+        const Piece& b = pieces[std::size_t(level1::Barrier0 + i)];
+        const double x = double(b.left) + b.width / 2.0, y = double(b.top) + b.height / 2.0;
+        // Only where nothing else covers the barrier does its own colour show.
+        if (std::count_if(pieces.begin(), pieces.end(),
+                          [&](const Piece& p) { return p.visible && contains(p, x, y); }) != 1)
+            continue;
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(inPalette(rgb(b.fill)));
+        EXPECT_EQ(pixel(W::Form1, x, y), rgb(b.fill));
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+    const Piece& hero = piece(W::Form1, level1::imgZor);
+    EXPECT_NE(pixelAtCentre(W::Form1, hero), kYellow);
+}
+
+TEST_F(Board, TheGameOverBackgroundIsTheDeadLevelsMarker) {
+    struct Case {
+        const char* level;
+        char deadlyStep;
+        int marker;
+    };
+    for (const Case& c :
+         {Case{"cmdLevel1", '8', 5}, Case{"cmdLevel2", '4', 6}, Case{"cmdLevel3", '8', 8}}) {
+        SCOPED_TRACE(c.level);
+        start();
+        openLevel(c.level);
+        typeDigit(c.deadlyStep);
+        stepBy(100);
+        ASSERT_TRUE(onScreen(W::Form5));
+        EXPECT_EQ(pixel(W::Form5, 150, 150), rgb(kPalette[std::size_t(c.marker)]));
+    }
+}
+
+TEST_F(Board, TheLegendShowsItsFiveSamplePieces) {
+    start();
+    click(W::Form3, "cmdStart");
+    const std::vector<std::pair<const char*, QColor>> samples{
+        {"imgZor", kYellow}, {"imgGooga2", QColor(64, 64, 64)}, {"imgGem7", kGem},
+        {"imgDoor", kDoor},  {"Barrier(24)", kBarrier},
+    };
+    const auto& pieces = game().window(W::Form4).live().pieces;
+    ASSERT_EQ(pieces.size(), samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(samples[i].first);
+        EXPECT_EQ(pieces[i].name, samples[i].first);
+        EXPECT_EQ(pixelAtCentre(W::Form4, pieces[i]), samples[i].second);
+    }
+}
+
+TEST_F(Board, PiecesFarOffTheBoardAreSkippedAndPiecesPartlyOnItAreDrawn) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (float far :
+         {1e9f, -1e9f, 5e7f, 3e38f, -3e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(far);
+        Game g = startProgram();
+        g.click(W::Form3, "cmdStart");
+        g.click(W::Form4, "cmdEasy");
+        g.click(W::Form4, "cmdLevel3");
+        Piece& walker = g.piece(W::Form7, level3::Googa0 + 5);
+        const Piece before = walker;
+        walker.top = far;
+        g.piece(W::Form7, level3::wall).left = far;
+        g.piece(W::Form7, level3::wall).top = -far;
+        Piece& hero = g.piece(W::Form7, level3::imgZor);
+        hero.left = -250; // half off the left edge, over Barrier(6)
+        hero.top = 1000;
+        start(std::move(g));
+        EXPECT_EQ(pixelAtCentre(W::Form7, before), kBoard) << "the walker has left its cell";
+        EXPECT_EQ(pixel(W::Form7, 100, 1250), kYellow) << "the hero's right half shows";
+    }
+}
+
+// Nothing far off reaches the painter, where a huge coordinate could overflow on its way to
+// device pixels.
+TEST(BoardPainter, PiecesWhollyOffTheBoardNeverReachThePainter) {
+    std::vector<Piece> pieces{{"on", 500, 500, 495, 495, Outline::Circle, Color::rgb(255, 255, 0),
+                               Color::rgb(255, 0, 0), true}};
+    for (float far : {1e9f, -1e9f, 5e7f, -5e7f, 3e38f})
+        for (Outline shape : {Outline::Rectangle, Outline::Circle, Outline::RoundedRectangle}) {
+            pieces.push_back(
+                {"far", far, 500, 495, 495, shape, Color::rgb(0, 0, 0), Color::rgb(0, 0, 0), true});
+            pieces.push_back(
+                {"far", 500, far, 495, 495, shape, Color::rgb(0, 0, 0), Color::rgb(0, 0, 0), true});
+        }
+    std::vector<int> order(pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    QPicture picture;
+    QPainter painter(&picture);
+    ui::paintPieces(painter, pieces, order, QSizeF(1500, 1500), QPalette());
+    painter.end();
+    EXPECT_TRUE(QRect(0, 0, 100, 100).contains(picture.boundingRect())) << "only the piece on it";
+    EXPECT_FALSE(picture.boundingRect().isEmpty());
+}
+
+TEST_F(Board, TheTitleWindowShowsItsPictureUnderATransparentCreditLabel) {
+    start();
+    const QColor banner(0, 0, 128);
+    EXPECT_EQ(pixel(W::Form3, 250, 1100), banner);
+    EXPECT_EQ(pixel(W::Form3, 3000, 720), banner) << "inside the credit label's box";
+    EXPECT_EQ(pixel(W::Form3, 5000, 2000), QColor(255, 192, 128)) << "the window's background";
+}
+
+// Every control of the three screen windows where its design puts it, buttons flat in their
+// own colour, texts as they stand.
+TEST_F(Board, ScreenControlsStandWhereTheDesignPutsThem) {
+    start();
+    click(W::Form3, "cmdStart");
+    click(W::Form4, "cmdModerate");
+    const Game& g = game();
+    Game dead = g; // a game-over window to look at, beside the title and select windows
+    dead.click(W::Form4, "cmdLevel1");
+    dead.type(W::Form1, u'8');
+    dead.advanceTo(dead.now() + 100);
+    for (W id : {W::Form3, W::Form4}) {
+        const WindowDesign& d = g.window(id).design();
+        for (std::size_t i = 0; i < d.controls.size(); ++i) {
+            const ControlDesign& c = d.controls[i];
+            SCOPED_TRACE(c.name.data());
+            QWidget* w = window(id).control(int(i));
+            EXPECT_EQ(w->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+            EXPECT_TRUE(w->isVisibleTo(&window(id)));
+            if (c.kind == ControlKind::Button) {
+                EXPECT_EQ(pixel(id, c.left + 90, c.top + c.height / 2.0), rgb(c.back));
+            }
+        }
+    }
+    start(std::move(dead));
+    const WindowDesign& over = game().window(W::Form5).design();
+    for (const ControlDesign& c : over.controls) {
+        SCOPED_TRACE(c.name.data());
+        if (c.kind == ControlKind::Button) {
+            EXPECT_EQ(pixel(W::Form5, c.left + 90, c.top + c.height / 2.0), rgb(c.back));
+        }
+    }
+}
+
+// Captions stand on one line inside their control, and the text boxes show every line whole,
+// with the stand-in fonts at their pixel sizes.
+TEST_F(Board, EveryTextFitsItsControl) {
+    auto check = [&](W id) {
+        const WindowDesign& d = game().window(id).design();
+        for (std::size_t i = 0; i < d.controls.size(); ++i) {
+            const ControlDesign& c = d.controls[i];
+            const QWidget& w = *window(id).control(int(i));
+            const QFontMetricsF metrics(w.font());
+            const QStringList lines = ui::widgetText(c.text).split('\n');
+            SCOPED_TRACE(c.name.data());
+            if (c.kind == ControlKind::TextBox) {
+                const auto* box = qobject_cast<const QPlainTextEdit*>(&w);
+                if (!box) continue; // the single-line echo text is far shorter than its box
+                // Each line of the text is one block; none may wrap, and all must show.
+                const QTextDocument& doc = *box->document();
+                ASSERT_EQ(doc.blockCount(), lines.size());
+                double bottom = doc.documentMargin();
+                for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
+                    EXPECT_EQ(b.layout()->lineCount(), 1) << "line " << b.blockNumber() + 1;
+                    if (!b.text().isEmpty())
+                        bottom += doc.documentLayout()->blockBoundingRect(b).height();
+                }
+                EXPECT_LE(bottom, box->viewport()->height());
+                continue;
+            }
+            ASSERT_EQ(lines.size(), 1);
+            const double frame = c.kind == ControlKind::Button ? 4 : 0;
+            EXPECT_LE(metrics.horizontalAdvance(lines[0]), w.width() - frame);
+            EXPECT_LE(metrics.ascent() + metrics.tightBoundingRect(lines[0]).bottom(),
+                      w.height() - frame / 2)
+                << "the ink stays inside the box";
+        }
+    };
+    start();
+    check(W::Form3);
+    click(W::Form3, "cmdStart");
+    click(W::Form4, "cmdModerate");
+    check(W::Form4);
+    click(W::Form4, "cmdLevel1");
+    typeDigit('8');
+    stepBy(100);
+    check(W::Form5);
+}
+
+TEST_F(Board, TextBoxesHoldTheirTextsExactlyAndTakeNoInput) {
+    start();
+    click(W::Form3, "cmdStart");
+    auto crlf = [](QString s) { return s.replace("\n", "\r\n"); };
+    const auto& live = game().window(W::Form4).live();
+    const WindowDesign& d = game().window(W::Form4).design();
+    for (const char* name : {"Text1", "Text2"}) {
+        SCOPED_TRACE(name);
+        auto* box = qobject_cast<QPlainTextEdit*>(&control(W::Form4, name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(crlf(box->toPlainText()).toStdString(),
+                  live.controls[std::size_t(d.controlIndex(name))].text);
+        EXPECT_FALSE(box->isEnabled());
+    }
+    auto* echo = qobject_cast<QLineEdit*>(&control(W::Form4, "txt1"));
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(echo->text(), "");
+    click(W::Form4, "cmdInsane");
+    EXPECT_EQ(echo->text(), "insane!");
+    EXPECT_FALSE(echo->isEnabled());
+}
+
+TEST_F(Board, DesignFontsComeOutInTheirInstalledStandIns) {
+    struct Case {
+        Font font;
+        const char* family;
+        int pixels;
+    };
+    for (const Case& c : {Case{{"MS Sans Serif", 8.25, false, false}, "Liberation Sans", 11},
+                          Case{{"Arial Black", 8.25, true, true}, "Lato Black", 11},
+                          Case{{"AGaramond", 15.75, true, false}, "EB Garamond", 21},
+                          Case{{"Myriad Roman", 12, true, true}, "Open Sans", 16}}) {
+        SCOPED_TRACE(c.font.family.data());
+        const QFontInfo info(ui::toQFont(c.font));
+        EXPECT_EQ(info.family(), c.family);
+        EXPECT_EQ(info.pixelSize(), c.pixels);
+        EXPECT_EQ(info.italic(), c.font.italic);
+    }
+}
+
+} // namespace zorvik::test

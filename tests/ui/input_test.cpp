@@ -1,0 +1,135 @@
+// Keys and focus: the game keeps the focus, Qt mirrors it, and typed characters reach the
+// game only through the window that is active and enabled.
+
+#include "desk.h"
+#include "levels/level1.h"
+
+#include <functional>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+
+struct KeyStroke {
+    const char* name;
+    int key;
+    QString text;
+    Qt::KeyboardModifiers mods;
+    bool autoRepeat;
+};
+
+const KeyStroke kReturn{"Return", Qt::Key_Return, "\r", Qt::NoModifier, false};
+const KeyStroke kKeypadEnter{"keypad Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, false};
+const KeyStroke kSpace{"Space", Qt::Key_Space, " ", Qt::NoModifier, false};
+} // namespace
+
+class Input : public Desk {
+protected:
+    void press(const KeyStroke& k) { key(k.key, k.text, k.mods, k.autoRepeat); }
+    int focus(W id) const { return game().window(id).live().focus; }
+    int controlIndex(W id, std::string_view name) const {
+        return game().window(id).design().controlIndex(name);
+    }
+};
+
+TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
+    struct Case {
+        const char* button;
+        W window;
+        std::function<void()> route;
+        std::function<bool()> activated;
+    };
+    const std::vector<Case> cases{
+        {"cmdStart", W::Form3, [] {}, [&] { return onScreen(W::Form4) && !onScreen(W::Form3); }},
+        {"cmdBack", W::Form4, [&] { click(W::Form3, "cmdStart"); },
+         [&] { return onScreen(W::Form3) && !onScreen(W::Form4); }},
+        {"cmdExit", W::Form5,
+         [&] {
+             openLevel("cmdLevel1");
+             typeDigit('8');
+             stepBy(100);
+         },
+         [&] {
+             return onScreen(W::Form3) && !onScreen(W::Form5) && !onScreen(W::Form1) &&
+                    game().window(W::Form5).state() == WindowState::Closed;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const KeyStroke& k : {kReturn, kKeypadEnter, kSpace}) {
+            SCOPED_TRACE(std::string(c.button) + " by " + k.name);
+            start();
+            c.route();
+            ASSERT_EQ(QApplication::focusWidget(), &control(c.window, c.button))
+                << "the game's focus is Qt's focus";
+            press(k);
+            EXPECT_TRUE(c.activated());
+        }
+    }
+}
+
+TEST_F(Input, TabMovesTheFocusAndTheGameFollows) {
+    start();
+    click(W::Form3, "cmdStart");
+    ASSERT_EQ(focus(W::Form4), controlIndex(W::Form4, "cmdBack"));
+    key(Qt::Key_Tab, "\t");
+    // Next in tab order after "Back to Title" that can take the focus: the level buttons are
+    // hidden and the text boxes disabled.
+    EXPECT_EQ(QApplication::focusWidget(), &control(W::Form4, "cmdEasy"));
+    EXPECT_EQ(focus(W::Form4), controlIndex(W::Form4, "cmdEasy"));
+    press(kReturn);
+    EXPECT_EQ(
+        game().window(W::Form4).live().controls[std::size_t(controlIndex(W::Form4, "txt1"))].text,
+        "Easy!");
+}
+
+TEST_F(Input, TypedDigitsMoveTheHeroAndKeysWithoutTextDoNot) {
+    const std::vector<std::pair<KeyStroke, float>> cases{
+        {{"main keyboard 6", Qt::Key_6, "6", Qt::NoModifier, false}, 500},
+        {{"keypad 6, NumLock on", Qt::Key_6, "6", Qt::KeypadModifier, false}, 500},
+        {{"auto-repeated 6", Qt::Key_6, "6", Qt::NoModifier, true}, 500},
+        {{"arrow key", Qt::Key_Right, "", Qt::NoModifier, false}, 0},
+        {{"keypad 6, NumLock off", Qt::Key_Right, "", Qt::KeypadModifier, false}, 0},
+    };
+    for (const auto& [stroke, moved] : cases) {
+        SCOPED_TRACE(stroke.name);
+        start();
+        openLevel("cmdLevel1");
+        press(stroke);
+        const Piece& hero = piece(W::Form1, level1::imgZor);
+        EXPECT_EQ(hero.left, 500 + moved);
+        EXPECT_EQ(hero.top, 500);
+        EXPECT_EQ(pixelAtCentre(W::Form1, hero), QColor(255, 255, 0)) << "drawn where it stands";
+    }
+}
+
+TEST_F(Input, ADeadLevelWindowTakesNoKeys) {
+    start();
+    openLevel("cmdLevel1");
+    typeDigit('8');
+    stepBy(100);
+    ASSERT_FALSE(window(W::Form1).isEnabled());
+    const Piece before = piece(W::Form1, level1::imgZor);
+
+    typeDigit('2'); // into the game-over window, which now has the keyboard
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+    QApplication::sendEvent(&window(W::Form1), &press); // and straight at the dead level
+    settle();
+    EXPECT_EQ(piece(W::Form1, level1::imgZor).left, before.left);
+    EXPECT_EQ(piece(W::Form1, level1::imgZor).top, before.top);
+}
+
+TEST_F(Input, KeysReachOnlyTheActiveLevelWindow) {
+    Game g = startProgram();
+    g.open(W::Form1); // beside the title window, which stays active
+    start(std::move(g));
+    window(W::Form3).activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::Form3));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+    QApplication::sendEvent(&window(W::Form1), &press);
+    settle();
+    EXPECT_EQ(piece(W::Form1, level1::imgZor).top, 500);
+}
+
+} // namespace zorvik::test

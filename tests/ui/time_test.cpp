@@ -1,0 +1,89 @@
+// The game's timers on the front end's time source: woken exactly when a timer falls due,
+// never while nothing runs, and once per timer after a stall.
+
+#include "desk.h"
+#include "levels/level1.h"
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+
+// Time that jumps: the clock moves without waking anyone, as when the machine was suspended,
+// and the wake comes once, late.
+class StalledTime final : public ui::TimeSource {
+public:
+    std::int64_t now() const override { return now_; }
+    void wakeAt(std::optional<std::int64_t> due) override { due_ = due; }
+    void jumpTo(std::int64_t ms) { now_ = ms; }
+    void wakeLate() const { wake(); }
+    std::optional<std::int64_t> due() const { return due_; }
+
+private:
+    std::int64_t now_ = 0;
+    std::optional<std::int64_t> due_;
+};
+} // namespace
+
+using Timing = Desk;
+
+TEST_F(Timing, NoWakeIsAskedForWhileNoGameTimerRuns) {
+    start();
+    EXPECT_EQ(time.pendingWake(), std::nullopt) << "title";
+    click(W::Form3, "cmdStart");
+    EXPECT_EQ(time.pendingWake(), std::nullopt) << "select";
+    click(W::Form4, "cmdEasy");
+    EXPECT_EQ(time.pendingWake(), std::nullopt) << "select after a difficulty";
+    click(W::Form4, "cmdLevel1");
+    EXPECT_EQ(time.pendingWake(), time.now() + 250) << "Level 1 on easy";
+    typeDigit('8');
+    stepBy(100);
+    click(W::Form5, "cmdExit");
+    EXPECT_EQ(time.pendingWake(), std::nullopt) << "back on the title";
+}
+
+TEST_F(Timing, EveryTickRunsAtItsTimeWhenTheClockIsStepped) {
+    start();
+    time.stepTo(5000); // time on the title window counts for nothing
+    openLevel("cmdLevel1");
+    const std::int16_t before = game().window(W::Form1).variable(level1::GoogaTmrStep);
+    stepBy(1000);
+    EXPECT_EQ(game().window(W::Form1).variable(level1::GoogaTmrStep), before + 4);
+    EXPECT_EQ(time.pendingWake(), time.now() + 250);
+}
+
+TEST_F(Timing, AStallGivesEachTimerOneTickNotABurst) {
+    StalledTime stalled;
+    ui::FrontEnd front(startProgram(), stalled);
+    auto click = [&](W id, std::string_view name) { front.click(id, name); };
+    click(W::Form3, "cmdStart");
+    click(W::Form4, "cmdEasy");
+    click(W::Form4, "cmdLevel1");
+    const Window& level = front.game().window(W::Form1);
+    const std::int16_t googa = level.variable(level1::GoogaTmrStep);
+    const std::int16_t googa2 = level.variable(level1::Googa2TmrStep);
+    ASSERT_EQ(stalled.due(), 250);
+
+    stalled.jumpTo(60'000);
+    stalled.wakeLate();
+    EXPECT_EQ(level.variable(level1::GoogaTmrStep), googa + 1);
+    EXPECT_EQ(level.variable(level1::Googa2TmrStep), googa2 + 1);
+    ASSERT_TRUE(stalled.due().has_value());
+    EXPECT_GT(*stalled.due(), 60'000);
+}
+
+TEST_F(Timing, SteppedTimeDeliversEachRequestedWakeAtItsTime) {
+    ui::SteppedTime t;
+    std::vector<std::int64_t> woken;
+    t.setWakeHandler([&] {
+        woken.push_back(t.now());
+        if (t.now() < 300) t.wakeAt(t.now() + 100);
+    });
+    t.wakeAt(100);
+    t.stepTo(1000);
+    EXPECT_EQ(woken, (std::vector<std::int64_t>{100, 200, 300}));
+    EXPECT_EQ(t.now(), 1000);
+    EXPECT_EQ(t.pendingWake(), std::nullopt);
+}
+
+} // namespace zorvik::test

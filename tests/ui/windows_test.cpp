@@ -1,0 +1,185 @@
+// The real windows: what each one is on screen, which one is active, and what becomes of
+// close requests.
+
+#include "desk.h"
+#include "levels/level1.h"
+#include "levels/level3.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+}
+
+class Windows : public Desk {
+protected:
+    void dieOnLevel1() {
+        openLevel("cmdLevel1");
+        typeDigit('8'); // from (500, 500) onto Barrier(64)
+        stepBy(100);
+    }
+};
+
+TEST_F(Windows, EachWindowHasItsCaptionSizeDecorationAndBecomesActive) {
+    struct Case {
+        W id;
+        std::function<void()> route;
+        QString caption;
+        QSize client; // logical pixels: the design's twips over 15
+        bool closeBox;
+        bool icon;
+    };
+    const std::vector<Case> cases{
+        {W::Form3, [] {}, "Zorvik", {500, 174}, false, true},
+        {W::Form4, [&] { click(W::Form3, "cmdStart"); }, "Zorvik", {611, 230}, false, true},
+        {W::Form1, [&] { openLevel("cmdLevel1"); }, "Level 1", {435, 367}, false, true},
+        {W::Form2, [&] { openLevel("cmdLevel2"); }, "Level 2", {564, 333}, false, true},
+        {W::Form7, [&] { openLevel("cmdLevel3"); }, "Level 3", {533, 432}, true, false},
+        {W::Form5, [&] { dieOnLevel1(); }, "Zorvik", {312, 213}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(windowName(c.id).data());
+        start();
+        c.route();
+        ui::GameWindow& w = window(c.id);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowTitle(), c.caption);
+        EXPECT_EQ(w.accessibleName(), c.caption);
+        EXPECT_EQ(w.size(), c.client);
+        EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the board does not grow with the window";
+        EXPECT_EQ(w.windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox);
+        EXPECT_EQ(!w.windowIcon().isNull(), c.icon);
+        EXPECT_EQ(QApplication::activeWindow(), &w) << "a window the game opens takes the keyboard";
+    }
+}
+
+TEST_F(Windows, OnlyTheWindowsTheGameShowsAreOnScreen) {
+    start();
+    click(W::Form3, "cmdStart");
+    EXPECT_TRUE(onScreen(W::Form4));
+    EXPECT_FALSE(onScreen(W::Form3));
+    click(W::Form4, "cmdBack");
+    EXPECT_TRUE(onScreen(W::Form3));
+    EXPECT_FALSE(onScreen(W::Form4));
+    EXPECT_FALSE(frontEnd->window(W::Form6)) << "the settings holder never comes on screen";
+}
+
+TEST_F(Windows, ButtonsCarryTheirCaptionsAsAccessibleNames) {
+    start();
+    click(W::Form3, "cmdStart");
+    click(W::Form4, "cmdHard");
+    for (W id : {W::Form3, W::Form4}) {
+        const WindowDesign& d = game().window(id).design();
+        for (std::size_t i = 0; i < d.controls.size(); ++i) {
+            if (d.controls[i].kind != ControlKind::Button) continue;
+            SCOPED_TRACE(d.controls[i].name.data());
+            const QString caption = QString::fromUtf8(d.controls[i].text.data());
+            EXPECT_EQ(window(id).control(int(i))->accessibleName(), caption);
+            EXPECT_EQ(static_cast<QAbstractButton*>(window(id).control(int(i)))->text(), caption);
+        }
+    }
+}
+
+TEST_F(Windows, CloseRequestsAreTheGamesToDecide) {
+    // A window without a close box still gets close requests (a window manager may draw one,
+    // and Alt+F4 always works): the game refuses them, and Qt must not close it behind its back.
+    start();
+    openLevel("cmdLevel1");
+    EXPECT_FALSE(window(W::Form1).close());
+    settle();
+    EXPECT_TRUE(onScreen(W::Form1));
+    EXPECT_EQ(game().window(W::Form1).state(), WindowState::Shown);
+
+    // The game-over window closes, and the dead level's next death tick brings it back.
+    typeDigit('8');
+    stepBy(100);
+    ASSERT_TRUE(onScreen(W::Form5));
+    EXPECT_FALSE(window(W::Form5).close());
+    settle();
+    EXPECT_FALSE(onScreen(W::Form5));
+    EXPECT_EQ(game().window(W::Form5).state(), WindowState::Closed);
+    stepBy(100);
+    EXPECT_TRUE(onScreen(W::Form5));
+
+    // Closing the only window on screen: the game puts the title window up in its place.
+    start();
+    openLevel("cmdLevel3");
+    EXPECT_FALSE(window(W::Form7).close());
+    settle();
+    EXPECT_FALSE(onScreen(W::Form7));
+    EXPECT_TRUE(onScreen(W::Form3));
+}
+
+TEST_F(Windows, TheGameEndingTakesEveryWindowOffTheScreen) {
+    start();
+    click(W::Form3, "cmdStart");
+    click(W::Form4, "cmdBack");
+    window(W::Form3).close(); // the title window's close request ends the game, as Exit does
+    settle();
+    EXPECT_TRUE(game().ended());
+    EXPECT_FALSE(onScreen(W::Form3));
+    EXPECT_FALSE(onScreen(W::Form4));
+    EXPECT_EQ(time.pendingWake(), std::nullopt);
+}
+
+TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel) {
+    // Level 3 running beside a dead Level 1, whose death timer shows the game-over window
+    // again every 100 ms.
+    Game g = startProgram();
+    g.click(W::Form3, "cmdStart");
+    g.click(W::Form4, "cmdEasy");
+    g.click(W::Form4, "cmdLevel3");
+    g.open(W::Form1);
+    g.type(W::Form1, u'8');
+    start(std::move(g));
+    stepBy(100);
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::Form5)) << "the game-over window comes up";
+
+    window(W::Form7).activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::Form7));
+    stepBy(300);
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Form7));
+    const float top = piece(W::Form7, level3::imgZor).top;
+    typeDigit('2');
+    EXPECT_EQ(piece(W::Form7, level3::imgZor).top, top + 500) << "Level 3 is still playable";
+}
+
+TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
+    start();
+    openLevel("cmdLevel1");
+    typeDigit('8');
+    stepBy(100);
+    click(W::Form5, "cmdRetry");
+    EXPECT_FALSE(onScreen(W::Form5));
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Form1));
+    EXPECT_TRUE(window(W::Form1).isEnabled());
+    typeDigit('2');
+    EXPECT_EQ(piece(W::Form1, level1::imgZor).top, 1000) << "keys reach the re-opened level";
+}
+
+// Only windows whose look changed are repainted: a Level 1 tick leaves the title alone.
+TEST_F(Windows, ATimerTickRepaintsOnlyItsOwnWindow) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    };
+    Game g = startProgram();
+    g.open(W::Form1); // beside the title window, both on screen
+    start(std::move(g));
+    PaintCounter title, level;
+    window(W::Form3).installEventFilter(&title);
+    window(W::Form1).installEventFilter(&level);
+    stepBy(500);
+    EXPECT_GT(level.paints, 0);
+    EXPECT_EQ(title.paints, 0);
+}
+
+} // namespace zorvik::test
