@@ -31,9 +31,6 @@ class Desktop:
             shown[(w, h)] = (wid, x, y)
         return shown
 
-    def shown(self, form):
-        return self.size_of(form) in self.windows()
-
     def wait_for(self, form, timeout_s=TIMEOUT_S):
         deadline = time.monotonic() + timeout_s
         while time.monotonic() < deadline:
@@ -55,12 +52,16 @@ class Desktop:
     def type(self, keys, delay_ms=30):
         subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *keys], check=True)
 
-    def count_repaints(self, form, seconds):
-        """How many times the form's window is drawn to in the next `seconds`."""
-        wid, _, _ = self.wait_for(form)
-        out = subprocess.run([self.xprobe, "damage", str(wid), str(seconds)], check=True,
+    def shown_forms(self):
+        sizes = self.windows()
+        return {form for form, design in self.layout.items() if tuple(design["size"]) in sizes}
+
+    def count_repaints(self, forms, seconds):
+        """How many times each form's window is drawn to in the next `seconds`."""
+        ids = [str(self.wait_for(form)[0]) for form in forms]
+        out = subprocess.run([self.xprobe, "damage", str(seconds), *ids], check=True,
                              capture_output=True, text=True).stdout
-        return int(out.split()[1])
+        return dict(zip(forms, (int(n) for n in out.split()[1:])))
 
     def launch(self, argv, size, pixel, colour):
         """Starts a program and waits for its first frame: the window of `size` mapped and

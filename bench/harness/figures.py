@@ -16,8 +16,8 @@ class Figure:
 
 
 def format_value(value):
-    if value == int(value) and abs(value) >= 100:
-        return str(int(value))
+    if abs(value) >= 100:
+        return str(round(value))
     return f"{value:.4g}"
 
 

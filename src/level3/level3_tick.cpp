@@ -45,7 +45,7 @@ void onGoogatmr(Game& game) {
     for (int i = 0; i < kGems; ++i)
         if (!game.piece(kLevel, Gem0 + i).visible) door.visible = true;
 
-    if (coincide(hero, door) && door.visible) {
+    if (coincide(hero, door)) {
         game.close(kLevel);
         game.open(WindowId::Form3);
     }

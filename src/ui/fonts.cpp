@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include "ui/twips.h"
+
 #include <cmath>
 
 namespace zorvik::ui {
@@ -16,8 +18,8 @@ constexpr Substitute kSubstitutes[] = {
     {"Myriad Roman", "Open Sans"},
 };
 
-// A point is 20 twips and a logical pixel 15 twips.
-constexpr double kPixelsPerPoint = 20.0 / 15.0;
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kPixelsPerPoint = kTwipsPerPoint / kTwipsPerPixel;
 } // namespace
 
 void installFontSubstitutes() {

@@ -12,7 +12,7 @@ FrontEnd::FrontEnd(Game game, TimeSource& time)
     : game_(std::move(game))
     , time_(time) {
     time_.setWakeHandler([this] { wake(); });
-    // The game's clock starts now, so its first timers count from the moment windows appear.
+    // The game's clock is brought to the time source's now before anything is shown.
     catchUp();
     refresh(game_.takeChanges() | kAllWindowBits);
 }

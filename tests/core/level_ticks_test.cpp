@@ -74,6 +74,17 @@ void hideGems(Play& play, const Level& l) {
 std::string describe(const Level& l, const Timer& t) {
     return std::string(windowName(l.window)) + " " + std::string(t.name);
 }
+
+// Window steps written as the finishing table has them: "close Form1; open Form2".
+std::vector<WindowStep> steps(std::string_view text) {
+    std::vector<WindowStep> out;
+    std::istringstream in{std::string(text)};
+    for (std::string op, window; in >> op >> window;) {
+        if (window.ends_with(';')) window.pop_back();
+        out.push_back({op == "open" ? WindowOp::Open : WindowOp::Close, *windowByName(window)});
+    }
+    return out;
+}
 } // namespace
 
 // Googa contact, checked for every timer against every Googa of its level: the hero waits on
@@ -108,6 +119,7 @@ TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
 }
 
 // The door shows once every gem of the list is hidden, and only at a tick of a revealing timer.
+// Level 1's sliver Shape1 is no gem: it stays shown and does not hold the door back.
 TEST(TickChecks, DoorRevealByTimer) {
     struct Row {
         const Level& level;
@@ -185,17 +197,6 @@ TEST(TickChecks, DoorExitByTimerAndDoorState) {
     }
 }
 
-// Window steps written as the finishing table has them: "close Form1; open Form2".
-std::vector<WindowStep> steps(std::string_view text) {
-    std::vector<WindowStep> out;
-    std::istringstream in{std::string(text)};
-    for (std::string op, window; in >> op >> window;) {
-        if (window.ends_with(';')) window.pop_back();
-        out.push_back({op == "open" ? WindowOp::Open : WindowOp::Close, *windowByName(window)});
-    }
-    return out;
-}
-
 TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
     const auto same = [](std::span<const WindowStep> got, const std::vector<WindowStep>& want) {
         return std::equal(
@@ -220,7 +221,7 @@ TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
         for (WindowState before : {WindowState::Closed, WindowState::Hidden, WindowState::Shown}) {
             const Timer& t = timerNamed(r.level, r.timer);
             const std::string what =
-                describe(r.level, t) + ", game-over window " + std::to_string(int(before));
+                describe(r.level, t) + ", game-over window " + testing::PrintToString(before);
             Play play = withOnlyTimer(r.level, t);
             if (before == WindowState::Hidden) play.game.background(WindowId::Form5);
             if (before == WindowState::Shown) play.game.open(WindowId::Form5);

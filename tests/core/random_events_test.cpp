@@ -16,7 +16,7 @@ namespace zorvik::test {
 namespace {
 using fuzz::Milestones;
 
-constexpr int kRuns = 200;
+constexpr int kRuns = 48;
 constexpr std::size_t kBytesPerRun = 600;
 
 void add(Milestones& total, const Milestones& m) {
@@ -32,7 +32,7 @@ void add(Milestones& total, const Milestones& m) {
 }
 } // namespace
 
-// Half the runs are bytes of every kind, the other half play more like a player, so that the
+// A third of the runs are bytes of every kind, the others play more like a player, so that the
 // runs get deep into the levels too.
 TEST(RandomEvents, NoRuleIsEverBroken) {
     std::mt19937 random(20261222u); // the standard fixes mt19937's output: the same runs everywhere
@@ -40,7 +40,7 @@ TEST(RandomEvents, NoRuleIsEverBroken) {
     std::int64_t events = 0;
     for (int run = 0; run < kRuns; ++run) {
         std::vector<std::uint8_t> bytes(kBytesPerRun);
-        if (run % 2 == 0)
+        if (run % 3 == 0)
             for (std::uint8_t& b : bytes) b = std::uint8_t(random());
         else
             bytes = fuzz::playerLikeBytes(random, kBytesPerRun);

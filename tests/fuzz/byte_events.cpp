@@ -102,12 +102,13 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
         }
         return e;
     case 5: { // a button a player could press now, other than those that end the game
+        const std::uint8_t pick = take();
         std::vector<std::size_t> pressable;
         for (std::size_t i = 0; i < kButtons.size(); ++i)
             if (i != kExitButton && i != kExitGameButton && canPress(game, kButtons[i]))
                 pressable.push_back(i);
         if (pressable.empty()) return std::nullopt;
-        const auto& [window, button] = kButtons[pressable[take() % pressable.size()]];
+        const auto& [window, button] = kButtons[pressable[pick % pressable.size()]];
         e.kind = EventKind::Click;
         e.window = window;
         e.control = button;

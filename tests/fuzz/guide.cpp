@@ -1,6 +1,8 @@
 #include "guide.h"
 
 #include "board_facts.h"
+#include "level3/squad.h"
+#include "levels/level3.h"
 
 #include <algorithm>
 #include <array>
@@ -18,12 +20,13 @@ struct Cell {
     friend bool operator==(Cell, Cell) = default;
 };
 
-std::optional<Cell> cellOf(const Piece& p) {
-    const float c = p.left / kCell, r = p.top / kCell;
+std::optional<Cell> cellAt(float left, float top) {
+    const float c = left / kCell, r = top / kCell;
     if (c != std::floor(c) || r != std::floor(r) || std::abs(c) > 1000 || std::abs(r) > 1000)
         return std::nullopt;
     return Cell{int(c), int(r)};
 }
+std::optional<Cell> cellOf(const Piece& p) { return cellAt(p.left, p.top); }
 
 struct Move {
     char16_t key;
@@ -86,6 +89,30 @@ std::optional<char16_t> firstKeyTowards(const Grid& grid, Cell from, const std::
     }
     return std::nullopt;
 }
+std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const LevelFacts& level) {
+    std::vector<Cell> cells;
+    const auto add = [&](float left, float top) {
+        if (auto c = cellAt(left, top)) cells.push_back(*c);
+    };
+    for (int googa : level.allGoogas) {
+        const Piece& p = live.pieces[std::size_t(googa)];
+        add(p.left, p.top);
+        if (googa == level3::Googa0 + 5 && level.window == WindowId::Form7)
+            for (const Move& m : kMoves) add(p.left + kCell * float(m.dc), p.top + kCell * float(m.dr));
+    }
+    const Window& w = game.window(level.window);
+    for (const TrackedGooga& g : level.googas) {
+        const std::int16_t c = w.variable(level.counters[std::size_t(g.counter)].variable);
+        if (c >= 0 && std::size_t(c) < g.track.size())
+            add(g.track[std::size_t(c)].left, float(g.track[std::size_t(c)].top));
+    }
+    if (level.window == WindowId::Form7) {
+        const std::int16_t c = w.variable(level3::SquadStep);
+        if (c >= 0 && std::size_t(c) < level3::kSquadTable.size())
+            for (const level3::Cell& next : level3::kSquadTable[std::size_t(c)]) add(next.left, next.top);
+    }
+    return cells;
+}
 } // namespace
 
 std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal goal) {
@@ -101,21 +128,25 @@ std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal go
         const auto c = cellOf(live->pieces[std::size_t(piece)]);
         if (c && grid.inside(*c)) isGoal[grid.at(*c)] = true;
     };
-    if (goal == GuideGoal::NearestGem)
+    if (goal == GuideGoal::NearestGem && !live->pieces[std::size_t(facts->door)].visible)
         for (int gem : facts->gems)
             if (live->pieces[std::size_t(gem)].visible) mark(gem);
     if (std::find(isGoal.begin(), isGoal.end(), true) == isGoal.end()) mark(facts->door);
     if (isGoal[grid.at(*hero)]) return std::nullopt;
 
-    // Keep a cell's distance from every Googa where a path allows it.
+    // Keep off every cell where a Googa stands or will stand after its next tick; step aside
+    // when the hero stands on one, and wait where no path keeps off them.
+    const std::vector<Cell> danger = dangerCells(game, *live, *facts);
     Grid wary = grid;
-    for (int googa : facts->allGoogas)
-        if (const auto g = cellOf(live->pieces[std::size_t(googa)])) {
-            wary.block(*g);
-            for (const Move& m : kMoves) wary.block({g->col + m.dc, g->row + m.dr});
+    for (const Cell& c : danger) wary.block(c);
+    if (std::find(danger.begin(), danger.end(), *hero) != danger.end()) {
+        for (const Move& m : kMoves) {
+            const Cell n{hero->col + m.dc, hero->row + m.dr};
+            if (wary.inside(n) && !wary.blocked(n)) return m.key;
         }
-    if (auto key = firstKeyTowards(wary, *hero, isGoal)) return key;
-    return firstKeyTowards(grid, *hero, isGoal);
+        return std::nullopt;
+    }
+    return firstKeyTowards(wary, *hero, isGoal);
 }
 
 } // namespace zorvik::fuzz

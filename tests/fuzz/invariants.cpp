@@ -90,14 +90,16 @@ void counters(CheckContext& c) {
         }
         for (const CyclicCounter& k : level.counters) {
             const std::int16_t old = was.variable(k.variable), v = is.variable(k.variable);
-            const std::string what = name(level.window) + "." +
-                                     std::string(is.design().variables[std::size_t(k.variable)]) +
-                                     " " + std::to_string(old) + " to " + std::to_string(v);
-            if (v < 0 || v >= k.length) c.fail("a step counter stays in its range", what);
+            const auto what = [&] {
+                return name(level.window) + "." +
+                       std::string(is.design().variables[std::size_t(k.variable)]) + " " +
+                       std::to_string(old) + " to " + std::to_string(v);
+            };
+            if (v < 0 || v >= k.length) c.fail("a step counter stays in its range", what());
             if (k.resetTo > 0 && old >= k.resetTo && v < k.resetTo)
-                c.fail("a counter reset after its last waypoint never falls below the reset", what);
+                c.fail("a counter reset after its last waypoint never falls below the reset", what());
             if (c.singleInstant() && v != old && v != k.next(old))
-                c.fail("a counter moves one step per tick", what);
+                c.fail("a counter moves one step per tick", what());
         }
     }
     const std::int16_t walker = c.after.window(W::Form7).variable(level3::WalkerStep);

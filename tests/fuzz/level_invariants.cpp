@@ -110,7 +110,10 @@ public:
         if (continuing_) {
             changesWithinAnOpening();
             heroAndGems();
-            if (c_.singleInstant()) ticks();
+            if (c_.singleInstant()) {
+                ticks();
+                trackSteps();
+            }
             if (level_.window == W::Form7) walker();
         }
         alwaysTrue();
@@ -147,6 +150,14 @@ private:
             (level_.window != W::Form1 || door.visible || revealHolds(*was_, level_));
         if (!exitHolds) fail("a tick closes a level window only through its door exit", where(hero));
         ++c_.reached.exits[index_];
+        // Another level's death tick in the same instant may open the game-over window again.
+        const bool otherDying = std::any_of(levels().begin(), levels().end(), [&](const LevelFacts& l) {
+            const LiveState* live = c_.after.window(l.window).liveOrNull();
+            return l.window != level_.window && live && !live->pieces[std::size_t(l.hero)].visible;
+        });
+        if (level_.window == W::Form1 && c_.singleInstant() && !otherDying &&
+            c_.after.window(W::Form5).isOpen())
+            fail("the Level 1 exit closes the game-over window");
         if (c_.singleInstant() && !c_.before.window(level_.next).isOpen() &&
             !c_.after.window(level_.next).isShown())
             fail("the door exit opens the next window", windowName(level_.next));
@@ -256,6 +267,22 @@ private:
                     kKillingLefts.end() &&
                 !armed())
                 fail("a sliding wall at a killing Left arms the death timer", where(is(k.wall)));
+    }
+
+    // A Googa that stood on the waypoint its counter names goes on to the next one, never more
+    // than a cell away.
+    void trackSteps() {
+        for (const TrackedGooga& g : level_.googas) {
+            if (!ticked(g.counter)) continue;
+            const CyclicCounter& k = level_.counters[std::size_t(g.counter)];
+            const std::int16_t c = counterBefore(g.counter);
+            if (c < 0 || c >= k.length) continue; // the range check reports it
+            const Waypoint& w = g.track[std::size_t(c == 0 ? k.length - 1 : c - 1)];
+            const Piece &then = was(g.piece), &now = is(g.piece);
+            if (then.left != w.left || then.top != float(w.top)) continue;
+            if (std::abs(now.left - then.left) + std::abs(now.top - then.top) > kStep)
+                fail("a Googa on its track moves at most one cell per tick", where(now));
+        }
     }
 
     void walker() {

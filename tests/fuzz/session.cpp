@@ -21,6 +21,9 @@ bool Session::play(const Event& event) {
             Event instant = event;
             instant.target = *due;
             deliverChecked(instant);
+            if (game_.nextDue() == due) // without this the loop would never end
+                report_.broken.push_back("a timer due at the moment the clock reaches ticks, after " +
+                                         describe(instant));
         }
     }
     if (report_.broken.empty()) deliverChecked(event);
