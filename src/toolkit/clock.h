@@ -8,7 +8,9 @@ namespace zorvik {
 
 // Which of several timers due at the same instant runs first: the one whose countdown started
 // first (Forward), or the exact opposite (Reverse), so that order-dependent outcomes can be
-// tested both ways.
+// tested both ways. Each tick starts a new countdown, so under Reverse two timers of one
+// interval swap places at every tie: the rule is applied afresh at each instant, and a test that
+// needs a given pair in a given order arranges it at the first tie after their countdowns start.
 enum class TimerOrder { Forward, Reverse };
 
 // A timer handle. The generation makes a handle of a destroyed timer inert, even after its
