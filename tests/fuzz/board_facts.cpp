@@ -39,7 +39,7 @@ LevelFacts level1Facts() {
             Barrier0,
             kBarriers,
             kBarriers,
-            {{Googa2TmrStep, 24, 0}, {GoogaTmrStep, 14, 0}},
+            {{Googa2TmrStep, Googa2Tmr, 24, 0}, {GoogaTmrStep, GoogaTmr, 14, 0}},
             {{imgGooga2, 0, tracks::level1Googa2}, {imgGooga, 1, tracks::level1Googa}},
             {imgGooga, imgGooga2},
             {{Googa2Tmr, 100, patrolTempo}, {GoogaTmr, 100, patrolTempo}},
@@ -58,7 +58,7 @@ LevelFacts level2Facts() {
             Barrier0,
             kBarriers,
             kBarriers,
-            {{Googa4tmrStep, 14, 0}, {GoogaTmrStep, 14, 0}, {GppgaTmr2Step, 14, 2}},
+            {{Googa4tmrStep, Googa4tmr, 14, 0}, {GoogaTmrStep, GoogaTmr, 14, 0}, {GppgaTmr2Step, GppgaTmr2, 14, 2}},
             {{imgGooga4, 0, tracks::level2Googa4},
              {imgGooga, 1, tracks::level2Googa},
              {imgGooga2, 1, tracks::level2Googa2},
@@ -73,7 +73,6 @@ LevelFacts level2Facts() {
 LevelFacts level3Facts() {
     using namespace level3;
     const std::array<int, 4> tempo{250, 200, 140, 100};
-    // The walker's counter is no simple cycle; its own check covers it.
     return {WindowId::Form7,
             imgZor,
             imgDoor,
@@ -83,11 +82,12 @@ LevelFacts level3Facts() {
             Barrier0,
             kBarriers,
             kScannedBarriers,
-            {{SquadStep, 10, 0}, {WallStep, 8, 0}},
+            {{SquadStep, googatmr, 10, 0}, {WallStep, walltmr, 8, 0}},
             {},
             range(Googa0, kGoogas),
             {{googatmr, 250, tempo}, {googatmr2, 250, tempo}, {walltmr, 250, tempo}},
-            WindowId::Form3};
+            WindowId::Form3,
+            googatmr2};
 }
 } // namespace
 

@@ -13,9 +13,11 @@
 
 namespace zorvik::fuzz {
 
-// A step counter that runs 1, 2, ..., length and is then set to resetTo.
+// A step counter that runs 1, 2, ..., length and is then set to resetTo, one step per tick of
+// its timer.
 struct CyclicCounter {
     int variable;
+    int timer;
     std::int16_t length;
     std::int16_t resetTo;
 
@@ -51,6 +53,7 @@ struct LevelFacts {
     std::vector<int> allGoogas;
     std::vector<TempoTimer> tempo;
     WindowId next; // opened by the door exit
+    int walkerTimer = -1; // Level 3's walker, whose counter is no simple cycle
 
     const Piece& designPiece(int piece) const;
 };

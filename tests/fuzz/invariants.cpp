@@ -168,36 +168,41 @@ void focus(CheckContext& c) {
     }
 }
 
-// The window states a button leaves behind, whatever stood before.
+// The window states a button leaves behind, whatever stood before, and the windows it
+// leaves as they were.
 struct Navigation {
     WindowId window;
     std::string_view button;
     std::vector<std::pair<WindowId, WindowState>> after;
+    std::vector<WindowId> untouched;
     bool ends = false;
 };
 
 const std::vector<Navigation>& navigationTable() {
+    const std::vector<WindowId> levelsAndGameOver{W::Form1, W::Form2, W::Form5, W::Form7};
     static const std::vector<Navigation> table{
         {W::Form3,
          "cmdStart",
-         {{W::Form4, S::Shown}, {W::Form3, S::Hidden}, {W::Form1, S::Closed}, {W::Form2, S::Closed}}},
-        {W::Form3, "cmdExit", {}, true},
-        {W::Form4, "cmdBack", {{W::Form3, S::Shown}, {W::Form4, S::Hidden}}},
-        {W::Form4, "cmdLevel1", {{W::Form1, S::Shown}, {W::Form4, S::Closed}}},
-        {W::Form4, "cmdLevel2", {{W::Form2, S::Shown}, {W::Form4, S::Closed}}},
-        {W::Form4, "cmdLevel3", {{W::Form7, S::Shown}, {W::Form4, S::Closed}}},
-        {W::Form4, "cmdEasy", {{W::Form4, S::Shown}}},
-        {W::Form4, "cmdModerate", {{W::Form4, S::Shown}}},
-        {W::Form4, "cmdHard", {{W::Form4, S::Shown}}},
-        {W::Form4, "cmdInsane", {{W::Form4, S::Shown}}},
+         {{W::Form4, S::Shown}, {W::Form3, S::Hidden}, {W::Form1, S::Closed}, {W::Form2, S::Closed}},
+         {W::Form5, W::Form7}},
+        {W::Form3, "cmdExit", {}, {}, true},
+        {W::Form4, "cmdBack", {{W::Form3, S::Shown}, {W::Form4, S::Hidden}}, levelsAndGameOver},
+        {W::Form4, "cmdLevel1", {{W::Form1, S::Shown}, {W::Form4, S::Closed}}, {W::Form2, W::Form5, W::Form7}},
+        {W::Form4, "cmdLevel2", {{W::Form2, S::Shown}, {W::Form4, S::Closed}}, {W::Form1, W::Form5, W::Form7}},
+        {W::Form4, "cmdLevel3", {{W::Form7, S::Shown}, {W::Form4, S::Closed}}, {W::Form1, W::Form2, W::Form5}},
+        {W::Form4, "cmdEasy", {{W::Form4, S::Shown}}, levelsAndGameOver},
+        {W::Form4, "cmdModerate", {{W::Form4, S::Shown}}, levelsAndGameOver},
+        {W::Form4, "cmdHard", {{W::Form4, S::Shown}}, levelsAndGameOver},
+        {W::Form4, "cmdInsane", {{W::Form4, S::Shown}}, levelsAndGameOver},
         {W::Form5,
          "cmdExit",
          {{W::Form1, S::Closed},
           {W::Form2, S::Closed},
           {W::Form3, S::Shown},
           {W::Form5, S::Closed},
-          {W::Form7, S::Closed}}},
-        {W::Form5, "cmdExit2", {}, true},
+          {W::Form7, S::Closed}},
+         {W::Form4}},
+        {W::Form5, "cmdExit2", {}, {}, true},
     };
     return table;
 }
@@ -212,6 +217,10 @@ void navigation(CheckContext& c) {
         for (auto [w, state] : n.after)
             if (c.after.window(w).state() != state)
                 c.fail("each button leaves the windows as its steps say", what + ": " + name(w));
+        for (WindowId w : n.untouched)
+            if (c.before.window(w).state() != c.after.window(w).state() ||
+                (c.before.window(w).isOpen() && !sameOpening(c.before, c.after, w)))
+                c.fail("a button leaves alone the windows its steps do not name", what + ": " + name(w));
     }
 }
 

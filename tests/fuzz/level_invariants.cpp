@@ -110,7 +110,8 @@ public:
         if (continuing_) {
             changesWithinAnOpening();
             heroAndGems();
-            if (c_.singleInstant()) {
+            if (c_.event.kind == EventKind::Resume) stall();
+            if (atMostOneTickEach()) {
                 ticks();
                 trackSteps();
             }
@@ -137,6 +138,11 @@ private:
                        c_.after.window(W::Form7).variable(level3::WalkerStep) ||
                    was(kWalker).left != is(kWalker).left || was(kWalker).top != is(kWalker).top;
         return counterBefore(counter) != counterAfter(counter);
+    }
+    // True when no timer of this opening can have ticked more than once: an instant, or a
+    // stall, after which each timer ticks once for the whole gap.
+    bool atMostOneTickEach() const {
+        return c_.singleInstant() || (continuing_ && c_.event.kind == EventKind::Resume);
     }
     void fail(std::string_view rule, std::string_view seen = {}) {
         c_.fail(rule, std::string(name_) + (seen.empty() ? "" : ": ") + std::string(seen));
@@ -269,6 +275,31 @@ private:
                 fail("a sliding wall at a killing Left arms the death timer", where(is(k.wall)));
     }
 
+    // A stall of at least a timer's interval lets that timer tick exactly once. A tick that
+    // shortens its own timer's interval starts new periods inside the gap, and those run on
+    // as usual until the gap ends: such a timer may tick more.
+    void stall() {
+        const std::int64_t gap = c_.event.target - c_.before.now();
+        const auto overdue = [&](int timer) {
+            return c_.before.timerEnabled(level_.window, timer) &&
+                   c_.before.timerInterval(level_.window, timer) <= gap;
+        };
+        for (std::size_t i = 0; i < level_.counters.size(); ++i) {
+            const CyclicCounter& k = level_.counters[i];
+            const std::int16_t then = counterBefore(int(i)), now = counterAfter(int(i));
+            const bool retimed = c_.before.timerInterval(level_.window, k.timer) !=
+                                 c_.after.timerInterval(level_.window, k.timer);
+            if (overdue(k.timer) && !retimed && then >= 0 && then < k.length && now != k.next(then))
+                fail("after a stall each timer ticks once",
+                     std::string(c_.after.window(level_.window).design().timers[std::size_t(k.timer)].name) +
+                         " " + std::to_string(then) + " to " + std::to_string(now));
+        }
+        if (level_.walkerTimer >= 0 && overdue(level_.walkerTimer) && !ticked(kWalkerMover))
+            fail("after a stall each timer ticks once", "googatmr2");
+        if (overdue(level_.dietmr) && is(level_.hero).visible)
+            fail("after a stall each timer ticks once", "dietmr");
+    }
+
     // A Googa that stood on the waypoint its counter names goes on to the next one, never more
     // than a cell away.
     void trackSteps() {
@@ -290,7 +321,7 @@ private:
         const std::int16_t after = c_.after.window(W::Form7).variable(level3::WalkerStep);
         const Piece &then = was(kWalker), &now = is(kWalker);
         if (then.top <= kHoldTop && now.top > kHoldTop) ++c_.reached.walkerRunOffs;
-        if (!c_.singleInstant() || !ticked(kWalkerMover)) return;
+        if (!atMostOneTickEach() || !ticked(kWalkerMover)) return;
         const int step = c + 1;
         if (step < 1 || step > int(kWalkerMoves.size())) return; // the range check reports it
         const auto& move = kWalkerMoves[std::size_t(step - 1)];
