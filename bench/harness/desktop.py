@@ -75,9 +75,11 @@ class Desktop:
             started = time.monotonic_ns()
             process = subprocess.Popen(argv, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL, env=self.env)
-            word, frame_ns, _ = read_line(probe.stdout).split()
-            if word != "frame":
-                raise RuntimeError("xprobe saw no frame")
+            try:
+                word, frame_ns, _ = read_line(probe.stdout).split()
+            except BaseException:
+                end(process)
+                raise
         finally:
             probe.kill()
             probe.wait()

@@ -5,6 +5,7 @@ import collections
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 from dataclasses import dataclass
@@ -177,12 +178,19 @@ def dump_complete(path):
 
 def measure(desk, paths, s):
     samples = Samples()
-    for _ in range(s.runs):
+    for run in range(s.runs):
+        progress(f"game and baseline, run {run + 1} of {s.runs}")
         for program in ("zorvik", "baseline"):
             title_session(desk, paths, program, s, samples)
             latency_run(paths, program, s, samples, desk.env)
             instructions_run(paths, program, samples, desk.env)
-    for _ in range(s.runs):
+    for run in range(s.runs):
+        progress(f"the game's other screens, run {run + 1} of {s.runs}")
         screens_session(desk, paths, s, samples)
+    progress(f"memory over {s.play_s:g} s of scripted play")
     memory_session(desk, paths, s, samples)
     return samples.figures()
+
+
+def progress(text):
+    print(f"bench: {text}", file=sys.stderr, flush=True)

@@ -39,15 +39,24 @@ QPainterPath shapePath(Outline outline, const QRectF& box) {
     return path;
 }
 
+// Rectangles, most of every board, take the raster engine's rectangle fill: the same pixels
+// as a path fill, at a fraction of the cost.
+void fillShape(QPainter& painter, Outline outline, const QRectF& box, const QColor& color) {
+    if (outline == Outline::Rectangle)
+        painter.fillRect(box, color);
+    else
+        painter.fillPath(shapePath(outline, box), color);
+}
+
 // The outline lies inside the piece's box: the shape in the outline colour, then the same
 // shape one outline width smaller in the fill colour.
 void paintPiece(QPainter& painter, const Piece& p, const QPalette& palette) {
     const QRectF box(double(p.left), double(p.top), p.width, p.height);
     painter.setRenderHint(QPainter::Antialiasing, p.outline != Outline::Rectangle);
-    painter.fillPath(shapePath(p.outline, box), toQColor(p.border, palette));
+    fillShape(painter, p.outline, box, toQColor(p.border, palette));
     const QRectF inner = box.adjusted(kOutlineTwips, kOutlineTwips, -kOutlineTwips, -kOutlineTwips);
     if (inner.width() > 0 && inner.height() > 0)
-        painter.fillPath(shapePath(p.outline, inner), toQColor(p.fill, palette));
+        fillShape(painter, p.outline, inner, toQColor(p.fill, palette));
 }
 } // namespace
 

@@ -2,10 +2,14 @@
 // that the fuzzer uses, with every rule of the game checked after every event.
 
 #include "byte_events.h"
+#include "levels/level1.h"
+#include "levels/level3.h"
+#include "play.h"
 #include "session.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <random>
@@ -56,6 +60,101 @@ TEST(RandomEvents, NoRuleIsEverBroken) {
                   << reached.retries[l] << "\n";
     std::cout << "walker run-offs " << reached.walkerRunOffs << ", two levels open "
               << reached.twoLevelsOpen << ", ends " << reached.ends << "\n";
+
+    // The runs must have reached the paths whose rules they check.
+    for (std::size_t l = 0; l < 3; ++l) {
+        EXPECT_GT(reached.deaths[l], 0) << "level " << l + 1;
+        EXPECT_GT(reached.retries[l], 0) << "level " << l + 1;
+        EXPECT_GT(reached.exits[l], 0) << "level " << l + 1;
+    }
+    EXPECT_GT(reached.doors[0], 0);
+    EXPECT_GT(reached.doors[2], 0);
+    EXPECT_GT(reached.walkerRunOffs, 0);
+    EXPECT_GT(reached.twoLevelsOpen, 0);
+    EXPECT_GT(reached.ends, 0);
+}
+
+namespace {
+// The checks themselves: a run that breaks a rule is reported, under that rule. Each case
+// plays an honest event, which must pass, and then spoils its outcome as a faulty core would.
+struct Fault {
+    const char* rule;
+    WindowId level;
+    void (*setup)(Play&);
+    void (*spoil)(Game&);
+};
+
+void intoLevel1(Play& p) { p.openLevel(WindowId::Form1, "cmdHard"); }
+void intoLevel3(Play& p) {
+    p.openLevel(WindowId::Form7, "cmdHard");
+    p.advance(500);
+}
+void gemTakenOnLevel1(Play& p) {
+    intoLevel1(p);
+    p.type(WindowId::Form1, "2"); // imgGem lies below the start
+}
+void armedOnLevel1(Play& p) {
+    intoLevel1(p);
+    p.type(WindowId::Form1, "8"); // the cell above the start holds a barrier
+}
+
+const Fault kFaults[] = {
+    {"a movement character moves the hero one cell, any other none", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Form1, level1::imgZor).left += 500; }},
+    {"counters move only with their timers' ticks", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.variable(WindowId::Form1, level1::GoogaTmrStep) = 5; }},
+    {"the door shows only once revealed", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Form1, level1::imgDoor).visible = true; }},
+    {"a piece once hidden stays hidden", WindowId::Form1, gemTakenOnLevel1,
+     [](Game& g) { g.piece(WindowId::Form1, level1::imgGem).visible = true; }},
+    {"nothing stops an armed death timer", WindowId::Form1, armedOnLevel1,
+     [](Game& g) { g.setTimerEnabled(WindowId::Form1, level1::dietmr, false); }},
+    {"a level takes input exactly while its hero is shown", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.disable(WindowId::Form1); }},
+    {"barriers flash palette colours", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Form1, level1::Barrier0).fill = Color::rgb(0, 0, 128); }},
+    {"a mover keeps the interval its window's load gave it", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.setTimerInterval(WindowId::Form1, level1::GoogaTmr, 100); }},
+    {"a Googa stands on its starting cell or on the waypoint", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Form1, level1::imgGooga).top += 500; }},
+    {"the difficulty word is one of the four", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.setCaption(WindowId::Form6, "Hard"); }},
+    {"the squad keeps its formation", WindowId::Form7, intoLevel3,
+     [](Game& g) { g.piece(WindowId::Form7, level3::Googa0 + 2).left += 500; }},
+    {"both sliding walls take the same steps", WindowId::Form7, intoLevel3,
+     [](Game& g) { g.piece(WindowId::Form7, level3::wall2).left -= 100; }},
+    {"a step counter stays in its range", WindowId::Form7, intoLevel3,
+     [](Game& g) { g.variable(WindowId::Form7, level3::SquadStep) = 10; }},
+    {"the title window is never closed", WindowId::Form1, intoLevel1,
+     [](Game& g) { g.close(WindowId::Form3); }},
+    {"every running timer belongs to an open window", WindowId::Form1, intoLevel1,
+     [](Game& g) { // Form1 closed behind the game's back: its live state gone, its timers not
+         Game closed = g;
+         closed.close(WindowId::Form1);
+         g.window(WindowId::Form1) = closed.window(WindowId::Form1);
+     }},
+};
+} // namespace
+
+TEST(RandomEvents, TheChecksReportARunThatBreaksARule) {
+    for (const Fault& f : kFaults) {
+        SCOPED_TRACE(f.rule);
+        Play play;
+        f.setup(play);
+        const Game before = play.game;
+        fuzz::Event typed;
+        typed.kind = fuzz::EventKind::Type;
+        typed.window = f.level;
+        typed.code = u'5';
+        fuzz::deliver(play.game, typed);
+        Milestones m;
+        ASSERT_EQ(fuzz::checkEvent(before, typed, play.game, m), std::vector<std::string>{});
+        f.spoil(play.game);
+        const auto broken = fuzz::checkEvent(before, typed, play.game, m);
+        EXPECT_TRUE(std::any_of(broken.begin(), broken.end(), [&](const std::string& b) {
+            return b.find(f.rule) != std::string::npos;
+        })) << testing::PrintToString(broken);
+    }
 }
 
 } // namespace zorvik::test

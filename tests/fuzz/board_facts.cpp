@@ -82,7 +82,7 @@ LevelFacts level3Facts() {
             Barrier0,
             kBarriers,
             kScannedBarriers,
-            {{SquadStep, googatmr, 10, 0}, {WallStep, walltmr, 8, 0}},
+            {{SquadStep, googatmr, 10, 0}, {WallStep, walltmr, 8, 0, true}},
             {},
             range(Googa0, kGoogas),
             {{googatmr, 250, tempo}, {googatmr2, 250, tempo}, {walltmr, 250, tempo}},

@@ -20,6 +20,7 @@ struct CyclicCounter {
     int timer;
     std::int16_t length;
     std::int16_t resetTo;
+    bool setsItsTimersInterval = false; // Level 3's wall cycle
 
     std::int16_t next(std::int16_t c) const {
         return c + 1 == length ? resetTo : std::int16_t(c + 1);

@@ -143,10 +143,15 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
         e.target = game.now() - std::int64_t(take()) * 10;
         return e;
     case 13:
-    case 14: { // a step that a player who knows the board would take
+    case 14: { // a step that a player who knows the board would take; careless on 14, and then
+               // now and then after trouble
         const auto level = playableLevel(game, arg);
         if (!level) return std::nullopt;
-        const auto key = guidedKey(game, *level, arg & 4 ? GuideGoal::Door : GuideGoal::NearestGem);
+        const GuideGoal goal = op == 14 && arg & 8 ? GuideGoal::Hazard
+                               : arg & 4           ? GuideGoal::Door
+                                                   : GuideGoal::NearestGem;
+        const auto key = guidedKey(game, *level, goal,
+                                   op == 14 ? GuideCare::Reckless : GuideCare::KeepOffGoogas);
         if (!key) return std::nullopt;
         e.kind = EventKind::Type;
         e.window = *level;
@@ -164,10 +169,12 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
 std::vector<std::uint8_t> playerLikeBytes(std::mt19937& random, std::size_t count) {
     const auto byte = [&](unsigned op, unsigned arg) { return std::uint8_t(arg << 4 | op); };
     std::vector<std::uint8_t> bytes;
+    bool forTheDoor = false; // the player's mind: the gems first, or straight for the door
     while (bytes.size() < count) {
         const unsigned roll = random() % 100, r = random();
-        if (roll < 50) { // a guided step, one in eight straight for the door
-            bytes.push_back(byte(13, (r & 0xB) | (r % 8 == 0 ? 4 : 0)));
+        if (roll < 50) { // a guided step, one in ten careless
+            if (r % 40 == 0) forTheDoor = !forTheDoor;
+            bytes.push_back(byte((r >> 8) % 10 == 0 ? 14 : 13, (r >> 16 & 0xB) | (forTheDoor ? 4 : 0)));
         } else if (roll < 83) { // a short wait, up to about one tick of the slowest mover
             bytes.push_back(byte(8, 0));
             bytes.push_back(std::uint8_t(40 + r % 210));

@@ -14,6 +14,8 @@ namespace zorvik::fuzz {
 
 namespace {
 constexpr float kCell = 500;
+// Where Level 3's sliding walls kill: their own starting cells.
+constexpr std::array<std::pair<float, float>, 2> kKillCells{{{4500, 4000}, {4500, 5000}}};
 
 struct Cell {
     int col, row;
@@ -115,7 +117,8 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
 }
 } // namespace
 
-std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal goal) {
+std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal goal,
+                                  GuideCare care) {
     const LevelFacts* facts = levelFacts(level);
     const LiveState* live = game.window(level).liveOrNull();
     if (!facts || !live) return std::nullopt;
@@ -131,8 +134,15 @@ std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal go
     if (goal == GuideGoal::NearestGem && !live->pieces[std::size_t(facts->door)].visible)
         for (int gem : facts->gems)
             if (live->pieces[std::size_t(gem)].visible) mark(gem);
+    if (goal == GuideGoal::Hazard) {
+        for (int googa : facts->allGoogas) mark(googa);
+        if (level == WindowId::Form7)
+            for (const auto& [left, top] : kKillCells)
+                if (auto c = cellAt(left, top)) isGoal[grid.at(*c)] = true;
+    }
     if (std::find(isGoal.begin(), isGoal.end(), true) == isGoal.end()) mark(facts->door);
     if (isGoal[grid.at(*hero)]) return std::nullopt;
+    if (care == GuideCare::Reckless) return firstKeyTowards(grid, *hero, isGoal);
 
     // Keep off every cell where a Googa stands or will stand after its next tick; step aside
     // when the hero stands on one, and wait where no path keeps off them.

@@ -157,14 +157,37 @@ void gameOverWindow(CheckContext& c) {
         c.fail("a game-over window on screen shows a death marker");
 }
 
+// The first button in tab order that is shown, or the window itself.
+int firstInTabOrder(const Window& w) {
+    const auto& controls = w.design().controls;
+    int first = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].canTakeFocus() && w.live().controls[i].visible &&
+            (first < 0 || controls[i].tabIndex < controls[std::size_t(first)].tabIndex))
+            first = int(i);
+    return first;
+}
+
 void focus(CheckContext& c) {
     for (WindowId w : kAllWindows) {
-        const LiveState* live = liveOf(c.after, w);
-        if (!live || live->focus < 0) continue;
-        const auto f = std::size_t(live->focus);
+        const LiveState *was = liveOf(c.before, w), *is = liveOf(c.after, w);
+        if (!is) continue;
         const auto& controls = c.after.window(w).design().controls;
-        if (f >= controls.size() || !controls[f].canTakeFocus() || !live->controls[f].visible)
+        const auto f = std::size_t(is->focus);
+        if (is->focus >= 0 &&
+            (f >= controls.size() || !controls[f].canTakeFocus() || !is->controls[f].visible))
             c.fail("the focus is on a shown button or on the window itself", name(w));
+        const bool firstShow = is->visible && (!was || !was->shownBefore);
+        if (firstShow && is->focus != firstInTabOrder(c.after.window(w)))
+            c.fail("a window shown for the first time focuses its first button in tab order", name(w));
+        // A click or a focus move puts the focus on its control; nothing else moves it, hiding
+        // and showing again included. A window re-created hidden starts with none.
+        const bool recreated = was && was->shownBefore && !is->shownBefore;
+        const bool movedHere = c.event.window == w && (c.event.kind == EventKind::Click ||
+                                                       c.event.kind == EventKind::SetFocus) &&
+                               is->focus == c.after.window(w).design().controlIndex(c.event.control);
+        if (was && !firstShow && !recreated && !movedHere && was->focus != is->focus)
+            c.fail("a window keeps its focus until the player moves it", name(w));
     }
 }
 

@@ -110,6 +110,7 @@ public:
         if (continuing_) {
             changesWithinAnOpening();
             heroAndGems();
+            armedOnlyByATouch();
             if (c_.event.kind == EventKind::Resume) stall();
             if (atMostOneTickEach()) {
                 ticks();
@@ -275,9 +276,39 @@ private:
                 fail("a sliding wall at a killing Left arms the death timer", where(is(k.wall)));
     }
 
-    // A stall of at least a timer's interval lets that timer tick exactly once. A tick that
-    // shortens its own timer's interval starts new periods inside the gap, and those run on
-    // as usual until the gap ends: such a timer may tick more.
+    // What arms a death timer: a step onto a barrier, a Googa on the hero's cell at a tick or
+    // a sliding wall at a killing Left over the hero's kill cell. Within one tick of each
+    // timer a mover stood where it stood before or where it stands after.
+    void armedOnlyByATouch() {
+        if (c_.before.timerEnabled(level_.window, level_.dietmr) || !armed()) return;
+        const Piece& hero = is(level_.hero);
+        bool touch = false;
+        if (c_.typedInto(level_.window)) {
+            const bool stepped = hero.left != was(level_.hero).left || hero.top != was(level_.hero).top;
+            for (int i = 0; i < level_.recoloured; ++i)
+                touch = touch || (stepped && coincide(hero, is(level_.firstBarrier + i)));
+        } else if (atMostOneTickEach()) {
+            for (int googa : level_.allGoogas)
+                touch = touch || coincide(hero, was(googa)) || coincide(hero, is(googa));
+            if (level_.window == W::Form7)
+                for (const KillCell& k : kKillCells) {
+                    const auto killing = [&](float left) {
+                        return std::find(kKillingLefts.begin(), kKillingLefts.end(), left) !=
+                               kKillingLefts.end();
+                    };
+                    const bool wallOver = c_.event.kind == EventKind::Resume ||
+                                          killing(was(k.wall).left) || killing(is(k.wall).left);
+                    touch = touch || (hero.left == k.left && hero.top == k.top && wallOver);
+                }
+        } else {
+            return; // a leap: the Googas have been anywhere
+        }
+        if (!touch) fail("the death timer is armed only by a touch", where(hero));
+    }
+
+    // A stall of at least a timer's interval lets that timer tick exactly once. The wall cycle
+    // is left out: when its tick shortens its own interval, the new periods start inside the
+    // gap and run on as usual until the gap ends.
     void stall() {
         const std::int64_t gap = c_.event.target - c_.before.now();
         const auto overdue = [&](int timer) {
@@ -287,9 +318,8 @@ private:
         for (std::size_t i = 0; i < level_.counters.size(); ++i) {
             const CyclicCounter& k = level_.counters[i];
             const std::int16_t then = counterBefore(int(i)), now = counterAfter(int(i));
-            const bool retimed = c_.before.timerInterval(level_.window, k.timer) !=
-                                 c_.after.timerInterval(level_.window, k.timer);
-            if (overdue(k.timer) && !retimed && then >= 0 && then < k.length && now != k.next(then))
+            if (overdue(k.timer) && !k.setsItsTimersInterval && then >= 0 && then < k.length &&
+                now != k.next(then))
                 fail("after a stall each timer ticks once",
                      std::string(c_.after.window(level_.window).design().timers[std::size_t(k.timer)].name) +
                          " " + std::to_string(then) + " to " + std::to_string(now));

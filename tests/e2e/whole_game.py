@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Wins the whole game in real X windows: from the title window through Levels 1, 2 and 3 back
+to the title window, and out through Exit.
+
+The route is the solver's, at most one key between two ticks, as a player could type it. It is
+played into zorvik-testhost, the game's real windows on a clock that this script steps: for each
+event at virtual time t the clock is moved to t, the click or keystroke goes in as real X input,
+and the script waits until the game has taken it in before it goes on. So real-time delays
+cannot change the run, and after every event the game's state must equal the replay's.
+Whenever the set of windows on screen changes, the screen must show it: each window that came
+up with its look (a level's green board and the yellow hero on its starting cell, the title's
+background), each window that went, gone.
+
+Run it inside an X server without a window manager (xvfb-run does that); it starts openbox
+itself. With --shots DIR the screenshots of each change are kept there.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from playthrough import (BOARD_GREEN, CMD_EASY, CMD_EXIT, CMD_LEVEL1, CMD_START, GAME_OVER,
+                         HERO_YELLOW, LEVEL1, SELECT, SELECT_BACK, TITLE, TITLE_BACK, Failure,
+                         Window, click, expect_pixel, inside, run, start_window_manager,
+                         visible_windows, wait_active, wait_gone, wait_window)
+from route import RouteError, first_difference, read_log, replay_states, solve
+from stepped_host import HostError, SteppedHost
+
+LEVEL2 = {"name": "Level 2", "size": (8460, 4995)}
+LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
+DESIGNS = {"Form1": LEVEL1, "Form2": LEVEL2, "Form3": TITLE, "Form4": SELECT,
+           "Form5": GAME_OVER, "Form7": LEVEL3}
+LEVEL_WINDOWS = ("Form1", "Form2", "Form7")
+
+# Buttons as Left, Top, Width, Height in twips.
+BUTTONS = {
+    ("Form3", "cmdStart"): CMD_START,
+    ("Form3", "cmdExit"): CMD_EXIT,
+    ("Form4", "cmdEasy"): CMD_EASY,
+    ("Form4", "cmdModerate"): (5775, 1080, 1215, 495),
+    ("Form4", "cmdHard"): (5775, 1680, 1215, 495),
+    ("Form4", "cmdInsane"): (5760, 2280, 1215, 495),
+    ("Form4", "cmdLevel1"): CMD_LEVEL1,
+}
+
+# What a window shows as it comes on screen: points in twips, their colours.
+LOOKS = {
+    "Form3": [((5000, 2000), TITLE_BACK, "the title background")],
+    "Form4": [(inside(CMD_LEVEL1), SELECT_BACK, "the empty level column")],
+    "Form1": [((1250, 1250), BOARD_GREEN, "bare board on cell (2, 2)"),
+              ((750, 750), HERO_YELLOW, "the hero on its starting cell (1, 1)")],
+    "Form2": [((1750, 750), BOARD_GREEN, "bare board on cell (3, 1)"),
+              ((750, 750), HERO_YELLOW, "the hero on its starting cell (1, 1)")],
+    "Form7": [((1250, 1250), BOARD_GREEN, "bare board on cell (2, 2)"),
+              ((3750, 1250), HERO_YELLOW, "the hero on its starting cell (7, 2)")],
+}
+
+KEY_NAMES = {13: "Return"}
+
+
+def shown_windows(state):
+    return {name for name, window in state["windows"].items() if window["state"] == "shown"}
+
+
+def check_screen(shown, before, windows, shots, label):
+    """Waits until the screen shows exactly the windows in `shown`; checks the new ones' look."""
+    for form in sorted(before - shown):
+        wait_gone(DESIGNS[form], form)
+        windows.pop(form, None)
+    for form in sorted(shown):
+        windows[form] = wait_window(DESIGNS[form], form)
+    for form in sorted(shown - before):
+        for twips, colour, what in LOOKS[form]:
+            expect_pixel(shots, f"{label}-{form}", windows[form], DESIGNS[form], twips, colour,
+                         f"{form}: {what}")
+
+
+def key_name(code):
+    if code in KEY_NAMES:
+        return KEY_NAMES[code]
+    if chr(code).isascii() and chr(code).isalnum():
+        return chr(code)
+    raise Failure(f"no key types character code {code}")
+
+
+def send(event, window):
+    """The event as real X input to its window, which must be the active one."""
+    wait_active(window, event.window)
+    if event.kind == "click":
+        box = BUTTONS.get((event.window, event.detail))
+        if box is None:
+            raise Failure(f"no position known for {event.window} {event.detail}")
+        # Read afresh: the window manager may have moved the window since it came up.
+        click(Window(window.wid), DESIGNS[event.window], box)
+    elif event.kind == "key":
+        run("xdotool", "key", "--window", window.wid, key_name(int(event.detail)))
+    else:
+        raise Failure(f"cannot send '{event.line}' as X input")
+
+
+def play(host, events, states, shots):
+    windows = {}
+    shown = shown_windows(host.state())
+    check_screen(shown, set(), windows, shots, "0-start")
+    for number, (event, expected) in enumerate(zip(events, states), start=1):
+        host.step(event.time)
+        if event.kind != "wait":
+            if event.window not in windows:
+                raise Failure(f"'{event.line}': {event.window} is not on screen")
+            send(event, windows[event.window])
+            host.expect_delivery(event.line)
+        actual = host.state()
+        difference = first_difference(expected, actual)
+        if difference:
+            raise Failure(f"after '{event.line}' the game differs from its replay: {difference}")
+        now_shown = shown_windows(actual)
+        if now_shown != shown:
+            check_screen(now_shown, shown, windows, shots, f"{number}-{event.time}ms")
+            shown = now_shown
+
+    final = states[-1]
+    if shown != {"Form3"} or any(final["windows"][w]["state"] != "closed" for w in LEVEL_WINDOWS):
+        raise Failure(f"the route does not end on the title window alone: {sorted(shown)}")
+    if visible_windows("Level [0-9]"):
+        raise Failure("a level window is still on screen at the end")
+
+    exit_click = f"{events[-1].time} click Form3 cmdExit"
+    wait_active(windows["Form3"], "title")
+    click(Window(windows["Form3"].wid), TITLE, CMD_EXIT)
+    host.expect_delivery(exit_click)
+    status = host.wait_exit()
+    if status != 0:
+        raise Failure(f"the host ended with status {status} after Exit")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("host", help="zorvik-testhost")
+    parser.add_argument("solver", help="zorvik-solve")
+    parser.add_argument("replayer", help="zorvik-replay")
+    parser.add_argument("--difficulty", default="easy")
+    parser.add_argument("--shots", help="keep the screenshots and the route in this directory")
+    args = parser.parse_args()
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = args.shots or scratch
+        os.makedirs(folder, exist_ok=True)
+        log = os.path.join(folder, f"{args.difficulty}.log")
+        wm = start_window_manager()
+        host = None
+        try:
+            solve(args.solver, args.difficulty, log)
+            events = read_log(log)
+            states = replay_states(args.replayer, log)
+            host = SteppedHost(args.host)
+            play(host, events, states, args.shots)
+        except (Failure, RouteError, HostError, subprocess.TimeoutExpired) as failure:
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+        finally:
+            if host:
+                host.stop()
+            wm.terminate()
+            wm.wait()
+    print(f"whole game on {args.difficulty} passed: {len(events)} events in "
+          f"{time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
