@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The game keeps nothing between runs and talks to nobody: over a short play in real windows
+it opens no file for writing, opens no network socket, connects to nothing but the X server and
+starts no other program.
+
+The play: title, Start, "Easy", Level 1, three steps, a deadly fourth, EXIT TO TITLE, Exit. It
+runs under strace, which records every file open, socket, connect, program start and new
+process or thread of the game; HOME and the XDG directories point into an empty scratch
+directory, which must still be empty at the end.
+
+Qt's accessibility bridge asks the desktop's session bus whether a screen reader is about, as
+in every Qt program. A desktop session names its bus in DBUS_SESSION_BUS_ADDRESS; without one,
+libdbus would start dbus-launch to make a bus. So the play gets an address, as on a desktop,
+and the one local connection allowed besides the X server's is to that bus; no bus listens
+there, which the bridge takes as no screen reader.
+
+Run it inside xvfb-run; it starts openbox itself. With --keep-trace DIR the raw trace files are
+kept there.
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+from playthrough import (CMD_EXIT, CMD_EXIT_TO_TITLE, GAME_OVER, TIMEOUT, TITLE, Failure,
+                         click, run, start_window_manager, wait_active, wait_window)
+from real_game import open_level1, start_game, stop_game, wait_exit
+
+TRACED = "open,openat,creat,socket,connect,execve,fork,vfork,clone,clone3"
+
+# From (500, 500): "2" onto imgGem at (500, 1000), "6" twice to (1500, 1000), then "8" onto
+# Barrier(55) at (1500, 500). No Googa track comes near.
+STEPS = "266"
+DEADLY_STEP = "8"
+
+SYSCALL = re.compile(r"^(?P<name>\w+)\((?P<args>.*)\)\s+=\s+(?P<result>-?\w+)")
+WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
+NEW_PROCESS_FLAG = "CLONE_THREAD"  # a clone without it starts a process, not a thread
+
+
+class Call:
+    def __init__(self, pid, name, args, result):
+        self.pid, self.name, self.args, self.result = pid, name, args, result
+
+    def path(self):
+        match = re.search(r'"((?:[^"\\]|\\.)*)"', self.args)
+        return match.group(1) if match else ""
+
+    def __str__(self):
+        return f"[{self.pid}] {self.name}({self.args}) = {self.result}"
+
+
+def read_trace(prefix):
+    """Every traced call of every process and thread, from strace -ff's files prefix.PID."""
+    calls = []
+    for path in sorted(glob.glob(prefix + ".*")):
+        pid = path.rsplit(".", 1)[1]
+        with open(path, encoding="utf-8", errors="replace") as trace:
+            for line in trace:
+                match = SYSCALL.match(line)
+                if match:
+                    calls.append(Call(pid, match["name"], match["args"], match["result"]))
+    return calls
+
+
+def writes_files(call):
+    if call.name == "creat":
+        return True
+    if call.name not in ("open", "openat"):
+        return False
+    return any(flag in call.args for flag in WRITE_FLAGS) and not call.path().startswith("/dev/")
+
+
+def x_server_socket():
+    number = os.environ["DISPLAY"].split(":", 1)[1].split(".")[0]
+    return f"/tmp/.X11-unix/X{number}"
+
+
+def connects_elsewhere(call, allowed):
+    if call.name != "connect":
+        return False
+    path = re.search(r'sun_path=@?"([^"]*)"', call.args)
+    return not (path and path.group(1) in allowed)
+
+
+def side_effects(calls, zorvik, allowed_sockets):
+    """Every call that writes a file, reaches beyond the X server or starts a program."""
+    found = []
+    for call in calls:
+        if writes_files(call):
+            found.append(("opens a file for writing", call))
+        elif call.name == "socket" and not call.args.startswith("AF_UNIX"):
+            found.append(("opens a socket other than a local one", call))
+        elif connects_elsewhere(call, allowed_sockets):
+            found.append(("connects to something other than the X server and session bus",
+                          call))
+        elif call.name == "execve" and call.path() != zorvik:
+            found.append(("starts another program", call))
+        elif call.name in ("fork", "vfork"):
+            found.append(("starts a process", call))
+        elif call.name in ("clone", "clone3") and NEW_PROCESS_FLAG not in call.args:
+            found.append(("starts a process", call))
+    return found
+
+
+def play():
+    open_level1("easy")
+    run("xdotool", "type", "--delay", "100", STEPS)
+    run("xdotool", "type", DEADLY_STEP)
+    over = wait_window(GAME_OVER, "game-over")
+    wait_active(over, "game-over")
+    click(over, GAME_OVER, CMD_EXIT_TO_TITLE)
+    title = wait_window(TITLE, "title")
+    wait_active(title, "title")
+    click(title, TITLE, CMD_EXIT)
+
+
+def files_left_in(directory):
+    return sorted(os.path.relpath(os.path.join(root, name), directory)
+                  for root, dirs, files in os.walk(directory) for name in dirs + files)
+
+
+def session_bus(scratch):
+    return os.path.join(scratch, "session-bus")
+
+
+def traced_play(zorvik, scratch):
+    home = os.path.join(scratch, "home")
+    os.makedirs(home)
+    runtime = os.path.join(scratch, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime,
+               DBUS_SESSION_BUS_ADDRESS=f"unix:path={session_bus(scratch)}")
+    # LeakSanitizer cannot work under a tracer; the other sanitizers can.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    prefix = os.path.join(scratch, "trace")
+    tracer = ("strace", "-ff", "-qq", "-s", "4096", "-o", prefix, "-e", f"trace={TRACED}")
+    game = start_game(zorvik, None, env, tracer)
+    try:
+        play()
+        status = wait_exit(game, TIMEOUT)
+    finally:
+        stop_game(game)
+    if status is None:
+        raise Failure("zorvik did not end after Exit")
+    if status != 0:
+        raise Failure(f"zorvik ended with status {status}")
+    return read_trace(prefix), files_left_in(home) + files_left_in(runtime)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zorvik")
+    parser.add_argument("--keep-trace", help="keep strace's files in this directory")
+    args = parser.parse_args()
+    zorvik = os.path.abspath(args.zorvik)
+    wm = start_window_manager()
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        try:
+            calls, left = traced_play(zorvik, scratch)
+            if not any(c.name == "execve" and c.path() == zorvik for c in calls):
+                problems.append("the trace does not show the game starting: nothing was traced")
+            allowed = {x_server_socket(), session_bus(scratch)}
+            for what, call in side_effects(calls, zorvik, allowed):
+                problems.append(f"{what}: {call}")
+            for name in left:
+                problems.append(f"left behind in HOME or XDG_RUNTIME_DIR: {name}")
+            print(f"{len(calls)} traced calls of {len({c.pid for c in calls})} processes and "
+                  "threads checked")
+        except Failure as failure:
+            problems.append(str(failure))
+        finally:
+            wm.terminate()
+            wm.wait()
+            if args.keep_trace:
+                os.makedirs(args.keep_trace, exist_ok=True)
+                for path in glob.glob(os.path.join(scratch, "trace.*")):
+                    shutil.copy(path, args.keep_trace)
+    for problem in problems:
+        print(f"FAILED: {problem}", file=sys.stderr)
+    if not problems:
+        print("no_side_effects passed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
