@@ -94,7 +94,8 @@ TEST(LongRun, TheHeroWalksAHundredThousandCellsOffTheBoard) {
         play.advance(10'000);
         EXPECT_TRUE(everyPieceFinite(play.game, w.level));
         if (play.window(w.level).isOpen()) {
-            EXPECT_EQ(horizontal ? play.piece(w.level, w.hero).left : play.piece(w.level, w.hero).top,
+            EXPECT_EQ(horizontal ? play.piece(w.level, w.hero).left
+                                 : play.piece(w.level, w.hero).top,
                       expected);
         }
     }

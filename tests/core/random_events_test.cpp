@@ -84,7 +84,9 @@ struct Fault {
     void (*spoil)(Game&);
 };
 
-void intoLevel1(Play& p) { p.openLevel(WindowId::Form1, "cmdHard"); }
+void intoLevel1(Play& p) {
+    p.openLevel(WindowId::Form1, "cmdHard");
+}
 void intoLevel3(Play& p) {
     p.openLevel(WindowId::Form7, "cmdHard");
     p.advance(500);

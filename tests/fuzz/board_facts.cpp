@@ -43,6 +43,8 @@ LevelFacts level1Facts() {
             {{imgGooga2, 0, tracks::level1Googa2}, {imgGooga, 1, tracks::level1Googa}},
             {imgGooga, imgGooga2},
             {{Googa2Tmr, 100, patrolTempo}, {GoogaTmr, 100, patrolTempo}},
+            {{0, {imgGooga, imgGooga2}, true, Exit::WhenShown},
+             {1, {imgGooga, imgGooga2}, true, Exit::WhenShown}},
             WindowId::Form2};
 }
 
@@ -58,7 +60,9 @@ LevelFacts level2Facts() {
             Barrier0,
             kBarriers,
             kBarriers,
-            {{Googa4tmrStep, Googa4tmr, 14, 0}, {GoogaTmrStep, GoogaTmr, 14, 0}, {GppgaTmr2Step, GppgaTmr2, 14, 2}},
+            {{Googa4tmrStep, Googa4tmr, 14, 0},
+             {GoogaTmrStep, GoogaTmr, 14, 0},
+             {GppgaTmr2Step, GppgaTmr2, 14, 2}},
             {{imgGooga4, 0, tracks::level2Googa4},
              {imgGooga, 1, tracks::level2Googa},
              {imgGooga2, 1, tracks::level2Googa2},
@@ -67,6 +71,9 @@ LevelFacts level2Facts() {
             {{Googa4tmr, 150, {150, 150, 150, 150}},
              {GppgaTmr2, 150, patrolTempo},
              {GoogaTmr, 150, patrolTempo}},
+            {{0, {imgGooga, imgGooga2, imgGooga3, imgGooga4}, false, Exit::None},
+             {1, {imgGooga, imgGooga2, imgGooga3, imgGooga4}, false, Exit::None},
+             {2, {imgGooga, imgGooga2, imgGooga3}, true, Exit::Always}},
             WindowId::Form7};
 }
 
@@ -86,6 +93,7 @@ LevelFacts level3Facts() {
             {},
             range(Googa0, kGoogas),
             {{googatmr, 250, tempo}, {googatmr2, 250, tempo}, {walltmr, 250, tempo}},
+            {{0, range(Googa0, kGoogas), true, Exit::Always}},
             WindowId::Form3,
             googatmr2};
 }

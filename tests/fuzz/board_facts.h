@@ -43,6 +43,15 @@ struct TempoTimer {
     int expected(std::string_view word) const;
 };
 
+// What a tick of the timer behind one of a level's counters does besides moving its Googas.
+enum class Exit { None, WhenShown, Always };
+struct TickChecks {
+    int counter;              // index into LevelFacts::counters: it moves on every tick
+    std::vector<int> contact; // Googas tested against the hero
+    bool reveals;
+    Exit exit;
+};
+
 struct LevelFacts {
     WindowId window;
     int hero, door, dietmr;
@@ -53,7 +62,8 @@ struct LevelFacts {
     std::vector<TrackedGooga> googas; // those that walk a track
     std::vector<int> allGoogas;
     std::vector<TempoTimer> tempo;
-    WindowId next; // opened by the door exit
+    std::vector<TickChecks> ticks;
+    WindowId next;        // opened by the door exit
     int walkerTimer = -1; // Level 3's walker, whose counter is no simple cycle
 
     const Piece& designPiece(int piece) const;

@@ -14,10 +14,18 @@ namespace {
 using W = WindowId;
 
 constexpr std::array<std::pair<WindowId, std::string_view>, 13> kButtons{{
-    {W::Form3, "cmdStart"},  {W::Form3, "cmdExit"},     {W::Form4, "cmdBack"},
-    {W::Form4, "cmdEasy"},   {W::Form4, "cmdModerate"}, {W::Form4, "cmdHard"},
-    {W::Form4, "cmdInsane"}, {W::Form4, "cmdLevel1"},   {W::Form4, "cmdLevel2"},
-    {W::Form4, "cmdLevel3"}, {W::Form5, "cmdExit"},     {W::Form5, "cmdRetry"},
+    {W::Form3, "cmdStart"},
+    {W::Form3, "cmdExit"},
+    {W::Form4, "cmdBack"},
+    {W::Form4, "cmdEasy"},
+    {W::Form4, "cmdModerate"},
+    {W::Form4, "cmdHard"},
+    {W::Form4, "cmdInsane"},
+    {W::Form4, "cmdLevel1"},
+    {W::Form4, "cmdLevel2"},
+    {W::Form4, "cmdLevel3"},
+    {W::Form5, "cmdExit"},
+    {W::Form5, "cmdRetry"},
     {W::Form5, "cmdExit2"},
 }};
 constexpr std::size_t kExitButton = 1, kExitGameButton = 12;
@@ -31,7 +39,9 @@ bool canPress(const Game& game, const std::pair<WindowId, std::string_view>& but
     return w.live().controls[std::size_t(c)].visible;
 }
 
-WindowId anyWindow(std::uint8_t n) { return kAllWindows[n % kAllWindows.size()]; }
+WindowId anyWindow(std::uint8_t n) {
+    return kAllWindows[n % kAllWindows.size()];
+}
 
 // Any control of the window, or a name it does not have.
 std::string anyControl(const Game& game, WindowId w, std::uint8_t n) {
@@ -174,7 +184,8 @@ std::vector<std::uint8_t> playerLikeBytes(std::mt19937& random, std::size_t coun
         const unsigned roll = random() % 100, r = random();
         if (roll < 50) { // a guided step, one in ten careless
             if (r % 40 == 0) forTheDoor = !forTheDoor;
-            bytes.push_back(byte((r >> 8) % 10 == 0 ? 14 : 13, (r >> 16 & 0xB) | (forTheDoor ? 4 : 0)));
+            bytes.push_back(
+                byte((r >> 8) % 10 == 0 ? 14 : 13, (r >> 16 & 0xB) | (forTheDoor ? 4 : 0)));
         } else if (roll < 83) { // a short wait, up to about one tick of the slowest mover
             bytes.push_back(byte(8, 0));
             bytes.push_back(std::uint8_t(40 + r % 210));

@@ -15,7 +15,8 @@ namespace zorvik::fuzz {
 
 class ByteEvents {
 public:
-    explicit ByteEvents(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteEvents(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes) {}
 
     TimerOrder order() { return take() % 2 == 0 ? TimerOrder::Forward : TimerOrder::Reverse; }
     // The next event, or nothing once the bytes are used up.

@@ -15,7 +15,10 @@ namespace zorvik::fuzz {
 class CheckContext {
 public:
     CheckContext(const Game& before, const Event& event, const Game& after, Milestones& reached)
-        : before(before), event(event), after(after), reached(reached) {}
+        : before(before)
+        , event(event)
+        , after(after)
+        , reached(reached) {}
 
     const Game& before;
     const Event& event;

@@ -4,6 +4,7 @@
 # stack protector in use, and fortified libc calls wherever a fortifiable one is made.
 set -euo pipefail
 exe=$1
+[ -f "$exe" ] || { echo "$exe: no such executable" >&2; exit 1; }
 failed=0
 fail() { echo "$exe: $1" >&2; failed=1; }
 

@@ -2,6 +2,7 @@
 
 #include "board_facts.h"
 #include "level3/squad.h"
+#include "level3_rules.h"
 #include "levels/level3.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace zorvik::fuzz {
 
 namespace {
 constexpr float kCell = 500;
-// Where Level 3's sliding walls kill: their own starting cells.
-constexpr std::array<std::pair<float, float>, 2> kKillCells{{{4500, 4000}, {4500, 5000}}};
 
 struct Cell {
     int col, row;
@@ -28,7 +27,9 @@ std::optional<Cell> cellAt(float left, float top) {
         return std::nullopt;
     return Cell{int(c), int(r)};
 }
-std::optional<Cell> cellOf(const Piece& p) { return cellAt(p.left, p.top); }
+std::optional<Cell> cellOf(const Piece& p) {
+    return cellAt(p.left, p.top);
+}
 
 struct Move {
     char16_t key;
@@ -42,7 +43,8 @@ public:
     Grid(const LiveState& live, const LevelFacts& level) {
         std::vector<Cell> walls;
         for (int i = 0; i < level.recoloured; ++i)
-            if (auto c = cellOf(live.pieces[std::size_t(level.firstBarrier + i)])) walls.push_back(*c);
+            if (auto c = cellOf(live.pieces[std::size_t(level.firstBarrier + i)]))
+                walls.push_back(*c);
         for (const Cell& c : walls) {
             lo_.col = std::min(lo_.col, c.col - 1), lo_.row = std::min(lo_.row, c.row - 1);
             hi_.col = std::max(hi_.col, c.col + 1), hi_.row = std::max(hi_.row, c.row + 1);
@@ -70,7 +72,8 @@ private:
 
 // The first key of a shortest path from `from` to a goal cell. A goal may stand on a barrier
 // (the door always does): it is entered, never crossed.
-std::optional<char16_t> firstKeyTowards(const Grid& grid, Cell from, const std::vector<bool>& isGoal) {
+std::optional<char16_t> firstKeyTowards(const Grid& grid, Cell from,
+                                        const std::vector<bool>& isGoal) {
     std::vector<std::optional<char16_t>> firstKey(grid.size());
     std::vector<bool> seen(grid.size(), false);
     std::deque<Cell> queue{from};
@@ -99,8 +102,9 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
     for (int googa : level.allGoogas) {
         const Piece& p = live.pieces[std::size_t(googa)];
         add(p.left, p.top);
-        if (googa == level3::Googa0 + 5 && level.window == WindowId::Form7)
-            for (const Move& m : kMoves) add(p.left + kCell * float(m.dc), p.top + kCell * float(m.dr));
+        if (googa == level3_rules::kWalker && level.window == WindowId::Form7)
+            for (const Move& m : kMoves)
+                add(p.left + kCell * float(m.dc), p.top + kCell * float(m.dr));
     }
     const Window& w = game.window(level.window);
     for (const TrackedGooga& g : level.googas) {
@@ -111,7 +115,8 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
     if (level.window == WindowId::Form7) {
         const std::int16_t c = w.variable(level3::SquadStep);
         if (c >= 0 && std::size_t(c) < level3::kSquadTable.size())
-            for (const level3::Cell& next : level3::kSquadTable[std::size_t(c)]) add(next.left, next.top);
+            for (const level3::Cell& next : level3::kSquadTable[std::size_t(c)])
+                add(next.left, next.top);
     }
     return cells;
 }
@@ -137,8 +142,8 @@ std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal go
     if (goal == GuideGoal::Hazard) {
         for (int googa : facts->allGoogas) mark(googa);
         if (level == WindowId::Form7)
-            for (const auto& [left, top] : kKillCells)
-                if (auto c = cellAt(left, top)) isGoal[grid.at(*c)] = true;
+            for (const level3_rules::KillCell& k : level3_rules::kKillCells)
+                if (auto c = cellAt(k.cell.left, k.cell.top)) isGoal[grid.at(*c)] = true;
     }
     if (std::find(isGoal.begin(), isGoal.end(), true) == isGoal.end()) mark(facts->door);
     if (isGoal[grid.at(*hero)]) return std::nullopt;

@@ -13,8 +13,9 @@ enum class GuideCare { KeepOffGoogas, Reckless };
 
 // The key ("8", "4", "6" or "2") of the first step from the hero's cell towards the goal on
 // the open level window `level`: the nearest gem still shown until the door shows, the door
-// straight away, or a hazard (a Googa, or on Level 3 a sliding wall's kill cell). A careful path keeps off every cell where a Googa stands or is about to. Nothing
-// when the window is closed, the hero is off the grid or already there, or no path exists.
+// straight away, or a hazard (a Googa, or on Level 3 a sliding wall's kill cell). A careful path
+// keeps off every cell where a Googa stands or is about to. Nothing when the window is closed, the
+// hero is off the grid or already there, or no path exists.
 std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal goal,
                                   GuideCare care = GuideCare::KeepOffGoogas);
 

@@ -22,13 +22,17 @@ constexpr std::array<std::string_view, 4> kDifficultyButtons{"cmdEasy", "cmdMode
                                                              "cmdInsane"};
 constexpr std::array<std::string_view, 4> kEchoes{"Easy!", "Moderate!", "Hard!", "insane!"};
 
-const LiveState* liveOf(const Game& g, WindowId w) { return g.window(w).liveOrNull(); }
+const LiveState* liveOf(const Game& g, WindowId w) {
+    return g.window(w).liveOrNull();
+}
 
-std::string name(WindowId w) { return std::string(windowName(w)); }
+std::string name(WindowId w) {
+    return std::string(windowName(w));
+}
 
 void clockAndEnd(CheckContext& c) {
-    const std::int64_t expected = c.event.movesClock() ? std::max(c.before.now(), c.event.target)
-                                                       : c.before.now();
+    const std::int64_t expected =
+        c.event.movesClock() ? std::max(c.before.now(), c.event.target) : c.before.now();
     if (c.after.now() != expected)
         c.fail("the clock moves only with time, to the moment asked, never back",
                std::to_string(c.before.now()) + " to " + std::to_string(c.after.now()));
@@ -75,7 +79,8 @@ void timersBelongToOpenWindows(CheckContext& c) {
         const LiveState* was = liveOf(c.before, w);
         if (!was || sameOpening(c.before, c.after, w)) continue;
         for (TimerId t : was->timers)
-            if (c.after.clock().exists(t)) c.fail("a closed window's timers stop for good", name(w));
+            if (c.after.clock().exists(t))
+                c.fail("a closed window's timers stop for good", name(w));
     }
 }
 
@@ -97,7 +102,8 @@ void counters(CheckContext& c) {
             };
             if (v < 0 || v >= k.length) c.fail("a step counter stays in its range", what());
             if (k.resetTo > 0 && old >= k.resetTo && v < k.resetTo)
-                c.fail("a counter reset after its last waypoint never falls below the reset", what());
+                c.fail("a counter reset after its last waypoint never falls below the reset",
+                       what());
             if (c.singleInstant() && v != old && v != k.next(old))
                 c.fail("a counter moves one step per tick", what());
         }
@@ -179,13 +185,15 @@ void focus(CheckContext& c) {
             c.fail("the focus is on a shown button or on the window itself", name(w));
         const bool firstShow = is->visible && (!was || !was->shownBefore);
         if (firstShow && is->focus != firstInTabOrder(c.after.window(w)))
-            c.fail("a window shown for the first time focuses its first button in tab order", name(w));
+            c.fail("a window shown for the first time focuses its first button in tab order",
+                   name(w));
         // A click or a focus move puts the focus on its control; nothing else moves it, hiding
         // and showing again included. A window re-created hidden starts with none.
         const bool recreated = was && was->shownBefore && !is->shownBefore;
-        const bool movedHere = c.event.window == w && (c.event.kind == EventKind::Click ||
-                                                       c.event.kind == EventKind::SetFocus) &&
-                               is->focus == c.after.window(w).design().controlIndex(c.event.control);
+        const bool movedHere =
+            c.event.window == w &&
+            (c.event.kind == EventKind::Click || c.event.kind == EventKind::SetFocus) &&
+            is->focus == c.after.window(w).design().controlIndex(c.event.control);
         if (was && !firstShow && !recreated && !movedHere && was->focus != is->focus)
             c.fail("a window keeps its focus until the player moves it", name(w));
     }
@@ -206,13 +214,25 @@ const std::vector<Navigation>& navigationTable() {
     static const std::vector<Navigation> table{
         {W::Form3,
          "cmdStart",
-         {{W::Form4, S::Shown}, {W::Form3, S::Hidden}, {W::Form1, S::Closed}, {W::Form2, S::Closed}},
+         {{W::Form4, S::Shown},
+          {W::Form3, S::Hidden},
+          {W::Form1, S::Closed},
+          {W::Form2, S::Closed}},
          {W::Form5, W::Form7}},
         {W::Form3, "cmdExit", {}, {}, true},
         {W::Form4, "cmdBack", {{W::Form3, S::Shown}, {W::Form4, S::Hidden}}, levelsAndGameOver},
-        {W::Form4, "cmdLevel1", {{W::Form1, S::Shown}, {W::Form4, S::Closed}}, {W::Form2, W::Form5, W::Form7}},
-        {W::Form4, "cmdLevel2", {{W::Form2, S::Shown}, {W::Form4, S::Closed}}, {W::Form1, W::Form5, W::Form7}},
-        {W::Form4, "cmdLevel3", {{W::Form7, S::Shown}, {W::Form4, S::Closed}}, {W::Form1, W::Form2, W::Form5}},
+        {W::Form4,
+         "cmdLevel1",
+         {{W::Form1, S::Shown}, {W::Form4, S::Closed}},
+         {W::Form2, W::Form5, W::Form7}},
+        {W::Form4,
+         "cmdLevel2",
+         {{W::Form2, S::Shown}, {W::Form4, S::Closed}},
+         {W::Form1, W::Form5, W::Form7}},
+        {W::Form4,
+         "cmdLevel3",
+         {{W::Form7, S::Shown}, {W::Form4, S::Closed}},
+         {W::Form1, W::Form2, W::Form5}},
         {W::Form4, "cmdEasy", {{W::Form4, S::Shown}}, levelsAndGameOver},
         {W::Form4, "cmdModerate", {{W::Form4, S::Shown}}, levelsAndGameOver},
         {W::Form4, "cmdHard", {{W::Form4, S::Shown}}, levelsAndGameOver},
@@ -236,14 +256,16 @@ void navigation(CheckContext& c) {
     for (const Navigation& n : navigationTable()) {
         if (n.window != c.event.window || n.button != *pressed) continue;
         const std::string what = name(n.window) + "." + std::string(n.button);
-        if (c.after.ended() != n.ends) c.fail("Exit and EXIT GAME, and only they, end the game", what);
+        if (c.after.ended() != n.ends)
+            c.fail("Exit and EXIT GAME, and only they, end the game", what);
         for (auto [w, state] : n.after)
             if (c.after.window(w).state() != state)
                 c.fail("each button leaves the windows as its steps say", what + ": " + name(w));
         for (WindowId w : n.untouched)
             if (c.before.window(w).state() != c.after.window(w).state() ||
                 (c.before.window(w).isOpen() && !sameOpening(c.before, c.after, w)))
-                c.fail("a button leaves alone the windows its steps do not name", what + ": " + name(w));
+                c.fail("a button leaves alone the windows its steps do not name",
+                       what + ": " + name(w));
     }
 }
 
@@ -286,11 +308,14 @@ std::optional<std::string_view> CheckContext::pressedButton() const {
     const WindowDesign& d = before.window(event.window).design();
     const LiveState& live = before.window(event.window).live();
     int control = -1;
-    if (event.kind == EventKind::Click) control = d.controlIndex(event.control);
-    else if (!d.onKey && (event.code == kEnter || event.code == kSpace)) control = live.focus;
+    if (event.kind == EventKind::Click)
+        control = d.controlIndex(event.control);
+    else if (!d.onKey && (event.code == kEnter || event.code == kSpace))
+        control = live.focus;
     if (control < 0) return std::nullopt;
     const ControlDesign& cd = d.controls[std::size_t(control)];
-    if (cd.kind != ControlKind::Button || !cd.onClick || !live.controls[std::size_t(control)].visible)
+    if (cd.kind != ControlKind::Button || !cd.onClick ||
+        !live.controls[std::size_t(control)].visible)
         return std::nullopt;
     return cd.name;
 }
@@ -298,7 +323,8 @@ std::optional<std::string_view> CheckContext::pressedButton() const {
 bool CheckContext::playerCouldCause() const {
     const Window& w = before.window(event.window);
     switch (event.kind) {
-    case EventKind::Click: return pressedButton().has_value();
+    case EventKind::Click:
+        return pressedButton().has_value();
     case EventKind::Type:
         return reachable(before, event.window) && (w.design().onKey || pressedButton());
     case EventKind::SetFocus: {
@@ -311,7 +337,8 @@ bool CheckContext::playerCouldCause() const {
         // Only a window on screen can be asked to close, and a level window without a close
         // box is left only through the level's own events.
         return w.isShown() && !(levelFacts(event.window) && !w.design().closeBox);
-    default: return true;
+    default:
+        return true;
     }
 }
 

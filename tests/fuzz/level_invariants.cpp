@@ -4,6 +4,7 @@
 #include "board_facts.h"
 #include "check_context.h"
 #include "engine/palette.h"
+#include "level3_rules.h"
 #include "levels/level1.h"
 #include "levels/level2.h"
 #include "levels/level3.h"
@@ -16,36 +17,9 @@ namespace zorvik::fuzz {
 
 namespace {
 using W = WindowId;
+using namespace level3_rules;
 
 constexpr float kStep = 500;
-
-// What a tick of one of a level's counters does besides moving its Googas.
-enum class Exit { None, WhenShown, Always };
-struct TickChecks {
-    int counter;              // index into LevelFacts::counters: it moves on every tick
-    std::vector<int> contact; // Googas tested against the hero
-    bool reveals;
-    Exit exit;
-};
-
-const std::vector<TickChecks>& tickChecks(WindowId level) {
-    static const std::vector<TickChecks> level1{
-        {0, {level1::imgGooga, level1::imgGooga2}, true, Exit::WhenShown},
-        {1, {level1::imgGooga, level1::imgGooga2}, true, Exit::WhenShown}};
-    static const std::vector<TickChecks> level2{
-        {0, {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4}, false, Exit::None},
-        {1, {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4}, false, Exit::None},
-        {2, {level2::imgGooga, level2::imgGooga2, level2::imgGooga3}, true, Exit::Always}};
-    static const std::vector<TickChecks> level3{
-        {0,
-         {level3::Googa0, level3::Googa0 + 1, level3::Googa0 + 2, level3::Googa0 + 3,
-          level3::Googa0 + 4, level3::Googa0 + 5},
-         true,
-         Exit::Always}};
-    return level == W::Form1 ? level1 : level == W::Form2 ? level2 : level3;
-}
-
-constexpr int kWalker = level3::Googa0 + 5;
 constexpr int kWalkerMover = -1; // the walker's timer is no level tick and tests nothing
 
 // The counter whose ticks move a Googa.
@@ -55,38 +29,9 @@ int moverOf(const LevelFacts& level, int googa) {
     return googa == kWalker ? kWalkerMover : 0; // the squad moves with Level 3's first counter
 }
 
-// The Level 3 walker's program: the move of each step, and the cell that ends the hold step.
-constexpr std::array<std::array<float, 2>, 14> kWalkerMoves{{{0, -500}, {0, -500}, {0, -500},
-                                                             {0, -500}, {500, 0}, {500, 0},
-                                                             {500, 0}, {0, 500}, {-500, 0},
-                                                             {-500, 0}, {0, -500}, {0, -500},
-                                                             {0, -500}, {-500, 0}}};
-constexpr std::int16_t kHoldStep = 8;
-constexpr float kHoldLeft = 7000, kHoldTop = 4500;
-
-// imgGooga(0)'s cell after each squad step; the others follow from it: the odd ones mirrored
-// about Left 1750, and each one 1000 twips below the one before.
-constexpr std::array<std::array<float, 2>, 10> kSquadLead{{{1500, 500}, {2000, 500},
-                                                           {2500, 500}, {2500, 1000},
-                                                           {2500, 1500}, {2000, 1500},
-                                                           {1500, 1500}, {1000, 1500},
-                                                           {1000, 1000}, {1000, 500}}};
-std::array<float, 2> squadCell(std::int16_t counter, int googa) {
-    const auto& lead = kSquadLead[std::size_t(counter == 0 ? 9 : counter - 1)];
-    return {googa % 2 == 0 ? lead[0] : 3500 - lead[0], lead[1] + 1000.0f * float(googa)};
+bool onGrid(float v) {
+    return std::abs(v) >= float(1 << 23) || std::fmod(v, kStep) == 0;
 }
-
-// The walls' total move after each wall counter value, in a lap that starts from 0.
-constexpr std::array<float, 8> kWallTravel{0, -200, -400, -500, -500, -500, -300, -100};
-constexpr float kWallStart = 4500;
-constexpr std::array<float, 3> kKillingLefts{4500, 4300, 4200};
-struct KillCell {
-    int wall;
-    float left, top;
-};
-constexpr std::array<KillCell, 2> kKillCells{{{level3::wall, 4500, 4000}, {level3::wall2, 4500, 5000}}};
-
-bool onGrid(float v) { return std::abs(v) >= float(1 << 23) || std::fmod(v, kStep) == 0; }
 
 bool revealHolds(const LiveState& live, const LevelFacts& level) {
     const auto taken = [&](int gem) { return !live.pieces[std::size_t(gem)].visible; };
@@ -98,7 +43,10 @@ bool revealHolds(const LiveState& live, const LevelFacts& level) {
 class LevelCheck {
 public:
     LevelCheck(CheckContext& c, const LevelFacts& level, std::size_t index)
-        : c_(c), level_(level), index_(index), name_(windowName(level.window))
+        : c_(c)
+        , level_(level)
+        , index_(index)
+        , name_(windowName(level.window))
         , was_(c.before.window(level.window).liveOrNull())
         , is_(c.after.window(level.window).liveOrNull())
         , continuing_(sameOpening(c.before, c.after, level.window)) {}
@@ -152,16 +100,18 @@ private:
     void openingEnded() {
         if (!c_.event.movesClock()) return;
         const Piece &hero = was(level_.hero), &door = was(level_.door);
-        const bool exitHolds =
-            coincide(hero, door) &&
-            (level_.window != W::Form1 || door.visible || revealHolds(*was_, level_));
-        if (!exitHolds) fail("a tick closes a level window only through its door exit", where(hero));
+        const bool exitHolds = coincide(hero, door) && (level_.window != W::Form1 || door.visible ||
+                                                        revealHolds(*was_, level_));
+        if (!exitHolds)
+            fail("a tick closes a level window only through its door exit", where(hero));
         ++c_.reached.exits[index_];
         // Another level's death tick in the same instant may open the game-over window again.
-        const bool otherDying = std::any_of(levels().begin(), levels().end(), [&](const LevelFacts& l) {
-            const LiveState* live = c_.after.window(l.window).liveOrNull();
-            return l.window != level_.window && live && !live->pieces[std::size_t(l.hero)].visible;
-        });
+        const bool otherDying =
+            std::any_of(levels().begin(), levels().end(), [&](const LevelFacts& l) {
+                const LiveState* live = c_.after.window(l.window).liveOrNull();
+                return l.window != level_.window && live &&
+                       !live->pieces[std::size_t(l.hero)].visible;
+            });
         if (level_.window == W::Form1 && c_.singleInstant() && !otherDying &&
             c_.after.window(W::Form5).isOpen())
             fail("the Level 1 exit closes the game-over window");
@@ -212,11 +162,20 @@ private:
         if (c_.typedInto(level_.window)) {
             float left = then.left, top = then.top;
             switch (c_.event.code) {
-            case u'4': left = then.left - kStep; break;
-            case u'6': left = then.left + kStep; break;
-            case u'8': top = then.top - kStep; break;
-            case u'2': top = then.top + kStep; break;
-            default: break;
+            case u'4':
+                left = then.left - kStep;
+                break;
+            case u'6':
+                left = then.left + kStep;
+                break;
+            case u'8':
+                top = then.top - kStep;
+                break;
+            case u'2':
+                top = then.top + kStep;
+                break;
+            default:
+                break;
             }
             if (now.left != left || now.top != top)
                 fail("a movement character moves the hero one cell, any other none", where(now));
@@ -242,13 +201,13 @@ private:
         const int mover = moverOf(level_, googa);
         if (mover == kWalkerMover) return !ticked(kWalkerMover);
         if (!ticked(mover) || mover == counter) return true;
-        const auto& own = tickChecks(level_.window)[std::size_t(mover)].contact;
+        const auto& own = level_.ticks[std::size_t(mover)].contact;
         return std::find(own.begin(), own.end(), googa) != own.end();
     }
 
     void ticks() {
         const Piece &hero = is(level_.hero), &door = is(level_.door);
-        for (const TickChecks& t : tickChecks(level_.window)) {
+        for (const TickChecks& t : level_.ticks) {
             if (!ticked(t.counter)) continue;
             for (int googa : t.contact)
                 if (coincide(hero, is(googa)) && standsWhereTested(googa, t.counter) && !armed())
@@ -269,7 +228,7 @@ private:
                 fail("the Level 3 tick takes the gem under the hero", is(gem).name);
         if (ticked(1)) return; // the walls may have moved on after the tick
         for (const KillCell& k : kKillCells)
-            if (hero.left == k.left && hero.top == k.top &&
+            if (hero.left == k.cell.left && hero.top == k.cell.top &&
                 std::find(kKillingLefts.begin(), kKillingLefts.end(), is(k.wall).left) !=
                     kKillingLefts.end() &&
                 !armed())
@@ -284,7 +243,8 @@ private:
         const Piece& hero = is(level_.hero);
         bool touch = false;
         if (c_.typedInto(level_.window)) {
-            const bool stepped = hero.left != was(level_.hero).left || hero.top != was(level_.hero).top;
+            const bool stepped =
+                hero.left != was(level_.hero).left || hero.top != was(level_.hero).top;
             for (int i = 0; i < level_.recoloured; ++i)
                 touch = touch || (stepped && coincide(hero, is(level_.firstBarrier + i)));
         } else if (atMostOneTickEach()) {
@@ -298,7 +258,8 @@ private:
                     };
                     const bool wallOver = c_.event.kind == EventKind::Resume ||
                                           killing(was(k.wall).left) || killing(is(k.wall).left);
-                    touch = touch || (hero.left == k.left && hero.top == k.top && wallOver);
+                    touch =
+                        touch || (hero.left == k.cell.left && hero.top == k.cell.top && wallOver);
                 }
         } else {
             return; // a leap: the Googas have been anywhere
@@ -320,9 +281,11 @@ private:
             const std::int16_t then = counterBefore(int(i)), now = counterAfter(int(i));
             if (overdue(k.timer) && !k.setsItsTimersInterval && then >= 0 && then < k.length &&
                 now != k.next(then))
-                fail("after a stall each timer ticks once",
-                     std::string(c_.after.window(level_.window).design().timers[std::size_t(k.timer)].name) +
-                         " " + std::to_string(then) + " to " + std::to_string(now));
+                fail(
+                    "after a stall each timer ticks once",
+                    std::string(
+                        c_.after.window(level_.window).design().timers[std::size_t(k.timer)].name) +
+                        " " + std::to_string(then) + " to " + std::to_string(now));
         }
         if (level_.walkerTimer >= 0 && overdue(level_.walkerTimer) && !ticked(kWalkerMover))
             fail("after a stall each timer ticks once", "googatmr2");
@@ -350,15 +313,16 @@ private:
         const std::int16_t c = c_.before.window(W::Form7).variable(level3::WalkerStep);
         const std::int16_t after = c_.after.window(W::Form7).variable(level3::WalkerStep);
         const Piece &then = was(kWalker), &now = is(kWalker);
-        if (then.top <= kHoldTop && now.top > kHoldTop) ++c_.reached.walkerRunOffs;
+        if (then.top <= kHoldCell.top && now.top > kHoldCell.top) ++c_.reached.walkerRunOffs;
         if (!atMostOneTickEach() || !ticked(kWalkerMover)) return;
         const int step = c + 1;
-        if (step < 1 || step > int(kWalkerMoves.size())) return; // the range check reports it
-        const auto& move = kWalkerMoves[std::size_t(step - 1)];
-        const float left = then.left + move[0], top = then.top + move[1];
+        if (step < 1 || step > kWalkerSteps) return; // the range check reports it
+        const Cell move = walkerMove(step);
+        const float left = then.left + move.left, top = then.top + move.top;
         std::int16_t expected = std::int16_t(step);
-        if (step == kHoldStep) expected = left == kHoldLeft && top == kHoldTop ? kHoldStep : kHoldStep - 1;
-        if (step == int(kWalkerMoves.size())) expected = 0;
+        if (step == kHoldStep)
+            expected = left == kHoldCell.left && top == kHoldCell.top ? kHoldStep : kHoldStep - 1;
+        if (step == kWalkerSteps) expected = 0;
         if (now.left != left || now.top != top || after != expected)
             fail("the walker takes the step its counter names",
                  where(now) + ", counter " + std::to_string(c) + " to " + std::to_string(after));
@@ -369,15 +333,18 @@ private:
         if (door.visible && !revealHolds(*is_, level_)) fail("the door shows only once revealed");
         if (c_.after.timerInterval(level_.window, level_.dietmr) != kDeathTimerInterval)
             fail("the death timer ticks every 100 ms");
-        if (is_->enabled != hero.visible) fail("a level takes input exactly while its hero is shown");
+        if (is_->enabled != hero.visible)
+            fail("a level takes input exactly while its hero is shown");
         if (!is_->enabled && !armed()) fail("a dying level's death timer runs");
         for (int i = 0; i < level_.barriers; ++i) {
             const Piece& b = is(level_.firstBarrier + i);
             const Color design = level_.designPiece(level_.firstBarrier + i).fill;
             if (b.fill == design) continue;
-            const bool palette = std::find(kPalette.begin(), kPalette.end(), b.fill) != kPalette.end();
+            const bool palette =
+                std::find(kPalette.begin(), kPalette.end(), b.fill) != kPalette.end();
             if (!palette || hero.visible || i >= level_.recoloured)
-                fail("barriers flash palette colours, only those in range, only while dying", b.name);
+                fail("barriers flash palette colours, only those in range, only while dying",
+                     b.name);
         }
         for (const TrackedGooga& g : level_.googas) {
             const CyclicCounter& k = level_.counters[std::size_t(g.counter)];
@@ -390,18 +357,20 @@ private:
                 fail("a Googa stands on its starting cell or on the waypoint its counter names",
                      where(now));
         }
-        if (!onGrid(hero.left) || !onGrid(hero.top)) fail("the hero stays on the cell grid", where(hero));
+        if (!onGrid(hero.left) || !onGrid(hero.top))
+            fail("the hero stays on the cell grid", where(hero));
     }
 
     void squadAndWalls() {
         const std::int16_t squad = counterAfter(0);
         bool atStart = true, inRow = squad >= 0 && squad < 10;
         for (int i = 0; i < 5; ++i) {
-            const Piece &now = is(level3::Googa0 + i), &start = level_.designPiece(level3::Googa0 + i);
+            const Piece &now = is(level3::Googa0 + i),
+                        &start = level_.designPiece(level3::Googa0 + i);
             atStart = atStart && now.left == start.left && now.top == start.top;
             if (inRow) {
-                const auto cell = squadCell(squad, i);
-                inRow = now.left == cell[0] && now.top == cell[1];
+                const Cell cell = squadCell(squad, i);
+                inRow = now.left == cell.left && now.top == cell.top;
             }
         }
         if (!atStart && !inRow) fail("the squad keeps its formation on the row its counter names");
@@ -419,7 +388,8 @@ private:
             const float shift = upper.left - kWallTravel[std::size_t(wallStep)];
             const bool possible = std::any_of(kWallTravel.begin(), kWallTravel.end(),
                                               [&](float t) { return shift == kWallStart - t; });
-            if (!possible) fail("the wall cycle runs from where the walls stood at opening", where(upper));
+            if (!possible)
+                fail("the wall cycle runs from where the walls stood at opening", where(upper));
             const std::int16_t before = counterBefore(1);
             if (continuing_ && before >= 0 && before < 8 &&
                 was(level3::wall).left - kWallTravel[std::size_t(before)] != shift)

@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t kRecentEvents = 40;
 }
 
-Session::Session(TimerOrder order) : game_(startProgram(order)) {}
+Session::Session(TimerOrder order)
+    : game_(startProgram(order)) {}
 
 bool Session::play(const Event& event) {
     if (!report_.broken.empty()) return false;
@@ -22,8 +23,9 @@ bool Session::play(const Event& event) {
             instant.target = *due;
             deliverChecked(instant);
             if (game_.nextDue() == due) // without this the loop would never end
-                report_.broken.push_back("a timer due at the moment the clock reaches ticks, after " +
-                                         describe(instant));
+                report_.broken.push_back(
+                    "a timer due at the moment the clock reaches ticks, after " +
+                    describe(instant));
         }
     }
     if (report_.broken.empty()) deliverChecked(event);

@@ -15,7 +15,7 @@
 namespace zorvik::fuzz {
 
 struct RunReport {
-    std::int64_t events = 0;   // events delivered, every instant of an advance counted
+    std::int64_t events = 0; // events delivered, every instant of an advance counted
     Milestones reached;
     std::vector<std::string> broken; // the rules broken by the first event that broke any
     std::deque<std::string> recent;  // the last events delivered, latest last

@@ -5,7 +5,6 @@
 #include "desk.h"
 
 #include <QAccessible>
-#include <QAbstractButton>
 
 #include <cmath>
 #include <functional>
@@ -194,8 +193,8 @@ TEST_F(Scaled, EveryCaptionFitsItsButton) {
                     if (image.pixelColor(x, y) != back) ink |= QRect(x, y, 1, 1);
             ASSERT_FALSE(ink.isEmpty()) << "no caption drawn";
             EXPECT_TRUE(inside.contains(ink))
-                << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                << ink.height() << " in a button of " << image.width() << "x" << image.height();
+                << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+                << " in a button of " << image.width() << "x" << image.height();
         }
     };
     start();
@@ -222,9 +221,9 @@ TEST_F(Scaled, ScreenReadersFindEveryWindowAndButtonByItsCaption) {
                 QAccessible::queryAccessibleInterface(window(id).control(int(i)));
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->role(), QAccessible::Button);
-            EXPECT_EQ(button->text(QAccessible::Name),
-                      QString::fromUtf8(d.controls[i].text.data(),
-                                        qsizetype(d.controls[i].text.size())));
+            EXPECT_EQ(
+                button->text(QAccessible::Name),
+                QString::fromUtf8(d.controls[i].text.data(), qsizetype(d.controls[i].text.size())));
         }
     };
     start();

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""A monkey plays zorvik for a set time: random clicks on the game's windows, random keys,
+window-manager close requests and Alt+F4, starting the game again whenever it ends. Every run
+must end by itself with status 0 and without a sanitizer report or crash on stderr, and while
+it runs it must never leave the player without a window on screen.
+
+Half of the clicks go to random points of a window, half to the middle of one of the buttons
+its design has, so the monkey gets past the title window and into the levels; the buttons that
+end the game are aimed at less often than the others. When the time is up the monkey ends the
+last run as a player could: EXIT GAME, Exit, Back to Title, or steps on a level until the hero
+dies. Figures are printed at the end; --seed repeats a monkey's choices.
+
+Run it inside xvfb-run; it starts openbox itself.
+"""
+
+import argparse
+import collections
+import os
+import random
+import string
+import subprocess
+import sys
+import tempfile
+import time
+
+from playthrough import (CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_RETRY, CMD_START,
+                         GAME_OVER, LEVEL1, SELECT, TITLE, Failure, click, run,
+                         start_window_manager)
+from real_game import (CRASH_MARKERS, DIFFICULTY_BUTTONS, private_runtime_dir, start_game,
+                       stop_game, visible_windows_of, wait_exit)
+
+LEVEL2 = {"name": "Level 2", "size": (8460, 4995)}
+LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
+LEVELS = (LEVEL1, LEVEL2, LEVEL3)
+
+CMD_EXIT_GAME = (1800, 2520, 1215, 495)
+CMD_BACK = (120, 2730, 1215, 495)
+CMD_LEVEL2 = (7440, 1080, 1215, 495)
+CMD_LEVEL3 = (7440, 1680, 1215, 495)
+
+# The buttons of each screen window with how often the monkey aims at each: the ones that end
+# the game rarely, so that runs last long enough to reach the levels.
+BUTTONS = [
+    (TITLE, [(CMD_START, 8), (CMD_EXIT, 1)]),
+    (SELECT, [(CMD_BACK, 1), (CMD_LEVEL1, 3), (CMD_LEVEL2, 3), (CMD_LEVEL3, 3)]
+     + [(box, 2) for box in DIFFICULTY_BUTTONS.values()]),
+    (GAME_OVER, [(CMD_EXIT_TO_TITLE, 3), (CMD_RETRY, 3), (CMD_EXIT_GAME, 1)]),
+]
+
+STEP_KEYS = "2468"
+OTHER_KEYS = ["Return", "space", "Tab", "Escape", "BackSpace", "Left", "Up", "KP_Enter",
+              "KP_5", "F1"] + list(string.ascii_letters + "013579")
+FIRST_WINDOW_WITHIN = 30.0  # seconds; a sanitizer build starts slowly
+STRANDED_AFTER = 5.0  # seconds without a window on screen while the game runs
+WIND_DOWN_WITHIN = 30.0  # seconds to end the last run as a player
+
+
+def design_of(window):
+    for design in (TITLE, SELECT, GAME_OVER) + LEVELS:
+        if window.fits(design):
+            return design
+    return None
+
+
+def describe(windows):
+    names = []
+    for window in windows:
+        design = design_of(window)
+        names.append(f"{design['name']} {design['size']}" if design
+                     else f"unknown {window.width}x{window.height}")
+    return ", ".join(names) or "nothing"
+
+
+def buttons_of(design):
+    for screen, buttons in BUTTONS:
+        if screen is design:
+            return buttons
+    return []
+
+
+class Monkey:
+    def __init__(self, rng):
+        self.rng = rng
+        self.actions = collections.Counter()
+        self.seen = set()  # the kinds of window the monkey has found on screen
+
+    def act(self, windows):
+        self.seen.update(describe([w]) for w in windows)
+        kind = self.rng.choices(["click", "type", "close"], weights=[45, 45, 10])[0]
+        window = self.rng.choice(windows)
+        getattr(self, kind)(window)
+        self.actions[kind] += 1
+
+    def click(self, window):
+        design = design_of(window)
+        buttons = buttons_of(design)
+        if buttons and self.rng.random() < 0.5:
+            boxes, weights = zip(*buttons)
+            click(window, design, self.rng.choices(boxes, weights=weights)[0])
+            return
+        x = window.x + self.rng.randrange(window.width)
+        y = window.y + self.rng.randrange(window.height)
+        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def type(self, _window):
+        # Keys go to whichever window has the focus, as a player's would.
+        if self.rng.random() < 0.75:
+            steps = "".join(self.rng.choices(STEP_KEYS, k=self.rng.randint(1, 6)))
+            run("xdotool", "type", "--delay", "20", steps)
+        else:
+            run("xdotool", "key", self.rng.choice(OTHER_KEYS))
+
+    def close(self, window):
+        # The window manager's close request (WM_DELETE_WINDOW), as from a title bar's close
+        # button, or Alt+F4, which openbox turns into the same request for the active window.
+        if self.rng.random() < 0.5:
+            run("wmctrl", "-i", "-c", window.wid)
+        else:
+            run("xdotool", "key", "alt+F4")
+
+
+def run_problems(status, stderr_path):
+    with open(stderr_path, encoding="utf-8", errors="replace") as stderr:
+        text = stderr.read()
+    problems = [f"stderr shows a crash or sanitizer report ({marker}):\n{text}"
+                for marker in CRASH_MARKERS if marker in text][:1]
+    if status != 0:
+        problems.append(f"zorvik ended with status {status}")
+    return problems
+
+
+def wait_first_window(game):
+    deadline = time.monotonic() + FIRST_WINDOW_WITHIN
+    while time.monotonic() < deadline:
+        if game.poll() is not None or visible_windows_of(game.pid):
+            return
+        time.sleep(0.05)
+    raise Failure(f"no window of zorvik on screen {FIRST_WINDOW_WITHIN:.0f} s after its start")
+
+
+def play_until(game, monkey, deadline):
+    """Plays until the game ends or the time is up; True if the game ended."""
+    wait_first_window(game)
+    bare_since = None
+    while time.monotonic() < deadline:
+        if game.poll() is not None:
+            return True
+        windows = visible_windows_of(game.pid)
+        if not windows:
+            bare_since = bare_since or time.monotonic()
+            if time.monotonic() - bare_since > STRANDED_AFTER:
+                raise Failure(f"zorvik runs with no window on screen for "
+                              f"{STRANDED_AFTER:.0f} s")
+            time.sleep(0.05)
+            continue
+        bare_since = None
+        monkey.act(windows)
+    return game.poll() is not None
+
+
+def wind_down(game, rng):
+    """Ends the game through its own buttons, or by dying on a level first."""
+    ends = [(GAME_OVER, CMD_EXIT_GAME), (TITLE, CMD_EXIT), (SELECT, CMD_BACK)]
+    deadline = time.monotonic() + WIND_DOWN_WITHIN
+    while game.poll() is None and time.monotonic() < deadline:
+        shown = [(design_of(w), w) for w in visible_windows_of(game.pid)]
+        on_screen = {id(design): window for design, window in shown}
+        end = next(((d, box) for d, box in ends if id(d) in on_screen), None)
+        level = next((d for d in LEVELS if id(d) in on_screen), None)
+        # Windows are centred and may cover one another: the one to use comes to the front
+        # first, as a player would bring it there from the taskbar.
+        if end:
+            design, box = end
+            run("xdotool", "windowactivate", on_screen[id(design)].wid)
+            time.sleep(0.05)
+            click(on_screen[id(design)], design, box)
+        elif level:
+            run("xdotool", "windowactivate", on_screen[id(level)].wid)
+            time.sleep(0.05)
+            run("xdotool", "type", rng.choice(STEP_KEYS))
+        time.sleep(0.1)
+    status = wait_exit(game, 2.0)
+    if status is None:
+        raise Failure(f"could not end the game as a player within {WIND_DOWN_WITHIN:.0f} s; "
+                      f"on screen: {describe(visible_windows_of(game.pid))}")
+    return status
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zorvik")
+    parser.add_argument("--seconds", type=float, default=45.0, help="how long the monkey plays")
+    parser.add_argument("--seed", type=int, default=None, help="the monkey's random seed")
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.randrange(2**32)
+    rng = random.Random(seed)
+    monkey = Monkey(rng)
+    print(f"monkey seed {seed}, {args.seconds:.0f} s")
+    wm = start_window_manager()
+    runs = 0
+    problems = []
+    deadline = time.monotonic() + args.seconds
+    with tempfile.TemporaryDirectory() as scratch:
+        env = dict(os.environ, XDG_RUNTIME_DIR=private_runtime_dir(scratch))
+        while not problems and (runs == 0 or time.monotonic() < deadline):
+            runs += 1
+            stderr_path = os.path.join(scratch, f"stderr-{runs}")
+            with open(stderr_path, "w", encoding="utf-8") as stderr:
+                game = start_game(args.zorvik, stderr, env)
+            try:
+                if play_until(game, monkey, deadline):
+                    status = game.wait()
+                else:
+                    status = wind_down(game, rng)
+                problems += [f"run {runs}: {p}" for p in run_problems(status, stderr_path)]
+            except (Failure, subprocess.TimeoutExpired) as failure:
+                problems.append(f"run {runs}: {failure}")
+            finally:
+                stop_game(game)
+        wm.terminate()
+        wm.wait()
+    actions = sum(monkey.actions.values())
+    detail = ", ".join(f"{n} {kind}" for kind, n in sorted(monkey.actions.items()))
+    print(f"{actions} actions ({detail}) in {runs} runs, {runs - 1} restarts")
+    print(f"windows on screen at some point: {'; '.join(sorted(monkey.seen))}")
+    for problem in problems:
+        print(f"FAILED: {problem} (seed {seed})", file=sys.stderr)
+    if not problems:
+        print("monkey passed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
