@@ -31,21 +31,25 @@ from real_game import (CRASH_MARKERS, DIFFICULTY_BUTTONS, private_runtime_dir, s
 
 LEVEL2 = {"name": "Level 2", "size": (8460, 4995)}
 LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
-LEVELS = (LEVEL1, LEVEL2, LEVEL3)
 
 CMD_EXIT_GAME = (1800, 2520, 1215, 495)
 CMD_BACK = (120, 2730, 1215, 495)
 CMD_LEVEL2 = (7440, 1080, 1215, 495)
 CMD_LEVEL3 = (7440, 1680, 1215, 495)
 
-# The buttons of each screen window with how often the monkey aims at each: the ones that end
-# the game rarely, so that runs last long enough to reach the levels.
-BUTTONS = [
-    (TITLE, [(CMD_START, 8), (CMD_EXIT, 1)]),
-    (SELECT, [(CMD_BACK, 1), (CMD_LEVEL1, 3), (CMD_LEVEL2, 3), (CMD_LEVEL3, 3)]
+# Every window of the game the monkey may find on screen, with the buttons of its design and
+# how often the monkey aims at each: the buttons that end the game rarely, so that runs last
+# long enough to reach the levels.
+WINDOW_KINDS = [
+    ("title", TITLE, [(CMD_START, 8), (CMD_EXIT, 1)]),
+    ("select", SELECT, [(CMD_BACK, 1), (CMD_LEVEL1, 3), (CMD_LEVEL2, 3), (CMD_LEVEL3, 3)]
      + [(box, 2) for box in DIFFICULTY_BUTTONS.values()]),
-    (GAME_OVER, [(CMD_EXIT_TO_TITLE, 3), (CMD_RETRY, 3), (CMD_EXIT_GAME, 1)]),
+    ("game-over", GAME_OVER, [(CMD_EXIT_TO_TITLE, 3), (CMD_RETRY, 3), (CMD_EXIT_GAME, 1)]),
+    ("Level 1", LEVEL1, []),
+    ("Level 2", LEVEL2, []),
+    ("Level 3", LEVEL3, []),
 ]
+LEVEL_KINDS = ("Level 1", "Level 2", "Level 3")
 
 STEP_KEYS = "2468"
 OTHER_KEYS = ["Return", "space", "Tab", "Escape", "BackSpace", "Left", "Up", "KP_Enter",
@@ -55,27 +59,14 @@ STRANDED_AFTER = 5.0  # seconds without a window on screen while the game runs
 WIND_DOWN_WITHIN = 30.0  # seconds to end the last run as a player
 
 
-def design_of(window):
-    for design in (TITLE, SELECT, GAME_OVER) + LEVELS:
-        if window.fits(design):
-            return design
-    return None
+def kind_of(window):
+    """The label, design and buttons of the game window that `window` shows, or None."""
+    return next((kind for kind in WINDOW_KINDS if window.fits(kind[1])), None)
 
 
 def describe(windows):
-    names = []
-    for window in windows:
-        design = design_of(window)
-        names.append(f"{design['name']} {design['size']}" if design
-                     else f"unknown {window.width}x{window.height}")
-    return ", ".join(names) or "nothing"
-
-
-def buttons_of(design):
-    for screen, buttons in BUTTONS:
-        if screen is design:
-            return buttons
-    return []
+    return ", ".join(kind_of(w)[0] if kind_of(w) else f"unknown {w.width}x{w.height}"
+                     for w in windows) or "nothing"
 
 
 class Monkey:
@@ -92,9 +83,9 @@ class Monkey:
         self.actions[kind] += 1
 
     def click(self, window):
-        design = design_of(window)
-        buttons = buttons_of(design)
-        if buttons and self.rng.random() < 0.5:
+        kind = kind_of(window)
+        if kind and kind[2] and self.rng.random() < 0.5:
+            _, design, buttons = kind
             boxes, weights = zip(*buttons)
             click(window, design, self.rng.choices(boxes, weights=weights)[0])
             return
@@ -160,22 +151,23 @@ def play_until(game, monkey, deadline):
 
 def wind_down(game, rng):
     """Ends the game through its own buttons, or by dying on a level first."""
-    ends = [(GAME_OVER, CMD_EXIT_GAME), (TITLE, CMD_EXIT), (SELECT, CMD_BACK)]
+    ends = [("game-over", CMD_EXIT_GAME), ("title", CMD_EXIT), ("select", CMD_BACK)]
     deadline = time.monotonic() + WIND_DOWN_WITHIN
     while game.poll() is None and time.monotonic() < deadline:
-        shown = [(design_of(w), w) for w in visible_windows_of(game.pid)]
-        on_screen = {id(design): window for design, window in shown}
-        end = next(((d, box) for d, box in ends if id(d) in on_screen), None)
-        level = next((d for d in LEVELS if id(d) in on_screen), None)
+        on_screen = {kind[0]: (window, kind[1]) for window in visible_windows_of(game.pid)
+                     for kind in [kind_of(window)] if kind}
+        end = next(((label, box) for label, box in ends if label in on_screen), None)
+        level = next((label for label in LEVEL_KINDS if label in on_screen), None)
         # Windows are centred and may cover one another: the one to use comes to the front
         # first, as a player would bring it there from the taskbar.
         if end:
-            design, box = end
-            run("xdotool", "windowactivate", on_screen[id(design)].wid)
+            window, design = on_screen[end[0]]
+            run("xdotool", "windowactivate", window.wid)
             time.sleep(0.05)
-            click(on_screen[id(design)], design, box)
+            click(window, design, end[1])
         elif level:
-            run("xdotool", "windowactivate", on_screen[id(level)].wid)
+            window, _ = on_screen[level]
+            run("xdotool", "windowactivate", window.wid)
             time.sleep(0.05)
             run("xdotool", "type", rng.choice(STEP_KEYS))
         time.sleep(0.1)

@@ -1,17 +1,12 @@
-"""The real zorvik in the X server that xvfb-run made: starting it, finding the server it draws
-on and the windows it has on screen, and the clicks that take a fresh game to Level 1.
-
-Every script that imports this runs inside xvfb-run and starts openbox itself, as the
-playthrough does.
-"""
+"""The real zorvik in an X server with openbox: starting and stopping it, finding the windows
+it has on screen, and the clicks that take a fresh game to Level 1."""
 
 import os
 import subprocess
-import time
 
-from playthrough import (CMD_EASY, CMD_LEVEL1, CMD_START, LEVEL1, LEVEL1_BUTTON, SELECT,
-                         TIMEOUT, TITLE, Failure, Window, click, expect_pixel, inside, run,
-                         wait_active, wait_gone, wait_window)
+from playthrough import (CMD_EASY, CMD_LEVEL1, CMD_START, LEVEL1, LEVEL1_BUTTON, SELECT, TITLE,
+                         Window, click, expect_pixel, inside, run, wait_active, wait_gone,
+                         wait_window)
 
 # The difficulty buttons of the select window, as Left, Top, Width, Height in twips.
 DIFFICULTY_BUTTONS = {
@@ -24,13 +19,6 @@ DIFFICULTY_BUTTONS = {
 # Words that only a sanitizer report or a crash puts on stderr.
 CRASH_MARKERS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
                  "runtime error:", "Segmentation fault", "Aborted", "terminate called")
-
-
-def x_server_pid():
-    """The process of the X server behind $DISPLAY, from the lock file every X server keeps."""
-    number = os.environ["DISPLAY"].split(":", 1)[1].split(".")[0]
-    with open(f"/tmp/.X{number}-lock", encoding="ascii") as lock:
-        return int(lock.read().strip())
 
 
 def private_runtime_dir(parent):
@@ -89,12 +77,3 @@ def open_level1(difficulty):
     level = wait_window(LEVEL1, "Level 1")
     wait_active(level, "Level 1")
     return level
-
-
-def elapsed_since(start):
-    return time.monotonic() - start
-
-
-__all__ = ["DIFFICULTY_BUTTONS", "CRASH_MARKERS", "TIMEOUT", "Failure", "x_server_pid",
-           "private_runtime_dir", "start_game", "wait_exit", "stop_game", "visible_windows_of",
-           "open_level1", "elapsed_since"]

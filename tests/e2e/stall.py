@@ -22,9 +22,8 @@ import sys
 import tempfile
 import time
 
-from playthrough import LEVEL1, Failure, Screen, wait_until
-from real_game import open_level1, private_runtime_dir, start_game, stop_game, wait_exit
-from playthrough import start_window_manager
+from playthrough import LEVEL1, Failure, Screen, start_window_manager, wait_until
+from real_game import open_level1, private_runtime_dir, start_game, stop_game
 
 STALL = 3.0  # seconds the process is stopped
 TICK = 0.050  # "insane" on Level 1

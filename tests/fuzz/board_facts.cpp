@@ -93,7 +93,7 @@ LevelFacts level3Facts() {
             {},
             range(Googa0, kGoogas),
             {{googatmr, 250, tempo}, {googatmr2, 250, tempo}, {walltmr, 250, tempo}},
-            {{0, range(Googa0, kGoogas), true, Exit::Always}},
+            {{kSquadCounter, range(Googa0, kGoogas), true, Exit::Always}},
             WindowId::Form3,
             googatmr2};
 }

@@ -69,6 +69,9 @@ struct LevelFacts {
     const Piece& designPiece(int piece) const;
 };
 
+// Level 3's counters in LevelFacts::counters; the walker's is no simple cycle and stands apart.
+inline constexpr int kSquadCounter = 0, kWallCounter = 1;
+
 inline constexpr std::array<std::string_view, 4> kDifficultyWords{"easy", "moderate", "hard",
                                                                   "insane"};
 inline constexpr int kDeathTimerInterval = 100;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that an executable carries the hardening of the release build, as Debian's own check
 # of a package does: position-independent, relocations read-only and bound at start-up, the
-# stack protector in use, and fortified libc calls wherever a fortifiable one is made.
+# stack protector in use, and fortified libc calls wherever fortification applies.
 set -euo pipefail
 exe=$1
 [ -f "$exe" ] || { echo "$exe: no such executable" >&2; exit 1; }
@@ -15,11 +15,13 @@ readelf -dW "$exe" | grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).*NOW' || fail "not bound
 imports=$(readelf --dyn-syms -W "$exe" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
 grep -qx '__stack_chk_fail' <<<"$imports" || fail "no stack protector (__stack_chk_fail)"
 
-# The libc functions that _FORTIFY_SOURCE can replace by a checked __*_chk variant.
-fortifiable='memcpy|memmove|mempcpy|memset|stpcpy|stpncpy|strcat|strcpy|strncat|strncpy|sprintf|snprintf|vsprintf|vsnprintf|printf|fprintf|vprintf|vfprintf|dprintf|fgets|fread|read|pread|pread64|readlink|getcwd|realpath|wcscpy|wcsncpy|wmemcpy|wmemmove|wmemset|mbstowcs|wcstombs|poll|ppoll'
+# Fortified code calls the checked __*_chk variants. Where none is called, a plain call of the
+# formatted-output family shows that fortification was off: it replaces printf and its kin
+# always, sprintf and snprintf wherever the buffer's size is known at compile time. Plain
+# memcpy and the like prove nothing: they stay wherever the size is only known at run time.
 if ! grep -Eq '^__[a-z0-9_]+_chk$' <<<"$imports"; then
-    unprotected=$(grep -Ex "$fortifiable" <<<"$imports" | tr '\n' ' ' || true)
-    [ -z "$unprotected" ] || fail "fortifiable calls, none fortified: $unprotected"
+    plain=$(grep -Ex 'v?(f|d|s|sn)?printf' <<<"$imports" | tr '\n' ' ' || true)
+    [ -z "$plain" ] || fail "formatted output not fortified: $plain"
 fi
 
 [ "$failed" -eq 0 ] && echo "$exe: hardened"

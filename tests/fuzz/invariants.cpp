@@ -3,7 +3,6 @@
 #include "board_facts.h"
 #include "check_context.h"
 #include "engine/palette.h"
-#include "levels/level2.h"
 #include "levels/level3.h"
 #include "state_diff.h"
 
@@ -133,7 +132,7 @@ void selectWindow(CheckContext& c) {
     const LiveState* select = liveOf(c.after, W::Form4);
     if (!select) return;
     const WindowDesign& d = c.after.window(W::Form4).design();
-    const auto control = [&](std::string_view n) {
+    const auto control = [&](std::string_view n) -> const ControlState& {
         return select->controls[std::size_t(d.controlIndex(n))];
     };
     const bool shown = control("Label1").visible;

@@ -22,11 +22,19 @@ using namespace level3_rules;
 constexpr float kStep = 500;
 constexpr int kWalkerMover = -1; // the walker's timer is no level tick and tests nothing
 
+// The movement characters and the step each makes.
+struct KeyStep {
+    char16_t key;
+    float left, top;
+};
+constexpr std::array<KeyStep, 4> kKeySteps{
+    {{u'4', -kStep, 0}, {u'6', kStep, 0}, {u'8', 0, -kStep}, {u'2', 0, kStep}}};
+
 // The counter whose ticks move a Googa.
 int moverOf(const LevelFacts& level, int googa) {
     for (const TrackedGooga& g : level.googas)
         if (g.piece == googa) return g.counter;
-    return googa == kWalker ? kWalkerMover : 0; // the squad moves with Level 3's first counter
+    return googa == kWalker ? kWalkerMover : kSquadCounter;
 }
 
 bool onGrid(float v) {
@@ -92,6 +100,9 @@ private:
     // stall, after which each timer ticks once for the whole gap.
     bool atMostOneTickEach() const {
         return c_.singleInstant() || (continuing_ && c_.event.kind == EventKind::Resume);
+    }
+    std::string timerName(int timer) const {
+        return std::string(c_.after.window(level_.window).design().timers[std::size_t(timer)].name);
     }
     void fail(std::string_view rule, std::string_view seen = {}) {
         c_.fail(rule, std::string(name_) + (seen.empty() ? "" : ": ") + std::string(seen));
@@ -161,22 +172,8 @@ private:
         const Piece &then = was(level_.hero), &now = is(level_.hero);
         if (c_.typedInto(level_.window)) {
             float left = then.left, top = then.top;
-            switch (c_.event.code) {
-            case u'4':
-                left = then.left - kStep;
-                break;
-            case u'6':
-                left = then.left + kStep;
-                break;
-            case u'8':
-                top = then.top - kStep;
-                break;
-            case u'2':
-                top = then.top + kStep;
-                break;
-            default:
-                break;
-            }
+            for (const KeyStep& k : kKeySteps)
+                if (c_.event.code == k.key) left = then.left + k.left, top = then.top + k.top;
             if (now.left != left || now.top != top)
                 fail("a movement character moves the hero one cell, any other none", where(now));
             const bool stepped = left != then.left || top != then.top;
@@ -226,7 +223,7 @@ private:
         for (int gem : level_.gems)
             if (coincide(hero, is(gem)) && is(gem).visible)
                 fail("the Level 3 tick takes the gem under the hero", is(gem).name);
-        if (ticked(1)) return; // the walls may have moved on after the tick
+        if (ticked(kWallCounter)) return; // the walls may have moved on after the tick
         for (const KillCell& k : kKillCells)
             if (hero.left == k.cell.left && hero.top == k.cell.top &&
                 std::find(kKillingLefts.begin(), kKillingLefts.end(), is(k.wall).left) !=
@@ -281,16 +278,14 @@ private:
             const std::int16_t then = counterBefore(int(i)), now = counterAfter(int(i));
             if (overdue(k.timer) && !k.setsItsTimersInterval && then >= 0 && then < k.length &&
                 now != k.next(then))
-                fail(
-                    "after a stall each timer ticks once",
-                    std::string(
-                        c_.after.window(level_.window).design().timers[std::size_t(k.timer)].name) +
-                        " " + std::to_string(then) + " to " + std::to_string(now));
+                fail("after a stall each timer ticks once", timerName(k.timer) + " " +
+                                                                std::to_string(then) + " to " +
+                                                                std::to_string(now));
         }
         if (level_.walkerTimer >= 0 && overdue(level_.walkerTimer) && !ticked(kWalkerMover))
-            fail("after a stall each timer ticks once", "googatmr2");
+            fail("after a stall each timer ticks once", timerName(level_.walkerTimer));
         if (overdue(level_.dietmr) && is(level_.hero).visible)
-            fail("after a stall each timer ticks once", "dietmr");
+            fail("after a stall each timer ticks once", timerName(level_.dietmr));
     }
 
     // A Googa that stood on the waypoint its counter names goes on to the next one, never more
@@ -362,7 +357,7 @@ private:
     }
 
     void squadAndWalls() {
-        const std::int16_t squad = counterAfter(0);
+        const std::int16_t squad = counterAfter(kSquadCounter);
         bool atStart = true, inRow = squad >= 0 && squad < 10;
         for (int i = 0; i < 5; ++i) {
             const Piece &now = is(level3::Googa0 + i),
@@ -383,14 +378,14 @@ private:
         if (upper.top != level_.designPiece(level3::wall).top ||
             lower.top != level_.designPiece(level3::wall2).top)
             fail("the sliding walls move only sideways");
-        const std::int16_t wallStep = counterAfter(1);
+        const std::int16_t wallStep = counterAfter(kWallCounter);
         if (wallStep >= 0 && wallStep < 8) {
             const float shift = upper.left - kWallTravel[std::size_t(wallStep)];
             const bool possible = std::any_of(kWallTravel.begin(), kWallTravel.end(),
                                               [&](float t) { return shift == kWallStart - t; });
             if (!possible)
                 fail("the wall cycle runs from where the walls stood at opening", where(upper));
-            const std::int16_t before = counterBefore(1);
+            const std::int16_t before = counterBefore(kWallCounter);
             if (continuing_ && before >= 0 && before < 8 &&
                 was(level3::wall).left - kWallTravel[std::size_t(before)] != shift)
                 fail("the wall cycle's shift holds for the whole opening", where(upper));
