@@ -113,6 +113,7 @@ void Game::create(Window& w) {
 void Game::show(Window& w) {
     LiveState& live = w.live();
     live.visible = true;
+    ++live.shows;
     if (!live.shownBefore) {
         // First show after creation: the first control in tab order that can take the focus.
         live.shownBefore = true;

@@ -97,7 +97,8 @@ struct LiveState {
     bool visible = false;
     bool enabled = true;
     bool shownBefore = false;
-    int focus = -1; // control index, or -1 for the window itself
+    std::uint32_t shows = 0; // every show, also of a window already visible: it comes to the front
+    int focus = -1;          // control index, or -1 for the window itself
 };
 
 enum class WindowState { Closed, Hidden, Shown };

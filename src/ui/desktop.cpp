@@ -31,6 +31,9 @@ int runDesktop(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // Qt's accessibility bridge asks the session bus for a screen reader. Where the session
+    // names no bus, libdbus would start a bus daemon of its own; the game starts no program.
+    if (!isSet("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     QApplication::setApplicationName(QStringLiteral("zorvik"));
     QApplication::setDesktopFileName(QStringLiteral("zorvik"));
     QApplication app(argc, argv);

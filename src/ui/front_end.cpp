@@ -79,14 +79,19 @@ void FrontEnd::refreshWindow(WindowId id) {
         window->centreOnScreen();
         shown.placedFor = live;
     }
-    // Only a window that has just come on screen takes the focus: the game shows windows that
-    // are already visible again and again, and those must not steal it from another window.
+    // Only a window that has just come on screen takes the focus. The game shows windows that
+    // are already visible again and again (the game-over window at every death tick): those come
+    // to the front, so a click on the dead board cannot bury them, but must not steal the focus
+    // from another window, where a second level may be in play.
     if (opened || !shown.visible) {
         window->show();
         window->raise();
         window->activateWindow();
+    } else if (live->shows != shown.shows) {
+        window->raise();
     }
     shown.visible = true;
+    shown.shows = live->shows;
 }
 
 void FrontEnd::finish() {

@@ -41,6 +41,7 @@ private:
         // window's current live state, so a re-created window is always told apart.
         const LiveState* placedFor = nullptr;
         bool visible = false;
+        std::uint32_t shows = 0;
     };
 
     void wake();

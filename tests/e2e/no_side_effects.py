@@ -10,9 +10,10 @@ directory, which must still be empty at the end.
 
 Qt's accessibility bridge asks the desktop's session bus whether a screen reader is about, as
 in every Qt program. A desktop session names its bus in DBUS_SESSION_BUS_ADDRESS; without one,
-libdbus would start dbus-launch to make a bus. So the play gets an address, as on a desktop,
-and the one local connection allowed besides the X server's is to that bus; no bus listens
-there, which the bridge takes as no screen reader.
+libdbus would start dbus-launch to make a bus, which the game prevents. So the play runs twice:
+once with an address, as on a desktop, where the one local connection allowed besides the X
+server's is to that bus (no bus listens there, which the bridge takes as no screen reader), and
+once without, where nothing but the X server may be reached and no program be started.
 
 Run it inside xvfb-run; it starts openbox itself. With --keep-trace DIR the raw trace files are
 kept there.
@@ -37,7 +38,8 @@ TRACED = "open,openat,creat,socket,connect,execve,fork,vfork,clone,clone3"
 STEPS = "266"
 DEADLY_STEP = "8"
 
-SYSCALL = re.compile(r"^(?P<name>\w+)\((?P<args>.*)\)\s+=\s+(?P<result>-?\w+)")
+# A whole call, or one cut short by the end of its thread.
+SYSCALL = re.compile(r"^(?P<name>\w+)\((?P<args>.*)(\)\s+=\s+(?P<result>.+)| <unfinished \.\.\.>)$")
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 NEW_PROCESS_FLAG = "CLONE_THREAD"  # a clone without it starts a process, not a thread
 
@@ -51,7 +53,7 @@ class Call:
         return match.group(1) if match else ""
 
     def __str__(self):
-        return f"[{self.pid}] {self.name}({self.args}) = {self.result}"
+        return f"[{self.pid}] {self.name}({self.args}) = {self.result or '?'}"
 
 
 def read_trace(prefix):
@@ -72,7 +74,9 @@ def writes_files(call):
         return True
     if call.name not in ("open", "openat"):
         return False
-    return any(flag in call.args for flag in WRITE_FLAGS) and not call.path().startswith("/dev/")
+    # Devices are no files; /dev/shm holds real ones.
+    on_device = call.path().startswith("/dev/") and not call.path().startswith("/dev/shm/")
+    return any(flag in call.args for flag in WRITE_FLAGS) and not on_device
 
 
 def x_server_socket():
@@ -128,15 +132,17 @@ def session_bus(scratch):
     return os.path.join(scratch, "session-bus")
 
 
-def traced_play(zorvik, scratch):
+def traced_play(zorvik, scratch, with_bus):
     home = os.path.join(scratch, "home")
     os.makedirs(home)
     runtime = os.path.join(scratch, "runtime")
     os.makedirs(runtime, mode=0o700)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime,
-               DBUS_SESSION_BUS_ADDRESS=f"unix:path={session_bus(scratch)}")
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    if with_bus:
+        env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={session_bus(scratch)}"
     # LeakSanitizer cannot work under a tracer; the other sanitizers can.
     env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     prefix = os.path.join(scratch, "trace")
@@ -162,27 +168,32 @@ def main():
     zorvik = os.path.abspath(args.zorvik)
     wm = start_window_manager()
     problems = []
-    with tempfile.TemporaryDirectory() as scratch:
-        try:
-            calls, left = traced_play(zorvik, scratch)
-            if not any(c.name == "execve" and c.path() == zorvik for c in calls):
-                problems.append("the trace does not show the game starting: nothing was traced")
-            allowed = {x_server_socket(), session_bus(scratch)}
-            for what, call in side_effects(calls, zorvik, allowed):
-                problems.append(f"{what}: {call}")
-            for name in left:
-                problems.append(f"left behind in HOME or XDG_RUNTIME_DIR: {name}")
-            print(f"{len(calls)} traced calls of {len({c.pid for c in calls})} processes and "
-                  "threads checked")
-        except Failure as failure:
-            problems.append(str(failure))
-        finally:
-            wm.terminate()
-            wm.wait()
-            if args.keep_trace:
-                os.makedirs(args.keep_trace, exist_ok=True)
-                for path in glob.glob(os.path.join(scratch, "trace.*")):
-                    shutil.copy(path, args.keep_trace)
+    try:
+        for with_bus in (True, False):
+            session = "with a session bus" if with_bus else "without a session bus"
+            with tempfile.TemporaryDirectory() as scratch:
+                try:
+                    calls, left = traced_play(zorvik, scratch, with_bus)
+                    if not any(c.name == "execve" and c.path() == zorvik for c in calls):
+                        problems.append(f"{session}: the trace does not show the game starting")
+                    allowed = {x_server_socket()} | ({session_bus(scratch)} if with_bus else set())
+                    for what, call in side_effects(calls, zorvik, allowed):
+                        problems.append(f"{session}: {what}: {call}")
+                    for name in left:
+                        problems.append(f"{session}: left behind in HOME or XDG_RUNTIME_DIR: {name}")
+                    print(f"{session}: {len(calls)} traced calls of "
+                          f"{len({c.pid for c in calls})} processes and threads checked")
+                except Failure as failure:
+                    problems.append(f"{session}: {failure}")
+                finally:
+                    if args.keep_trace:
+                        kept = os.path.join(args.keep_trace, "bus" if with_bus else "no-bus")
+                        os.makedirs(kept, exist_ok=True)
+                        for path in glob.glob(os.path.join(scratch, "trace.*")):
+                            shutil.copy(path, kept)
+    finally:
+        wm.terminate()
+        wm.wait()
     for problem in problems:
         print(f"FAILED: {problem}", file=sys.stderr)
     if not problems:
