@@ -11,7 +11,7 @@ import time
 from dataclasses import dataclass
 
 from desktop import end, rss_kib, usage
-from figures import Figure, median_figures
+from figures import median_figures
 from player import Player
 
 # Both title windows show their background here, clear of picture, circle and controls.
@@ -124,6 +124,7 @@ def memory_session(desk, paths, s, samples):
         time.sleep(s.rss_after_s)
         after = rss_kib(process.pid)
         samples.add("rss_after_warm_up", "zorvik", before, "KiB")
+        samples.add("rss_after_play", "zorvik", after, "KiB")
         samples.add("rss_growth", "zorvik", after - before, "KiB")
         samples.add("play_time", "zorvik", s.play_s, "s")
     finally:

@@ -1,6 +1,7 @@
 """The whole-program measures, run inside a virtual display (bench/run starts it)."""
 
 import argparse
+import dataclasses
 import json
 import subprocess
 
@@ -23,7 +24,7 @@ def main():
                                        text=True).stdout)
     settings = sessions.SMOKE if args.smoke else sessions.FULL
     if args.runs:
-        settings.runs = args.runs
+        settings = dataclasses.replace(settings, runs=args.runs)
     save(args.out, sessions.measure(Desktop(paths, layout), paths, settings))
 
 

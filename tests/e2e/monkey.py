@@ -154,8 +154,11 @@ def wind_down(game, rng):
     ends = [("game-over", CMD_EXIT_GAME), ("title", CMD_EXIT), ("select", CMD_BACK)]
     deadline = time.monotonic() + WIND_DOWN_WITHIN
     while game.poll() is None and time.monotonic() < deadline:
-        on_screen = {kind[0]: (window, kind[1]) for window in visible_windows_of(game.pid)
-                     for kind in [kind_of(window)] if kind}
+        on_screen = {}
+        for window in visible_windows_of(game.pid):
+            kind = kind_of(window)
+            if kind:
+                on_screen[kind[0]] = (window, kind[1])
         end = next(((label, box) for label, box in ends if label in on_screen), None)
         level = next((label for label in LEVEL_KINDS if label in on_screen), None)
         # Windows are centred and may cover one another: the one to use comes to the front

@@ -16,6 +16,7 @@ Run it inside xvfb-run; it starts openbox itself.
 """
 
 import argparse
+import collections
 import os
 import signal
 import sys
@@ -53,25 +54,29 @@ def track_phase(screen, level, track):
     return occupied[0] % len(track) if len(occupied) == 1 else None
 
 
+Frame = collections.namedtuple("Frame", "ticks started finished")
+
+
 def ticks_shown(level):
     """Takes screenshots until one shows both Googas on their tracks in step; returns T mod
-    CYCLE and when that screenshot was finished. A screenshot taken while a repaint is half
-    flushed may show one Googa moved and not the other; the next one will not."""
+    CYCLE with when that screenshot was begun and finished. A screenshot taken while a repaint
+    is half flushed may show one Googa moved and not the other; the next one will not."""
     def frame():
+        started = time.monotonic()
         screen = Screen(None, "stall")
-        taken = time.monotonic()
+        finished = time.monotonic()
         phase2 = track_phase(screen, level, GOOGA2_TRACK)
         phase1 = track_phase(screen, level, GOOGA_TRACK)
         if phase2 is None or phase1 is None:
             return None
         matches = [t for t in range(CYCLE)
                    if t % len(GOOGA2_TRACK) == phase2 and t % len(GOOGA_TRACK) == phase1]
-        return (matches[0], taken) if matches else None
+        return Frame(matches[0], started, finished) if matches else None
     return wait_until("a screenshot with both Googas on their tracks in step", frame, timeout=2.0)
 
 
 def ticks_between(earlier, later):
-    return (later - earlier) % CYCLE
+    return (later.ticks - earlier.ticks) % CYCLE
 
 
 def most_ticks_in(seconds):
@@ -80,26 +85,30 @@ def most_ticks_in(seconds):
     return int(seconds / TICK) + 2
 
 
+def check_running(earlier, later, when):
+    """Frames a moment apart differ by at least one tick and by no more than the time between
+    the start of the first screenshot and the end of the second allows."""
+    ticks = ticks_between(earlier, later)
+    seconds = later.finished - earlier.started
+    if not 1 <= ticks <= most_ticks_in(seconds):
+        raise Failure(f"{ticks} ticks in {seconds:.2f} s {when}")
+
+
 def check_stall(game, level):
-    # The method works on the running game: frames a moment apart differ by about the ticks of
-    # the time between them, never by more.
-    before, start = ticks_shown(level)
+    before = ticks_shown(level)
     time.sleep(0.5)
-    after, end = ticks_shown(level)
-    running = ticks_between(before, after)
-    if not 1 <= running <= most_ticks_in(end - start + 0.1):
-        raise Failure(f"{running} ticks in {end - start:.2f} s before the stall")
+    check_running(before, ticks_shown(level), "before the stall")
 
     os.kill(game.pid, signal.SIGSTOP)
     stopped_at = time.monotonic()
     time.sleep(0.2)  # a repaint under way reaches the screen
-    frozen, _ = ticks_shown(level)
+    frozen = ticks_shown(level)
     time.sleep(max(0.0, STALL - (time.monotonic() - stopped_at)))
 
     continued_at = time.monotonic()
     os.kill(game.pid, signal.SIGCONT)
-    resumed, seen_at = ticks_shown(level)
-    latency = seen_at - continued_at
+    resumed = ticks_shown(level)
+    latency = resumed.finished - continued_at
     if latency >= STALL - 0.5:
         raise Failure(f"the screenshot after SIGCONT took {latency:.2f} s: too slow to tell "
                       f"one tick from {MISSED_TICKS}")
@@ -110,12 +119,8 @@ def check_stall(game, level):
         raise Failure(f"{after_stall} ticks right after the stall: the missed periods were "
                       "caught up in a burst")
 
-    # And the game goes on at its tempo.
     time.sleep(0.5)
-    later, later_at = ticks_shown(level)
-    going_on = ticks_between(resumed, later)
-    if not 1 <= going_on <= most_ticks_in(later_at - seen_at + 0.1):
-        raise Failure(f"{going_on} ticks in {later_at - seen_at:.2f} s after the stall")
+    check_running(resumed, ticks_shown(level), "after the stall")
 
 
 def main():

@@ -54,6 +54,13 @@ def start_server():
     return server
 
 
+def xlib_report(lines):
+    """Nothing, or the two lines Xlib adds when it is the first to find the connection broken
+    (Qt's line comes first either way)."""
+    return not lines or (len(lines) == 2 and lines[0].startswith("XIO:")
+                         and lines[1].strip().startswith("after "))
+
+
 def problems_after(status, stderr):
     if status is None:
         return [f"zorvik still runs {EXIT_WITHIN:.0f} s after losing its X connection"]
@@ -63,8 +70,8 @@ def problems_after(status, stderr):
     elif status == 0:
         problems.append("zorvik ended with status 0 although it lost its display")
     lines = [line for line in stderr.splitlines() if line.strip()]
-    if len(lines) != 1 or "X11 connection broke" not in lines[0]:
-        problems.append(f"stderr is not one line about the X connection: {stderr!r}")
+    if not lines or "X11 connection broke" not in lines[0] or not xlib_report(lines[1:]):
+        problems.append(f"stderr is not Qt's line about the broken X connection: {stderr!r}")
     problems += [f"stderr shows a crash or sanitizer report ({marker}): {stderr!r}"
                  for marker in CRASH_MARKERS if marker in stderr]
     return problems
