@@ -15,13 +15,14 @@ constexpr WindowOp Open = WindowOp::Open;
 constexpr WindowOp Hide = WindowOp::Hide;
 constexpr WindowOp Close = WindowOp::Close;
 
-constexpr WindowStep kStart[] = {{Open, W::Form4}, {Hide, W::Form3}, {Close, W::Form1}, {Close, W::Form2}};
+constexpr WindowStep kStart[] = {
+    {Open, W::Form4}, {Hide, W::Form3}, {Close, W::Form1}, {Close, W::Form2}};
 constexpr WindowStep kBack[] = {{Open, W::Form3}, {Hide, W::Form4}};
 constexpr WindowStep kLevel1[] = {{Open, W::Form1}, {Close, W::Form4}};
 constexpr WindowStep kLevel2[] = {{Open, W::Form2}, {Close, W::Form4}};
 constexpr WindowStep kLevel3[] = {{Open, W::Form7}, {Close, W::Form4}};
-constexpr WindowStep kExitToTitle[] = {{Close, W::Form1}, {Close, W::Form2}, {Open, W::Form3},
-                                       {Close, W::Form5}, {Close, W::Form7}};
+constexpr WindowStep kExitToTitle[] = {
+    {Close, W::Form1}, {Close, W::Form2}, {Open, W::Form3}, {Close, W::Form5}, {Close, W::Form7}};
 
 // Retry routing: each test reads the death marker anew, and a branch that closes the
 // game-over window makes the next read re-create it with its design colour, so exactly one
@@ -40,18 +41,42 @@ void closeLeavingSomethingOnScreen(Game& game, WindowId id) {
 }
 } // namespace
 
-void titleStart(Game& game) { runSteps(game, kStart); }
-void titleExit(Game& game) { game.end(); }
-void selectBack(Game& game) { runSteps(game, kBack); }
-void selectLevel1(Game& game) { runSteps(game, kLevel1); }
-void selectLevel2(Game& game) { runSteps(game, kLevel2); }
-void selectLevel3(Game& game) { runSteps(game, kLevel3); }
-void selectEasy(Game& game) { chooseDifficulty(game, kDifficulties[0]); }
-void selectModerate(Game& game) { chooseDifficulty(game, kDifficulties[1]); }
-void selectHard(Game& game) { chooseDifficulty(game, kDifficulties[2]); }
-void selectInsane(Game& game) { chooseDifficulty(game, kDifficulties[3]); }
-void gameOverExitToTitle(Game& game) { runSteps(game, kExitToTitle); }
-void gameOverExitGame(Game& game) { game.end(); }
+void titleStart(Game& game) {
+    runSteps(game, kStart);
+}
+void titleExit(Game& game) {
+    game.end();
+}
+void selectBack(Game& game) {
+    runSteps(game, kBack);
+}
+void selectLevel1(Game& game) {
+    runSteps(game, kLevel1);
+}
+void selectLevel2(Game& game) {
+    runSteps(game, kLevel2);
+}
+void selectLevel3(Game& game) {
+    runSteps(game, kLevel3);
+}
+void selectEasy(Game& game) {
+    chooseDifficulty(game, kDifficulties[0]);
+}
+void selectModerate(Game& game) {
+    chooseDifficulty(game, kDifficulties[1]);
+}
+void selectHard(Game& game) {
+    chooseDifficulty(game, kDifficulties[2]);
+}
+void selectInsane(Game& game) {
+    chooseDifficulty(game, kDifficulties[3]);
+}
+void gameOverExitToTitle(Game& game) {
+    runSteps(game, kExitToTitle);
+}
+void gameOverExitGame(Game& game) {
+    game.end();
+}
 
 void gameOverRetry(Game& game) {
     for (const RetryBranch& b : kRetry) {
@@ -63,8 +88,14 @@ void gameOverRetry(Game& game) {
     }
 }
 
-void titleCloseRequest(Game& game) { game.end(); }
-void gameOverCloseRequest(Game& game) { closeLeavingSomethingOnScreen(game, W::Form5); }
-void level3CloseRequest(Game& game) { closeLeavingSomethingOnScreen(game, W::Form7); }
+void titleCloseRequest(Game& game) {
+    game.end();
+}
+void gameOverCloseRequest(Game& game) {
+    closeLeavingSomethingOnScreen(game, W::Form5);
+}
+void level3CloseRequest(Game& game) {
+    closeLeavingSomethingOnScreen(game, W::Form7);
+}
 
 } // namespace zorvik::nav

@@ -9,13 +9,19 @@ void deathTick(Game& game, const LevelRules& level) {
     for (int i = 0; i < level.scanCount; ++i) {
         for (DeathStep step : level.deathOrder) {
             switch (step) {
-            case DeathStep::HideHero: game.piece(level.window, level.hero).visible = false; break;
+            case DeathStep::HideHero:
+                game.piece(level.window, level.hero).visible = false;
+                break;
             case DeathStep::Recolour:
                 game.piece(level.window, level.firstBarrier + i).fill =
                     randomPaletteColor(game.random());
                 break;
-            case DeathStep::DisableWindow: game.disable(level.window); break;
-            case DeathStep::OpenGameOver: game.open(WindowId::Form5); break;
+            case DeathStep::DisableWindow:
+                game.disable(level.window);
+                break;
+            case DeathStep::OpenGameOver:
+                game.open(WindowId::Form5);
+                break;
             case DeathStep::SetMarker:
                 game.setBackground(WindowId::Form5, kPalette[std::size_t(level.marker)]);
                 break;

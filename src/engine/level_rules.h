@@ -15,7 +15,7 @@ struct LevelRules {
     WindowId window;
     int hero = 0;
     int firstBarrier = 0;
-    int scanCount = 0; // barriers scanned after a step and recoloured by a death tick
+    int scanCount = 0;        // barriers scanned after a step and recoloured by a death tick
     std::vector<int> keyGems; // gems the key handler takes, in order; none on Level 3
     int dietmr = 0;
     std::array<DeathStep, 5> deathOrder{};

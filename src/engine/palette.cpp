@@ -14,6 +14,8 @@ int roundHalfToEven(double x) {
 }
 
 // A float times 15 needs at most 28 significant bits, so the product in double is exact.
-int paletteEntryFor(float r) { return roundHalfToEven(15.0 * double(r)); }
+int paletteEntryFor(float r) {
+    return roundHalfToEven(15.0 * double(r));
+}
 
 } // namespace zorvik

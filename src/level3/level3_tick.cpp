@@ -19,8 +19,12 @@ struct WallKill {
     float wallLeft;
 };
 constexpr std::array<WallKill, 6> kWallKills{{
-    {4500, 4000, wall, 4500}, {4500, 4000, wall, 4300}, {4500, 4000, wall, 4200},
-    {4500, 5000, wall2, 4500}, {4500, 5000, wall2, 4300}, {4500, 5000, wall2, 4200},
+    {4500, 4000, wall, 4500},
+    {4500, 4000, wall, 4300},
+    {4500, 4000, wall, 4200},
+    {4500, 5000, wall2, 4500},
+    {4500, 5000, wall2, 4300},
+    {4500, 5000, wall2, 4200},
 }};
 } // namespace
 

@@ -5,6 +5,7 @@
 
 namespace zorvik::level3 {
 
+// clang-format off
 const std::array<std::array<Cell, 5>, 10> kSquadTable{{
     {{{1500, 500}, {2000, 1500}, {1500, 2500}, {2000, 3500}, {1500, 4500}}},
     {{{2000, 500}, {1500, 1500}, {2000, 2500}, {1500, 3500}, {2000, 4500}}},
@@ -17,6 +18,7 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
     {{{1000, 1000}, {2500, 2000}, {1000, 3000}, {2500, 4000}, {1000, 5000}}},
     {{{1000, 500}, {2500, 1500}, {1000, 2500}, {2500, 3500}, {1000, 4500}}},
 }};
+// clang-format on
 
 void squadStep(Game& game) {
     std::int16_t& step = game.variable(WindowId::Form7, SquadStep);

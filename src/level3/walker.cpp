@@ -15,14 +15,18 @@ void onGoogatmr2(Game& game) {
     std::int16_t& step = game.variable(WindowId::Form7, WalkerStep);
     step = std::int16_t(step + 1);
     Piece& walker = game.piece(WindowId::Form7, Googa0 + 5);
-    if (step >= 1 && step <= 4) walker.top -= 500;
-    else if (step >= 5 && step <= 7) walker.left += 500;
+    if (step >= 1 && step <= 4)
+        walker.top -= 500;
+    else if (step >= 5 && step <= 7)
+        walker.left += 500;
     else if (step == kHoldStep) {
         walker.top += 500;
         step = kHoldStep - 1;
         if (walker.top == kHoldTop && walker.left == kHoldLeft) step = kHoldStep;
-    } else if (step == 9 || step == 10) walker.left -= 500;
-    else if (step >= 11 && step <= 13) walker.top -= 500;
+    } else if (step == 9 || step == 10)
+        walker.left -= 500;
+    else if (step >= 11 && step <= 13)
+        walker.top -= 500;
     else if (step == 14) {
         walker.left -= 500;
         step = 0;

@@ -8,13 +8,20 @@ namespace zorvik::level3 {
 
 namespace {
 struct WallMove {
-    float move;       // added to both walls' Left
-    int setInterval;  // 0: leave walltmr's interval alone
+    float move;      // added to both walls' Left
+    int setInterval; // 0: leave walltmr's interval alone
 };
 
 // Steps 1 to 8 of the cycle: out one cell, a long pause, and back.
 constexpr std::array<WallMove, 8> kWallCycle{{
-    {-200, 0}, {-200, 0}, {-100, 0}, {0, 2200}, {0, 250}, {200, 0}, {200, 0}, {100, 0},
+    {-200, 0},
+    {-200, 0},
+    {-100, 0},
+    {0, 2200},
+    {0, 250},
+    {200, 0},
+    {200, 0},
+    {100, 0},
 }};
 } // namespace
 

@@ -15,6 +15,7 @@ namespace zorvik::level1 {
 namespace {
 // Barrier(i) as Left, Top, width, height: 21 stacked off the grid at (990, 495) and
 // Barrier(85) 15 twips above cell (11, 3), so that neither can ever touch the hero.
+// clang-format off
 constexpr std::array<Box, kBarriers> kBarrierBoxes{{
     {0, 500, 500, 500}, {2000, 5000, 495, 495}, {1500, 5000, 495, 495}, {1000, 5000, 495, 495},  // 0
     {500, 5000, 495, 495}, {0, 5000, 495, 495}, {0, 4500, 495, 495}, {2000, 4000, 495, 495},  // 4
@@ -44,10 +45,11 @@ constexpr std::array<Box, kBarriers> kBarrierBoxes{{
     {5500, 0, 495, 495}, {6000, 0, 495, 495}, {6000, 1500, 495, 495}, {6000, 500, 495, 495},  // 100
     {6000, 2500, 495, 495}, {6000, 2000, 495, 495}, {3500, 5000, 495, 495},  // 104
 }};
+// clang-format on
 
 std::vector<int> drawOrder() {
-    std::vector<int> order{imgZor, imgDoor, imgGooga2, imgGooga, imgGem5,
-                           imgGem4, imgGem3, imgGem2, Shape1, imgGem};
+    std::vector<int> order{imgZor,  imgDoor, imgGooga2, imgGooga, imgGem5,
+                           imgGem4, imgGem3, imgGem2,   Shape1,   imgGem};
     appendBarriersDown(order, Barrier0, 106, 0);
     // Barrier(55) lies between Barrier(62) and Barrier(61).
     order.erase(std::find(order.begin(), order.end(), Barrier0 + 55));
@@ -75,7 +77,8 @@ WindowDesign makeDesign() {
         gem("imgGem5", {3000, 3000, 500, 500}),
         sliver("Shape1", {1000, 4500, 500, 15}),
     };
-    for (int i = 0; i < kBarriers; ++i) d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
+    for (int i = 0; i < kBarriers; ++i)
+        d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
         {"Googa2Tmr", 100, true, &onGooga2Tmr},
@@ -95,12 +98,15 @@ const WindowDesign& design() {
 }
 
 const LevelRules& rules() {
-    static const LevelRules r{
-        WindowId::Form1, imgZor, Barrier0, kBarriers,
-        {imgGem, imgGem2, imgGem3, imgGem4, imgGem5}, dietmr,
-        {DeathStep::HideHero, DeathStep::Recolour, DeathStep::DisableWindow,
-         DeathStep::OpenGameOver, DeathStep::SetMarker},
-        5};
+    static const LevelRules r{WindowId::Form1,
+                              imgZor,
+                              Barrier0,
+                              kBarriers,
+                              {imgGem, imgGem2, imgGem3, imgGem4, imgGem5},
+                              dietmr,
+                              {DeathStep::HideHero, DeathStep::Recolour, DeathStep::DisableWindow,
+                               DeathStep::OpenGameOver, DeathStep::SetMarker},
+                              5};
     return r;
 }
 

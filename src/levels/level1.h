@@ -7,9 +7,17 @@ namespace zorvik::level1 {
 
 // Piece indices of the Level 1 board; the barriers follow the named pieces.
 enum PieceId : int {
-    imgZor, imgDoor, imgGooga, imgGooga2,
-    imgGem, imgGem2, imgGem3, imgGem4, imgGem5,
-    Shape1, Barrier0
+    imgZor,
+    imgDoor,
+    imgGooga,
+    imgGooga2,
+    imgGem,
+    imgGem2,
+    imgGem3,
+    imgGem4,
+    imgGem5,
+    Shape1,
+    Barrier0
 };
 inline constexpr int kBarriers = 107;
 

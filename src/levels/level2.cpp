@@ -14,6 +14,7 @@ namespace zorvik::level2 {
 
 namespace {
 // Barrier(i) as Left, Top, width, height; six of them share cell (0, 0).
+// clang-format off
 constexpr std::array<Box, kBarriers> kBarrierBoxes{{
     {3000, 1500, 500, 500}, {0, 500, 500, 500}, {0, 1000, 500, 500}, {0, 1500, 500, 500},  // 0
     {0, 2000, 500, 500}, {0, 2500, 500, 500}, {0, 3000, 500, 500}, {0, 3500, 500, 500},  // 4
@@ -41,11 +42,12 @@ constexpr std::array<Box, kBarriers> kBarrierBoxes{{
     {4000, 500, 500, 500}, {5000, 1500, 500, 500}, {5000, 2000, 500, 500}, {5000, 2500, 500, 500},  // 92
     {5500, 3500, 500, 500}, {4500, 4000, 500, 500}, {5000, 500, 500, 500},  // 96
 }};
+// clang-format on
 
 std::vector<int> drawOrder() {
-    std::vector<int> order{imgGooga4, imgDoor, imgGooga3, imgGooga2, Barrier0 + 30, imgGooga,
-                           imgGem7,   imgGem6, imgGem5,   imgGem4,   imgGem3,       imgGem2,
-                           imgGem};
+    std::vector<int> order{imgGooga4, imgDoor, imgGooga3, imgGooga2, Barrier0 + 30,
+                           imgGooga,  imgGem7, imgGem6,   imgGem5,   imgGem4,
+                           imgGem3,   imgGem2, imgGem};
     appendBarriersDown(order, Barrier0, 98, 65);
     order.push_back(imgZor);
     appendBarriersDown(order, Barrier0, 64, 44);
@@ -79,7 +81,8 @@ WindowDesign makeDesign() {
         gem("imgGem6", {4500, 2500, 500, 500}),
         gem("imgGem7", {500, 1500, 500, 500}),
     };
-    for (int i = 0; i < kBarriers; ++i) d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
+    for (int i = 0; i < kBarriers; ++i)
+        d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
         {"Googa4tmr", 150, true, &onGooga4tmr},
@@ -100,12 +103,15 @@ const WindowDesign& design() {
 }
 
 const LevelRules& rules() {
-    static const LevelRules r{
-        WindowId::Form2, imgZor, Barrier0, kBarriers,
-        {imgGem, imgGem2, imgGem3, imgGem4, imgGem5, imgGem6, imgGem7}, dietmr,
-        {DeathStep::HideHero, DeathStep::Recolour, DeathStep::OpenGameOver,
-         DeathStep::DisableWindow, DeathStep::SetMarker},
-        6};
+    static const LevelRules r{WindowId::Form2,
+                              imgZor,
+                              Barrier0,
+                              kBarriers,
+                              {imgGem, imgGem2, imgGem3, imgGem4, imgGem5, imgGem6, imgGem7},
+                              dietmr,
+                              {DeathStep::HideHero, DeathStep::Recolour, DeathStep::OpenGameOver,
+                               DeathStep::DisableWindow, DeathStep::SetMarker},
+                              6};
     return r;
 }
 

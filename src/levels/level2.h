@@ -6,8 +6,19 @@
 namespace zorvik::level2 {
 
 enum PieceId : int {
-    imgZor, imgDoor, imgGooga, imgGooga2, imgGooga3, imgGooga4,
-    imgGem, imgGem2, imgGem3, imgGem4, imgGem5, imgGem6, imgGem7,
+    imgZor,
+    imgDoor,
+    imgGooga,
+    imgGooga2,
+    imgGooga3,
+    imgGooga4,
+    imgGem,
+    imgGem2,
+    imgGem3,
+    imgGem4,
+    imgGem5,
+    imgGem6,
+    imgGem7,
     Barrier0
 };
 inline constexpr int kBarriers = 99;

@@ -15,6 +15,7 @@ namespace zorvik::level3 {
 
 namespace {
 // Barrier(i) as Left, Top, width, height. Barrier(120) stands 5 twips off cell (1, 1).
+// clang-format off
 constexpr std::array<Box, kBarriers> kBarrierBoxes{{
     {5000, 4000, 500, 500}, {0, 3500, 500, 500}, {0, 3000, 500, 500}, {0, 2500, 500, 500},  // 0
     {0, 2000, 500, 500}, {0, 1500, 500, 500}, {0, 1000, 500, 500}, {7500, 5000, 500, 500},  // 4
@@ -48,27 +49,33 @@ constexpr std::array<Box, kBarriers> kBarrierBoxes{{
     {6500, 4000, 500, 500}, {7000, 5000, 500, 500}, {6500, 5000, 500, 500}, {6000, 5000, 500, 500},  // 116
     {495, 495, 495, 495},  // 120
 }};
+// clang-format on
 
 constexpr std::array<Box, kGoogas> kGoogaBoxes{{
-    {1000, 500, 500, 500}, {2500, 1500, 495, 495}, {1000, 2500, 500, 500},
-    {2500, 3500, 495, 495}, {1000, 4500, 500, 500}, {5500, 3000, 495, 495},
+    {1000, 500, 500, 500},
+    {2500, 1500, 495, 495},
+    {1000, 2500, 500, 500},
+    {2500, 3500, 495, 495},
+    {1000, 4500, 500, 500},
+    {5500, 3000, 495, 495},
 }};
 
 constexpr std::array<Box, kGems> kGemBoxes{{
-    {6500, 3000, 500, 500}, {500, 5500, 500, 500},  {3000, 4500, 500, 500},
-    {3000, 3500, 500, 500}, {3000, 2500, 500, 500}, {500, 4500, 500, 500},
-    {500, 3500, 500, 500},  {500, 2500, 500, 500},  {500, 1500, 500, 500},
-    {3500, 5500, 495, 495}, {4000, 500, 495, 495},  {7000, 500, 500, 500},
-    {5500, 500, 500, 500},  {7000, 5500, 500, 500}, {6000, 5500, 500, 500},
-    {6500, 5500, 500, 500}, {5500, 4000, 500, 500}, {3000, 500, 500, 500},
-    {3500, 1500, 500, 500},
+    {6500, 3000, 500, 500}, {500, 5500, 500, 500},  {3000, 4500, 500, 500}, {3000, 3500, 500, 500},
+    {3000, 2500, 500, 500}, {500, 4500, 500, 500},  {500, 3500, 500, 500},  {500, 2500, 500, 500},
+    {500, 1500, 500, 500},  {3500, 5500, 495, 495}, {4000, 500, 495, 495},  {7000, 500, 500, 500},
+    {5500, 500, 500, 500},  {7000, 5500, 500, 500}, {6000, 5500, 500, 500}, {6500, 5500, 500, 500},
+    {5500, 4000, 500, 500}, {3000, 500, 500, 500},  {3500, 1500, 500, 500},
 }};
 
-std::string indexed(const char* name, int i) { return name + ("(" + std::to_string(i) + ")"); }
+std::string indexed(const char* name, int i) {
+    return name + ("(" + std::to_string(i) + ")");
+}
 
 std::vector<int> drawOrder() {
-    std::vector<int> order{Gem0 + 10, Gem0 + 9, wall2, wall, Googa0 + 5, Barrier0 + 120, imgZor,
-                           Googa0 + 4, Googa0 + 3, Googa0 + 2, Googa0 + 1};
+    std::vector<int> order{Gem0 + 10,  Gem0 + 9,       wall2,     wall,
+                           Googa0 + 5, Barrier0 + 120, imgZor,    Googa0 + 4,
+                           Googa0 + 3, Googa0 + 2,     Googa0 + 1};
     for (int i = 18; i >= 11; --i) order.push_back(Gem0 + i);
     for (int i = 8; i >= 1; --i) order.push_back(Gem0 + i);
     order.push_back(imgDoor);
@@ -97,7 +104,8 @@ WindowDesign makeDesign() {
         d.pieces.push_back(googa(indexed("imgGooga", i), kGoogaBoxes[std::size_t(i)]));
     for (int i = 0; i < kGems; ++i)
         d.pieces.push_back(gem(indexed("imgGem", i), kGemBoxes[std::size_t(i)]));
-    for (int i = 0; i < kBarriers; ++i) d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
+    for (int i = 0; i < kBarriers; ++i)
+        d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
         {"walltmr", 250, true, &onWalltmr},
@@ -118,11 +126,15 @@ const WindowDesign& design() {
 }
 
 const LevelRules& rules() {
-    static const LevelRules r{
-        WindowId::Form7, imgZor, Barrier0, kScannedBarriers, {}, dietmr,
-        {DeathStep::Recolour, DeathStep::OpenGameOver, DeathStep::DisableWindow,
-         DeathStep::SetMarker, DeathStep::HideHero},
-        8};
+    static const LevelRules r{WindowId::Form7,
+                              imgZor,
+                              Barrier0,
+                              kScannedBarriers,
+                              {},
+                              dietmr,
+                              {DeathStep::Recolour, DeathStep::OpenGameOver,
+                               DeathStep::DisableWindow, DeathStep::SetMarker, DeathStep::HideHero},
+                              8};
     return r;
 }
 

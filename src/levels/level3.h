@@ -7,7 +7,15 @@ namespace zorvik::level3 {
 
 // Piece indices of the Level 3 board: imgGooga(i) is Googa0 + i, imgGem(i) is Gem0 + i,
 // Barrier(i) is Barrier0 + i.
-enum PieceId : int { imgZor, imgDoor, wall, wall2, Googa0, Gem0 = Googa0 + 6, Barrier0 = Gem0 + 19 };
+enum PieceId : int {
+    imgZor,
+    imgDoor,
+    wall,
+    wall2,
+    Googa0,
+    Gem0 = Googa0 + 6,
+    Barrier0 = Gem0 + 19
+};
 inline constexpr int kGoogas = 6;
 inline constexpr int kGems = 19;
 inline constexpr int kBarriers = 121;

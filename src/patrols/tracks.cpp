@@ -2,6 +2,7 @@
 
 namespace zorvik::tracks {
 
+// clang-format off
 // imgGooga2 of Level 1, from (5000, 1000) round the middle block and back.
 const std::array<Waypoint, 24> level1Googa2{{
     {4500, 1000}, {4000, 1000}, {3500, 1000}, {3000, 1000}, {3000, 1500}, {3000, 2000},
@@ -45,5 +46,6 @@ const std::array<Waypoint, 14> level2Googa3{{
     {4500, 1500}, {4500, 1000}, {5000, 1000}, {5500, 1000}, {5500, 1500}, {5500, 2000},
     {5500, 2500}, {5500, 3000},
 }};
+// clang-format on
 
 } // namespace zorvik::tracks

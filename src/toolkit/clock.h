@@ -29,7 +29,8 @@ struct TimerKey {
 // Periodic timers on a virtual millisecond clock. Nothing here reads real time.
 class Clock {
 public:
-    explicit Clock(TimerOrder order = TimerOrder::Forward) : order_(order) {}
+    explicit Clock(TimerOrder order = TimerOrder::Forward)
+        : order_(order) {}
 
     std::int64_t now() const { return now_; }
     TimerOrder order() const { return order_; }

@@ -16,7 +16,8 @@ constexpr char16_t kSpace = 32;
 } // namespace
 
 Game::Game(const Designs& designs, TimerOrder order)
-    : windows_(makeWindows(designs, std::make_index_sequence<kWindowCount>{})), clock_(order) {}
+    : windows_(makeWindows(designs, std::make_index_sequence<kWindowCount>{}))
+    , clock_(order) {}
 
 // ---- events ----
 
@@ -68,7 +69,9 @@ void Game::setFocus(WindowId id, std::string_view control) {
     live(id).focus = c;
 }
 
-void Game::advanceTo(std::int64_t ms) { runTicksUntil(ms); }
+void Game::advanceTo(std::int64_t ms) {
+    runTicksUntil(ms);
+}
 
 void Game::resumeAfterStall(std::int64_t ms) {
     clock_.skipMissedTicks(ms);
@@ -99,7 +102,8 @@ void Game::create(Window& w) {
     auto live = std::make_unique<LiveState>();
     live->pieces = d.pieces;
     live->controls.reserve(d.controls.size());
-    for (const ControlDesign& c : d.controls) live->controls.push_back({c.visible, std::string(c.text)});
+    for (const ControlDesign& c : d.controls)
+        live->controls.push_back({c.visible, std::string(c.text)});
     live->timers.reserve(d.timers.size());
     for (std::size_t i = 0; i < d.timers.size(); ++i)
         live->timers.push_back(
@@ -179,14 +183,18 @@ LiveState& Game::ensureCreated(WindowId id) {
     return w.live();
 }
 
-Color Game::background(WindowId id) { return ensureCreated(id).background; }
+Color Game::background(WindowId id) {
+    return ensureCreated(id).background;
+}
 
 void Game::setBackground(WindowId id, Color color) {
     ensureCreated(id).background = color;
     changed(id);
 }
 
-std::string_view Game::caption(WindowId id) { return ensureCreated(id).caption; }
+std::string_view Game::caption(WindowId id) {
+    return ensureCreated(id).caption;
+}
 
 void Game::setCaption(WindowId id, std::string_view caption) {
     ensureCreated(id).caption = std::string(caption);

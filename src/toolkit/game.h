@@ -24,8 +24,11 @@ public:
     explicit Game(const Designs& designs, TimerOrder order = TimerOrder::Forward);
     // A copy is a whole independent run from the same moment (taken between events).
     Game(const Game& other)
-        : windows_(other.windows_), clock_(other.clock_), random_(other.random_)
-        , changes_(other.changes_), ended_(other.ended_) {}
+        : windows_(other.windows_)
+        , clock_(other.clock_)
+        , random_(other.random_)
+        , changes_(other.changes_)
+        , ended_(other.ended_) {}
     Game& operator=(const Game& other) {
         if (this != &other) *this = Game(other);
         return *this;

@@ -13,7 +13,9 @@ template <class Items> int indexByName(const Items& items, std::string_view name
 }
 } // namespace
 
-std::string_view windowName(WindowId id) { return kNames[std::size_t(id)]; }
+std::string_view windowName(WindowId id) {
+    return kNames[std::size_t(id)];
+}
 
 std::optional<WindowId> windowByName(std::string_view name) {
     for (WindowId id : kAllWindows)
@@ -24,6 +26,8 @@ std::optional<WindowId> windowByName(std::string_view name) {
 int WindowDesign::controlIndex(std::string_view name) const {
     return indexByName(controls, name);
 }
-int WindowDesign::timerIndex(std::string_view name) const { return indexByName(timers, name); }
+int WindowDesign::timerIndex(std::string_view name) const {
+    return indexByName(timers, name);
+}
 
 } // namespace zorvik

@@ -24,7 +24,9 @@ inline constexpr std::array<WindowId, kWindowCount> kAllWindows{
 
 std::string_view windowName(WindowId id);
 std::optional<WindowId> windowByName(std::string_view name);
-inline constexpr int index(WindowId id) { return int(id); }
+inline constexpr int index(WindowId id) {
+    return int(id);
+}
 
 struct Font {
     std::string_view family = "MS Sans Serif";
@@ -108,10 +110,12 @@ enum class WindowState { Closed, Hidden, Shown };
 class Window {
 public:
     explicit Window(const WindowDesign& design)
-        : design_(&design), variables_(design.variables.size(), 0) {}
+        : design_(&design)
+        , variables_(design.variables.size(), 0) {}
     // Copies are deep, so that a whole game can be copied (the solver explores from copies).
     Window(const Window& other)
-        : design_(other.design_), variables_(other.variables_)
+        : design_(other.design_)
+        , variables_(other.variables_)
         , live_(other.live_ ? std::make_unique<LiveState>(*other.live_) : nullptr) {}
     Window& operator=(const Window& other) {
         if (this != &other) *this = Window(other);

@@ -7,9 +7,15 @@ namespace zorvik {
 void runSteps(Game& game, std::span<const WindowStep> steps) {
     for (const WindowStep& step : steps) {
         switch (step.op) {
-        case WindowOp::Open: game.open(step.window); break;
-        case WindowOp::Hide: game.hide(step.window); break;
-        case WindowOp::Close: game.close(step.window); break;
+        case WindowOp::Open:
+            game.open(step.window);
+            break;
+        case WindowOp::Hide:
+            game.hide(step.window);
+            break;
+        case WindowOp::Close:
+            game.close(step.window);
+            break;
         }
     }
 }

@@ -25,7 +25,8 @@ namespace zorvik::test {
 struct Play {
     Game game;
 
-    explicit Play(TimerOrder order = TimerOrder::Forward) : game(startProgram(order)) {}
+    explicit Play(TimerOrder order = TimerOrder::Forward)
+        : game(startProgram(order)) {}
 
     void click(WindowId w, std::string_view control) { game.click(w, control); }
     // Types each character of `keys` into window w, without letting time pass.
