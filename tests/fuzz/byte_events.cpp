@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zorvik::fuzz {
@@ -13,9 +12,14 @@ namespace zorvik::fuzz {
 namespace {
 using W = WindowId;
 
-constexpr std::array<std::pair<WindowId, std::string_view>, 13> kButtons{{
+struct Button {
+    WindowId window;
+    std::string_view name;
+    bool endsTheGame = false;
+};
+constexpr std::array<Button, 13> kButtons{{
     {W::Form3, "cmdStart"},
-    {W::Form3, "cmdExit"},
+    {W::Form3, "cmdExit", true},
     {W::Form4, "cmdBack"},
     {W::Form4, "cmdEasy"},
     {W::Form4, "cmdModerate"},
@@ -26,16 +30,15 @@ constexpr std::array<std::pair<WindowId, std::string_view>, 13> kButtons{{
     {W::Form4, "cmdLevel3"},
     {W::Form5, "cmdExit"},
     {W::Form5, "cmdRetry"},
-    {W::Form5, "cmdExit2"},
+    {W::Form5, "cmdExit2", true},
 }};
-constexpr std::size_t kExitButton = 1, kExitGameButton = 12;
 constexpr std::array<WindowId, 3> kLevels{W::Form1, W::Form2, W::Form7};
 constexpr std::array<char16_t, 4> kMoves{u'8', u'4', u'6', u'2'};
 
-bool canPress(const Game& game, const std::pair<WindowId, std::string_view>& button) {
-    const Window& w = game.window(button.first);
+bool canPress(const Game& game, const Button& button) {
+    const Window& w = game.window(button.window);
     if (!w.isShown() || !w.live().enabled) return false;
-    const int c = w.design().controlIndex(button.second);
+    const int c = w.design().controlIndex(button.name);
     return w.live().controls[std::size_t(c)].visible;
 }
 
@@ -104,8 +107,8 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
     case 4: // a button of the game, or any control of any window
         e.kind = EventKind::Click;
         if (arg < kButtons.size()) {
-            e.window = kButtons[arg].first;
-            e.control = kButtons[arg].second;
+            e.window = kButtons[arg].window;
+            e.control = kButtons[arg].name;
         } else {
             e.window = anyWindow(take());
             e.control = anyControl(game, e.window, take());
@@ -113,15 +116,14 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
         return e;
     case 5: { // a button a player could press now, other than those that end the game
         const std::uint8_t pick = take();
-        std::vector<std::size_t> pressable;
-        for (std::size_t i = 0; i < kButtons.size(); ++i)
-            if (i != kExitButton && i != kExitGameButton && canPress(game, kButtons[i]))
-                pressable.push_back(i);
+        std::vector<const Button*> pressable;
+        for (const Button& b : kButtons)
+            if (!b.endsTheGame && canPress(game, b)) pressable.push_back(&b);
         if (pressable.empty()) return std::nullopt;
-        const auto& [window, button] = kButtons[pressable[pick % pressable.size()]];
+        const Button& pressed = *pressable[pick % pressable.size()];
         e.kind = EventKind::Click;
-        e.window = window;
-        e.control = button;
+        e.window = pressed.window;
+        e.control = pressed.name;
         return e;
     }
     case 6:
@@ -153,8 +155,8 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
         e.target = game.now() - std::int64_t(take()) * 10;
         return e;
     case 13:
-    case 14: { // a step that a player who knows the board would take; careless on 14, and then
-               // now and then after trouble
+    case 14: { // a step that a player who knows the board would take; careless on 14, and
+               // there now and then out for trouble: a Googa or a kill cell
         const auto level = playableLevel(game, arg);
         if (!level) return std::nullopt;
         const GuideGoal goal = op == 14 && arg & 8 ? GuideGoal::Hazard
