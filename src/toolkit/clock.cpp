@@ -68,10 +68,11 @@ void Clock::settle(std::int64_t until) {
 }
 
 void Clock::skipMissedTicks(std::int64_t until) {
-    for (Slot& s : slots_) {
-        if (!running(s) || s.due >= until) continue;
-        s.due += (until - s.due) / s.interval * s.interval;
-    }
+    // A timer that missed a whole period ticks once, at the wake-up, and counts its period from
+    // there: a tick at a past instant would start countdowns that fall inside the gap again.
+    // One that is merely late keeps its phase.
+    for (Slot& s : slots_)
+        if (running(s) && s.due + s.interval <= until) s.due = until;
 }
 
 Clock::Slot* Clock::find(TimerId id) {

@@ -56,8 +56,8 @@ public:
     std::optional<TimerKey> popDue(std::int64_t until);
     void settle(std::int64_t until);
 
-    // After a stall (a suspended machine, a stopped process), lets every overdue timer tick
-    // once for the whole gap instead of once per missed period; each keeps its phase.
+    // After a stall (a suspended machine, a stopped process), lets every timer that missed a
+    // whole period tick once, at `until`, instead of once per missed period.
     void skipMissedTicks(std::int64_t until);
 
 private:

@@ -215,7 +215,7 @@ TEST(ClockLifetime, AHandleOfADestroyedTimerStaysInertWhenItsSlotIsReused) {
     EXPECT_EQ(ticks[0].at, 100);
 }
 
-TEST(ClockStall, AfterALongStallEachTimerTicksOnceAndThenKeepsItsPeriod) {
+TEST(ClockStall, AfterALongStallEachTimerTicksOnceAtTheWakeUpAndKeepsItsPeriodFromThere) {
     Clock clock;
     clock.create({0, 0}, 100, true);
     clock.create({0, 1}, 250, true);
@@ -223,16 +223,36 @@ TEST(ClockStall, AfterALongStallEachTimerTicksOnceAndThenKeepsItsPeriod) {
     clock.create({0, 3}, 20000, true); // not due within the stall
     clock.skipMissedTicks(10010);
     const auto stalled = runUntil(clock, 10010);
-    EXPECT_EQ(tickTimes(stalled, 0), (Times{10000}));
-    EXPECT_EQ(tickTimes(stalled, 1), (Times{10000}));
-    EXPECT_EQ(tickTimes(stalled, 2), (Times{9990}));
+    EXPECT_EQ(tickTimes(stalled, 0), (Times{10010}));
+    EXPECT_EQ(tickTimes(stalled, 1), (Times{10010}));
+    EXPECT_EQ(tickTimes(stalled, 2), (Times{10010}));
     EXPECT_TRUE(tickTimes(stalled, 3).empty());
 
     const auto after = runUntil(clock, 10260);
-    EXPECT_EQ(tickTimes(after, 0), (Times{10100, 10200}));
-    EXPECT_EQ(tickTimes(after, 1), (Times{10250}));
-    EXPECT_EQ(tickTimes(after, 2).size(), 9u);
-    EXPECT_EQ(tickTimes(after, 2).front(), 10020);
+    EXPECT_EQ(tickTimes(after, 0), (Times{10110, 10210}));
+    EXPECT_EQ(tickTimes(after, 1), (Times{10260}));
+    EXPECT_EQ(tickTimes(after, 2).size(), 8u);
+    EXPECT_EQ(tickTimes(after, 2).front(), 10040);
+}
+
+TEST(ClockStall, ALateTimerThatMissedNoWholePeriodKeepsItsPhase) {
+    Clock clock;
+    clock.create({0, 0}, 100, true);
+    clock.skipMissedTicks(130);
+    EXPECT_EQ(tickTimes(runUntil(clock, 130), 0), (Times{100}));
+    EXPECT_EQ(tickTimes(runUntil(clock, 300), 0), (Times{200, 300}));
+}
+
+// A tick taken at a past instant would start its new countdown inside the gap: the wall cycle's
+// step after its long pause sets 250 ms and would then step on and on through a stall.
+TEST(ClockStall, ACountdownStartedByTheCatchUpTickBeginsAtTheWakeUp) {
+    Clock clock;
+    const TimerId walls = clock.create({0, 0}, 2200, true);
+    clock.skipMissedTicks(5000);
+    ASSERT_EQ(clock.popDue(5000)->index, 0);
+    clock.setInterval(walls, 250);
+    EXPECT_FALSE(clock.popDue(5000));
+    EXPECT_EQ(clock.nextDue(), 5250);
 }
 
 TEST(ClockStall, TheGameResumesWithOneTickPerTimerWhereAdvancingWouldCatchUp) {
