@@ -4,7 +4,10 @@
 // and draws the same tables from a window design, so that a board test can compare the two
 // line by line.
 
+#include "play.h"
 #include "toolkit/window.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -168,6 +171,28 @@ inline constexpr Look slidingWall{Outline::Rectangle, Color{0x000000FF}, Color{0
 inline bool looksLike(const Piece& p, const Look& look) {
     return p.outline == look.outline && p.fill == look.fill &&
            (!look.border || p.border == *look.border);
+}
+
+struct TimerAsCreated {
+    std::string_view name;
+    int interval;
+    bool enabled;
+};
+
+// A level's timers in design order, and as they run in a fresh opening with no difficulty word,
+// where the load handler leaves every interval as designed.
+inline void expectTimersAsCreated(WindowId level, std::initializer_list<TimerAsCreated> timers) {
+    const WindowDesign& d = Play().window(level).design();
+    ASSERT_EQ(d.timers.size(), timers.size());
+    Play play;
+    play.game.open(level);
+    int i = 0;
+    for (const TimerAsCreated& t : timers) {
+        EXPECT_EQ(d.timers[std::size_t(i)].name, t.name);
+        EXPECT_EQ(play.game.timerInterval(level, i), t.interval) << t.name;
+        EXPECT_EQ(play.game.timerEnabled(level, i), t.enabled) << t.name;
+        ++i;
+    }
 }
 
 } // namespace zorvik::test

@@ -165,20 +165,9 @@ TEST(Level1Board, WindowAndTimersAsCreated) {
     EXPECT_TRUE(d.icon);
     EXPECT_TRUE(d.controls.empty());
 
-    struct Timer {
-        const char* name;
-        int interval;
-        bool enabled;
-    };
-    const Timer timers[] = {
-        {"Googa2Tmr", 100, true}, {"GoogaTmr", 100, true}, {"dietmr", 100, false}};
-    ASSERT_EQ(d.timers.size(), std::size(timers));
-    for (std::size_t i = 0; i < d.timers.size(); ++i) {
-        EXPECT_EQ(d.timers[i].name, timers[i].name);
-        EXPECT_EQ(d.timers[i].interval, timers[i].interval) << timers[i].name;
-        EXPECT_EQ(d.timers[i].enabled, timers[i].enabled) << timers[i].name;
-        EXPECT_EQ(d.timerIndex(timers[i].name), int(i));
-    }
+    expectTimersAsCreated(
+        WindowId::Form1,
+        {{"Googa2Tmr", 100, true}, {"GoogaTmr", 100, true}, {"dietmr", 100, false}});
     EXPECT_EQ(d.timerIndex("Googa2Tmr"), Googa2Tmr);
     EXPECT_EQ(d.timerIndex("GoogaTmr"), GoogaTmr);
     EXPECT_EQ(d.timerIndex("dietmr"), dietmr);

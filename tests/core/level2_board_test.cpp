@@ -138,25 +138,10 @@ TEST(Level2Board, WindowAndTimersAsCreated) {
     EXPECT_FALSE(d.closeBox);
     EXPECT_TRUE(d.icon);
 
-    // With no difficulty word the load handler leaves every timer as designed.
-    Play play;
-    play.game.open(WindowId::Form2);
-    struct Row {
-        std::string_view name;
-        int interval;
-        bool enabled;
-    };
-    const Row timers[] = {{"Googa4tmr", 150, true},
-                          {"GppgaTmr2", 150, true},
-                          {"GoogaTmr", 150, true},
-                          {"dietmr", 100, false}};
-    ASSERT_EQ(d.timers.size(), std::size(timers));
-    for (const Row& t : timers) {
-        const int i = d.timerIndex(t.name);
-        ASSERT_GE(i, 0) << t.name;
-        EXPECT_EQ(play.game.timerInterval(WindowId::Form2, i), t.interval) << t.name;
-        EXPECT_EQ(play.game.timerEnabled(WindowId::Form2, i), t.enabled) << t.name;
-    }
+    expectTimersAsCreated(WindowId::Form2, {{"Googa4tmr", 150, true},
+                                            {"GppgaTmr2", 150, true},
+                                            {"GoogaTmr", 150, true},
+                                            {"dietmr", 100, false}});
 }
 
 TEST(Level2Board, AFreshOpenShowsTheGridWithTheDoorHidden) {

@@ -185,25 +185,10 @@ TEST(Level3Board, WindowAndTimersAsCreated) {
     EXPECT_TRUE(d.closeBox);
     EXPECT_FALSE(d.icon);
 
-    // With no difficulty word the load handler leaves every timer as designed.
-    Play play;
-    play.game.open(WindowId::Form7);
-    struct Row {
-        std::string_view name;
-        int interval;
-        bool enabled;
-    };
-    const Row timers[] = {{"walltmr", 250, true},
-                          {"googatmr2", 250, true},
-                          {"googatmr", 250, true},
-                          {"dietmr", 100, false}};
-    ASSERT_EQ(d.timers.size(), std::size(timers));
-    for (const Row& t : timers) {
-        const int i = d.timerIndex(t.name);
-        ASSERT_GE(i, 0) << t.name;
-        EXPECT_EQ(play.game.timerInterval(WindowId::Form7, i), t.interval) << t.name;
-        EXPECT_EQ(play.game.timerEnabled(WindowId::Form7, i), t.enabled) << t.name;
-    }
+    expectTimersAsCreated(WindowId::Form7, {{"walltmr", 250, true},
+                                            {"googatmr2", 250, true},
+                                            {"googatmr", 250, true},
+                                            {"dietmr", 100, false}});
 }
 
 TEST(Level3Board, AFreshOpenShowsTheGridWithTheDoorHidden) {
