@@ -14,12 +14,6 @@ using W = WindowId;
 using S = WindowState;
 using States = std::vector<WindowState>; // Form1 .. Form7
 
-States states(const Play& play) {
-    States s;
-    for (WindowId id : kAllWindows) s.push_back(play.state(id));
-    return s;
-}
-
 void level3Running(Play& p) {
     p.openLevel(W::Form7);
 }
@@ -66,7 +60,7 @@ TEST(CloseRequest, ClosesLevel3OrGameOverAndNeverLeavesTheScreenEmpty) {
         Play play;
         c.setUp(play);
         play.game.closeRequest(c.window);
-        EXPECT_EQ(states(play), c.after) << c.what;
+        EXPECT_EQ(play.states(), c.after) << c.what;
         EXPECT_FALSE(play.game.ended()) << c.what;
     }
 }
@@ -96,9 +90,9 @@ TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
     for (const Case& c : cases) {
         Play play;
         c.setUp(play);
-        const States before = states(play);
+        const States before = play.states();
         play.game.closeRequest(c.window);
-        EXPECT_EQ(states(play), before) << c.what;
+        EXPECT_EQ(play.states(), before) << c.what;
         EXPECT_FALSE(play.game.ended()) << c.what;
     }
 }
@@ -107,7 +101,7 @@ TEST(CloseRequest, OnTheTitleWindowItEndsTheProgramAsExitDoes) {
     Play play;
     play.game.closeRequest(W::Form3);
     EXPECT_TRUE(play.game.ended());
-    EXPECT_EQ(states(play), States(kWindowCount, S::Closed));
+    EXPECT_EQ(play.states(), States(kWindowCount, S::Closed));
 }
 
 TEST(CloseRequest, AClosedGameOverWindowComesBackAtTheNextDeathTickWithTheMarker) {

@@ -14,12 +14,6 @@ using W = WindowId;
 using S = WindowState;
 using States = std::vector<WindowState>; // Form1 .. Form7
 
-States states(const Play& play) {
-    States s;
-    for (WindowId id : kAllWindows) s.push_back(play.state(id));
-    return s;
-}
-
 void startAndChoose(Play& p) {
     p.click(W::Form3, "cmdStart");
     p.click(W::Form4, "cmdEasy");
@@ -91,7 +85,7 @@ TEST(Navigation, EachButtonRunsItsStepsFromTheWindowsItFinds) {
         Play play;
         c.setUp(play);
         play.click(c.window, c.button);
-        EXPECT_EQ(states(play), c.after) << c.what;
+        EXPECT_EQ(play.states(), c.after) << c.what;
         EXPECT_FALSE(play.game.ended()) << c.what;
     }
 }
@@ -124,7 +118,7 @@ TEST(Navigation, ExitAndExitGameEndTheProgramAtOnceWhateverIsOpen) {
         c.setUp(play);
         play.click(c.window, c.button);
         EXPECT_TRUE(play.game.ended()) << c.what;
-        EXPECT_EQ(states(play), States(kWindowCount, S::Closed)) << c.what;
+        EXPECT_EQ(play.states(), States(kWindowCount, S::Closed)) << c.what;
         EXPECT_EQ(play.game.nextDue(), std::nullopt) << c.what;
     }
 }
@@ -147,7 +141,7 @@ TEST(Navigation, NoEventReachesTheGameAfterItEnded) {
     play.advance(10000);
     play.game.resumeAfterStall(play.game.now() + 10000);
     play.game.open(W::Form3);
-    EXPECT_EQ(states(play), States(kWindowCount, S::Closed));
+    EXPECT_EQ(play.states(), States(kWindowCount, S::Closed));
     EXPECT_EQ(play.game.takeChanges(), 0u);
 }
 

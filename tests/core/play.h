@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvik {
 // Readable failure messages for the core's own types.
@@ -68,6 +69,12 @@ struct Play {
     }
 
     const Window& window(WindowId w) const { return game.window(w); }
+    // The state of every window, Form1 to Form7.
+    std::vector<WindowState> states() const {
+        std::vector<WindowState> s;
+        for (WindowId id : kAllWindows) s.push_back(state(id));
+        return s;
+    }
     WindowState state(WindowId w) const { return game.window(w).state(); }
     const Piece& piece(WindowId w, int p) const {
         return game.window(w).live().pieces[std::size_t(p)];

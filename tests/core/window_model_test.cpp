@@ -56,11 +56,6 @@ struct BareWindows {
     }
 };
 
-std::vector<WindowState> states(const Game& game) {
-    std::vector<WindowState> s;
-    for (WindowId id : kAllWindows) s.push_back(game.window(id).state());
-    return s;
-}
 } // namespace
 
 TEST(WindowOperations, OpenHideCloseAndTheirEffectOnLiveStateAndTimers) {
@@ -196,7 +191,7 @@ TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow)
             play.game.type(c.window, u'a'); // any other character does nothing
             play.game.type(c.window, u'\t');
             play.game.type(c.window, key);
-            EXPECT_EQ(states(play.game), c.after) << c.what << ", key " << int(key);
+            EXPECT_EQ(play.states(), c.after) << c.what << ", key " << int(key);
         }
     }
 }
