@@ -64,7 +64,8 @@ void paintBoard(benchmark::State& state, const Board& b, int ratio) {
     for (auto _ : state) {
         QPainter painter(&image);
         painter.fillRect(QRect(QPoint(0, 0), logical), ui::toQColor(live.background, palette));
-        ui::paintPieces(painter, live.pieces, design.drawOrder, twips, palette);
+        ui::paintPieces(painter, live.pieces, design.drawOrder, QRectF(QPointF(0, 0), twips),
+                        palette);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

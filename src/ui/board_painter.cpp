@@ -13,10 +13,10 @@ constexpr double kOutlineTwips = kTwipsPerPixel; // one logical pixel
 constexpr double kCornerShare = 0.2;             // corner radius of rounded rectangles
 
 // Written so that NaN and infinite positions fail the test as well.
-bool overlapsClient(const Piece& p, QSizeF client) {
+bool overlaps(const Piece& p, const QRectF& area) {
     const double left = p.left, top = p.top;
-    return left < client.width() && left + p.width > 0 && top < client.height() &&
-           top + p.height > 0;
+    return left < area.right() && left + p.width > area.left() && top < area.bottom() &&
+           top + p.height > area.top();
 }
 
 QPainterPath shapePath(Outline outline, const QRectF& box) {
@@ -61,14 +61,23 @@ void paintPiece(QPainter& painter, const Piece& p, const QPalette& palette) {
 } // namespace
 
 void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
-                 const std::vector<int>& drawOrder, QSizeF clientTwips, const QPalette& palette) {
+                 const std::vector<int>& drawOrder, const QRectF& areaTwips,
+                 const QPalette& palette) {
     painter.save();
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         const Piece& p = pieces[std::size_t(*it)];
-        if (p.visible && overlapsClient(p, clientTwips)) paintPiece(painter, p, palette);
+        if (p.visible && overlaps(p, areaTwips)) paintPiece(painter, p, palette);
     }
     painter.restore();
+}
+
+std::optional<QRect> pixelsCovered(const Piece& p, const QRectF& clientTwips) {
+    if (!overlaps(p, clientTwips)) return std::nullopt;
+    const QRectF twips = QRectF(double(p.left), double(p.top), p.width, p.height) & clientTwips;
+    const QRectF pixels(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
+                        twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
+    return pixels.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 } // namespace zorvik::ui

@@ -5,17 +5,24 @@
 
 #include <QPainter>
 #include <QPalette>
-#include <QSizeF>
+#include <QRect>
+#include <QRectF>
 
+#include <optional>
 #include <vector>
 
 namespace zorvik::ui {
 
 // Paints the visible pieces of `drawOrder` (front to back) onto a painter in logical pixels.
 // Positions stay in twips up to the painter's transform, so nothing is rounded to pixels
-// first; pieces that lie wholly outside the client area are skipped before any conversion, so
-// no far-off position can overflow.
+// first; pieces that lie wholly outside `areaTwips` (the client area, or the part of it being
+// repainted) are skipped before any conversion, so no far-off position can overflow.
 void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
-                 const std::vector<int>& drawOrder, QSizeF clientTwips, const QPalette& palette);
+                 const std::vector<int>& drawOrder, const QRectF& areaTwips,
+                 const QPalette& palette);
+
+// The logical pixels a piece covers inside the client area, outline and antialiasing included;
+// nothing for a piece wholly outside it.
+std::optional<QRect> pixelsCovered(const Piece& piece, const QRectF& clientTwips);
 
 } // namespace zorvik::ui

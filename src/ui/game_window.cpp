@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -85,7 +86,36 @@ void GameWindow::showState(const LiveState& live) {
         showControlState(*controls_[i], designs[i], live.controls[i]);
     setEnabled(live.enabled);
     if (live.visible) showFocus(live);
-    update();
+    repaintChanges(live);
+}
+
+QRectF GameWindow::clientTwips() const {
+    const WindowDesign& d = design();
+    return QRectF(0, 0, d.clientWidth, d.clientHeight);
+}
+
+// A board changes a few pieces at a time (a step, a Googa's move, a gem taken); only what they
+// covered before and cover now is painted again. A new opening or a new background is painted
+// whole.
+void GameWindow::repaintChanges(const LiveState& live) {
+    if (&live != painted_ || live.background != paintedBackground_ ||
+        live.pieces.size() != paintedPieces_.size()) {
+        update();
+    } else {
+        QRegion changed;
+        const QRectF client = clientTwips();
+        for (std::size_t i = 0; i < live.pieces.size(); ++i) {
+            const Piece& now = live.pieces[i];
+            const Piece& before = paintedPieces_[i];
+            if (now == before) continue;
+            if (auto r = pixelsCovered(before, client); r && before.visible) changed += *r;
+            if (auto r = pixelsCovered(now, client); r && now.visible) changed += *r;
+        }
+        if (!changed.isEmpty()) update(changed);
+    }
+    painted_ = &live;
+    paintedBackground_ = live.background;
+    paintedPieces_ = live.pieces;
 }
 
 void GameWindow::showFocus(const LiveState& live) {
@@ -101,15 +131,16 @@ void GameWindow::centreOnScreen() {
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* event) {
     const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
     if (!live) return;
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(live->background, palette()));
+    painter.fillRect(event->rect(), toQColor(live->background, palette()));
     if (id_ == kPictureWindow) paintTitleGraphic(painter);
-    const WindowDesign& d = design();
-    paintPieces(painter, live->pieces, d.drawOrder, QSizeF(d.clientWidth, d.clientHeight),
-                palette());
+    const QRectF area(event->rect().x() * kTwipsPerPixel, event->rect().y() * kTwipsPerPixel,
+                      event->rect().width() * kTwipsPerPixel,
+                      event->rect().height() * kTwipsPerPixel);
+    paintPieces(painter, live->pieces, design().drawOrder, area & clientTwips(), palette());
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

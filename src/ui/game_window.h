@@ -2,6 +2,7 @@
 
 #include "toolkit/game.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <vector>
@@ -35,10 +36,16 @@ private:
     const WindowDesign& design() const;
     void makeControls();
     void showFocus(const LiveState& live);
+    void repaintChanges(const LiveState& live);
+    QRectF clientTwips() const;
 
     FrontEnd& frontEnd_;
     WindowId id_;
     std::vector<QWidget*> controls_;
+    // What the screen shows, so that a change repaints only the pieces it touched.
+    const LiveState* painted_ = nullptr;
+    Color paintedBackground_;
+    std::vector<Piece> paintedPieces_;
 };
 
 } // namespace zorvik::ui

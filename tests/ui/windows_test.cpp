@@ -6,6 +6,8 @@
 #include "levels/level3.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <functional>
 
@@ -162,15 +164,22 @@ TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     EXPECT_EQ(piece(W::Form1, level1::imgZor).top, 1000) << "keys reach the re-opened level";
 }
 
+namespace {
+struct PaintCounter : QObject {
+    int paints = 0;
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
+} // namespace
+
 // Only windows whose look changed are repainted: a Level 1 tick leaves the title alone.
 TEST_F(Windows, ATimerTickRepaintsOnlyItsOwnWindow) {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    };
     Game g = startProgram();
     g.open(W::Form1); // beside the title window, both on screen
     start(std::move(g));
@@ -180,6 +189,28 @@ TEST_F(Windows, ATimerTickRepaintsOnlyItsOwnWindow) {
     stepBy(500);
     EXPECT_GT(level.paints, 0);
     EXPECT_EQ(title.paints, 0);
+}
+
+// A step repaints the two cells the hero left and entered, not the whole board; a death tick,
+// which recolours every barrier, repaints them all.
+TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
+    start();
+    openLevel("cmdLevel1");
+    PaintCounter level;
+    window(W::Form1).installEventFilter(&level);
+    typeDigit('6'); // from (500, 500) onto Barrier(53) at (1000, 500)
+    settle();
+    const QRect leftAndEntered = level.painted.boundingRect();
+    EXPECT_TRUE(leftAndEntered.contains(QRect(34, 34, 32, 32))) << "the cell left";
+    EXPECT_TRUE(leftAndEntered.contains(QRect(67, 34, 32, 32))) << "the cell entered";
+    EXPECT_LE(leftAndEntered.width(), 72);
+    EXPECT_LE(leftAndEntered.height(), 40);
+
+    level.painted = QRegion();
+    stepBy(100); // the death tick
+    const QRect board(QPoint(0, 0), window(W::Form1).size());
+    EXPECT_TRUE(level.painted.boundingRect().contains(board.adjusted(1, 1, -2, -2)));
+    EXPECT_EQ(pixel(W::Form1, 750, 750), QColor(0, 255, 0)) << "the hidden hero is painted over";
 }
 
 } // namespace zorvik::test
