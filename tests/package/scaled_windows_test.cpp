@@ -152,13 +152,10 @@ TEST_F(Scaled, EveryWindowKeepsItsDesignSizeAndIsDrawnAtDeviceResolution) {
 }
 
 TEST_F(Scaled, BarrierEdgesAreSharpWhereTheirTwipsPutThem) {
-    for (const char* level : {"cmdLevel1", "cmdLevel2", "cmdLevel3"}) {
+    for (const auto& [level, id] : kLevelButtons) {
         SCOPED_TRACE(level);
         start();
         openLevel(level);
-        const W id = level == std::string_view("cmdLevel1")   ? W::Form1
-                     : level == std::string_view("cmdLevel2") ? W::Form2
-                                                              : W::Form7;
         // Every level has dozens of barriers beside open board; finding none would mean the
         // check had looked at nothing.
         EXPECT_GE(checkBarrierEdges(id), 20);

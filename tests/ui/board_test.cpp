@@ -47,13 +47,10 @@ bool inPalette(const QColor& c) {
 using Board = Desk;
 
 TEST_F(Board, TheHeroIsDrawnOnItsStartingCellOnEveryLevel) {
-    for (const char* level : {"cmdLevel1", "cmdLevel2", "cmdLevel3"}) {
+    for (const auto& [level, id] : kLevelButtons) {
         SCOPED_TRACE(level);
         start();
         openLevel(level);
-        const W id = level == std::string_view("cmdLevel1")   ? W::Form1
-                     : level == std::string_view("cmdLevel2") ? W::Form2
-                                                              : W::Form7;
         EXPECT_EQ(pixelAtCentre(id, piece(id, 0)), kYellow);
     }
 }

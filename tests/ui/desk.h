@@ -88,6 +88,15 @@ protected:
         return game().window(id).live().pieces[std::size_t(index)];
     }
 
+    // The select window's level buttons and the windows they open.
+    struct LevelButton {
+        const char* button;
+        WindowId window;
+    };
+    static constexpr LevelButton kLevelButtons[] = {{"cmdLevel1", WindowId::Form1},
+                                                    {"cmdLevel2", WindowId::Form2},
+                                                    {"cmdLevel3", WindowId::Form7}};
+
     // Title, Start, a difficulty, then a level button.
     void openLevel(std::string_view levelButton, std::string_view difficulty = "cmdEasy") {
         click(WindowId::Form3, "cmdStart");
