@@ -9,7 +9,7 @@ namespace zorvik::bench {
 
 namespace {
 
-constexpr WindowId kLevel = WindowId::Form7;
+constexpr WindowId kLevel = WindowId::Level3;
 constexpr char16_t kWait = 0;
 constexpr char16_t kMoves[] = {kWait, u'4', u'6', u'8', u'2'};
 // A leg that needs longer than this to reach the next gem has lost its way.

@@ -6,10 +6,10 @@ namespace zorvik::bench {
 
 Game openLevel(WindowId level, std::string_view difficultyButton) {
     Game game = startProgram();
-    game.click(WindowId::Form3, "cmdStart");
-    game.click(WindowId::Form4, difficultyButton);
-    game.click(WindowId::Form4, level == WindowId::Form1   ? "cmdLevel1"
-                                : level == WindowId::Form2 ? "cmdLevel2"
+    game.click(WindowId::Title, "cmdStart");
+    game.click(WindowId::Select, difficultyButton);
+    game.click(WindowId::Select, level == WindowId::Level1   ? "cmdLevel1"
+                                : level == WindowId::Level2 ? "cmdLevel2"
                                                            : "cmdLevel3");
     return game;
 }

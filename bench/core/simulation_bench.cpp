@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kDifficulties[] = {"cmdEasy", "cmdInsane"};
 
 void level3Run(benchmark::State& state, std::string_view difficultyButton) {
-    const Game opened = openLevel(WindowId::Form7, difficultyButton);
+    const Game opened = openLevel(WindowId::Level3, difficultyButton);
     const std::optional<Level3Run> run = planLevel3Run(opened);
     if (!run) {
         state.SkipWithError("no run through Level 3 found");
@@ -26,9 +26,9 @@ void level3Run(benchmark::State& state, std::string_view difficultyButton) {
     const double gameSeconds = double(run->endMs - opened.now()) / 1000.0;
 
     for (auto _ : state) {
-        Game game = openLevel(WindowId::Form7, difficultyButton);
+        Game game = openLevel(WindowId::Level3, difficultyButton);
         playLevel3Run(game, *run);
-        if (game.window(WindowId::Form7).isOpen() || !game.window(WindowId::Form3).isShown()) {
+        if (game.window(WindowId::Level3).isOpen() || !game.window(WindowId::Title).isShown()) {
             state.SkipWithError("the replayed run did not finish the level");
             break;
         }

@@ -26,15 +26,15 @@ struct TickCase {
 
 // A step up from the hero's starting cell on Level 3 lands on a barrier and arms the death.
 constexpr TickCase kTicks[] = {
-    {"level1/Googa2Tmr", WindowId::Form1, level1::Googa2Tmr, level1::dietmr, u""},
-    {"level1/GoogaTmr", WindowId::Form1, level1::GoogaTmr, level1::dietmr, u""},
-    {"level2/Googa4tmr", WindowId::Form2, level2::Googa4tmr, level2::dietmr, u""},
-    {"level2/GoogaTmr", WindowId::Form2, level2::GoogaTmr, level2::dietmr, u""},
-    {"level2/GppgaTmr2", WindowId::Form2, level2::GppgaTmr2, level2::dietmr, u""},
-    {"level3/googatmr", WindowId::Form7, level3::googatmr, level3::dietmr, u""},
-    {"level3/googatmr2", WindowId::Form7, level3::googatmr2, level3::dietmr, u""},
-    {"level3/walltmr", WindowId::Form7, level3::walltmr, level3::dietmr, u""},
-    {"level3/dietmr", WindowId::Form7, level3::dietmr, level3::dietmr, u"8"},
+    {"level1/Googa2Tmr", WindowId::Level1, level1::Googa2Tmr, level1::dietmr, u""},
+    {"level1/GoogaTmr", WindowId::Level1, level1::GoogaTmr, level1::dietmr, u""},
+    {"level2/Googa4tmr", WindowId::Level2, level2::Googa4tmr, level2::dietmr, u""},
+    {"level2/GoogaTmr", WindowId::Level2, level2::GoogaTmr, level2::dietmr, u""},
+    {"level2/GppgaTmr2", WindowId::Level2, level2::GppgaTmr2, level2::dietmr, u""},
+    {"level3/googatmr", WindowId::Level3, level3::googatmr, level3::dietmr, u""},
+    {"level3/googatmr2", WindowId::Level3, level3::googatmr2, level3::dietmr, u""},
+    {"level3/walltmr", WindowId::Level3, level3::walltmr, level3::dietmr, u""},
+    {"level3/dietmr", WindowId::Level3, level3::dietmr, level3::dietmr, u"8"},
 };
 
 // Every other timer of the level is stopped, so that one period of the measured timer is one
@@ -70,8 +70,8 @@ struct KeyCase {
 };
 
 constexpr KeyCase kKeys[] = {
-    {"level1/key", WindowId::Form1, level1::dietmr, u'2', u'6', u'4'},
-    {"level3/key", WindowId::Form7, level3::dietmr, u'2', u'4', u'6'},
+    {"level1/key", WindowId::Level1, level1::dietmr, u'2', u'6', u'4'},
+    {"level3/key", WindowId::Level3, level3::dietmr, u'2', u'4', u'6'},
 };
 
 void keyStep(benchmark::State& state, const KeyCase& c) {

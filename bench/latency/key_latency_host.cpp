@@ -141,9 +141,9 @@ int main(int argc, char** argv) {
     // down once and then back and forth between two free cells that no Googa reaches.
     zorvik::ui::installFontSubstitutes();
     zorvik::ui::RealTime time;
-    zorvik::ui::FrontEnd frontEnd(zorvik::bench::openLevel(zorvik::WindowId::Form7, "cmdInsane"),
+    zorvik::ui::FrontEnd frontEnd(zorvik::bench::openLevel(zorvik::WindowId::Level3, "cmdInsane"),
                                   time);
-    QWidget* window = frontEnd.window(zorvik::WindowId::Form7);
+    QWidget* window = frontEnd.window(zorvik::WindowId::Level3);
     if (!window) return 1;
     KeyToFrame measure(*window, u"2", u"46", steps);
     whenReady(*window, measure);

@@ -5,7 +5,7 @@
 namespace zorvik {
 
 void chooseDifficulty(Game& game, const Difficulty& difficulty) {
-    constexpr WindowId select = WindowId::Form4;
+    constexpr WindowId select = WindowId::Select;
     const WindowDesign& d = game.window(select).design();
     game.setCaption(kSettingsHolder, difficulty.word);
     for (std::string_view shown : {"cmdLevel1", "cmdLevel2", "cmdLevel3", "Label1"})

@@ -10,7 +10,7 @@ namespace zorvik {
 class Game;
 
 // The settings holder is never shown: its caption carries the difficulty word.
-inline constexpr WindowId kSettingsHolder = WindowId::Form6;
+inline constexpr WindowId kSettingsHolder = WindowId::Settings;
 
 struct Difficulty {
     std::string_view button;

@@ -16,13 +16,13 @@ constexpr WindowOp Hide = WindowOp::Hide;
 constexpr WindowOp Close = WindowOp::Close;
 
 constexpr WindowStep kStart[] = {
-    {Open, W::Form4}, {Hide, W::Form3}, {Close, W::Form1}, {Close, W::Form2}};
-constexpr WindowStep kBack[] = {{Open, W::Form3}, {Hide, W::Form4}};
-constexpr WindowStep kLevel1[] = {{Open, W::Form1}, {Close, W::Form4}};
-constexpr WindowStep kLevel2[] = {{Open, W::Form2}, {Close, W::Form4}};
-constexpr WindowStep kLevel3[] = {{Open, W::Form7}, {Close, W::Form4}};
+    {Open, W::Select}, {Hide, W::Title}, {Close, W::Level1}, {Close, W::Level2}};
+constexpr WindowStep kBack[] = {{Open, W::Title}, {Hide, W::Select}};
+constexpr WindowStep kLevel1[] = {{Open, W::Level1}, {Close, W::Select}};
+constexpr WindowStep kLevel2[] = {{Open, W::Level2}, {Close, W::Select}};
+constexpr WindowStep kLevel3[] = {{Open, W::Level3}, {Close, W::Select}};
 constexpr WindowStep kExitToTitle[] = {
-    {Close, W::Form1}, {Close, W::Form2}, {Open, W::Form3}, {Close, W::Form5}, {Close, W::Form7}};
+    {Close, W::Level1}, {Close, W::Level2}, {Open, W::Title}, {Close, W::GameOver}, {Close, W::Level3}};
 
 // Retry routing: each test reads the death marker anew, and a branch that closes the
 // game-over window makes the next read re-create it with its design colour, so exactly one
@@ -31,13 +31,13 @@ struct RetryBranch {
     int marker;
     WindowId level;
 };
-constexpr RetryBranch kRetry[] = {{5, W::Form1}, {6, W::Form2}, {8, W::Form7}};
+constexpr RetryBranch kRetry[] = {{5, W::Level1}, {6, W::Level2}, {8, W::Level3}};
 
 void closeLeavingSomethingOnScreen(Game& game, WindowId id) {
     game.close(id);
     const bool anyShown = std::any_of(kAllWindows.begin(), kAllWindows.end(),
                                       [&](WindowId w) { return game.window(w).isShown(); });
-    if (!anyShown) game.open(W::Form3);
+    if (!anyShown) game.open(W::Title);
 }
 } // namespace
 
@@ -80,10 +80,10 @@ void gameOverExitGame(Game& game) {
 
 void gameOverRetry(Game& game) {
     for (const RetryBranch& b : kRetry) {
-        if (game.background(W::Form5) != kPalette[std::size_t(b.marker)]) continue;
+        if (game.background(W::GameOver) != kPalette[std::size_t(b.marker)]) continue;
         game.close(b.level);
         game.open(b.level);
-        game.close(W::Form5);
+        game.close(W::GameOver);
         game.enable(b.level);
     }
 }
@@ -92,10 +92,10 @@ void titleCloseRequest(Game& game) {
     game.end();
 }
 void gameOverCloseRequest(Game& game) {
-    closeLeavingSomethingOnScreen(game, W::Form5);
+    closeLeavingSomethingOnScreen(game, W::GameOver);
 }
 void level3CloseRequest(Game& game) {
-    closeLeavingSomethingOnScreen(game, W::Form7);
+    closeLeavingSomethingOnScreen(game, W::Level3);
 }
 
 } // namespace zorvik::nav

@@ -16,7 +16,7 @@ const Game::Designs& windowDesigns() {
 
 Game startProgram(TimerOrder order) {
     Game game(windowDesigns(), order);
-    game.open(WindowId::Form3);
+    game.open(WindowId::Title);
     return game;
 }
 

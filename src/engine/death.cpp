@@ -20,10 +20,10 @@ void deathTick(Game& game, const LevelRules& level) {
                 game.disable(level.window);
                 break;
             case DeathStep::OpenGameOver:
-                game.open(WindowId::Form5);
+                game.open(WindowId::GameOver);
                 break;
             case DeathStep::SetMarker:
-                game.setBackground(WindowId::Form5, kPalette[std::size_t(level.marker)]);
+                game.setBackground(WindowId::GameOver, kPalette[std::size_t(level.marker)]);
                 break;
             }
         }

@@ -10,7 +10,7 @@
 namespace zorvik::level3 {
 
 namespace {
-constexpr WindowId kLevel = WindowId::Form7;
+constexpr WindowId kLevel = WindowId::Level3;
 
 // The sliding-wall kill: fixed cells and fixed Lefts, not an overlap test.
 struct WallKill {
@@ -51,7 +51,7 @@ void onGoogatmr(Game& game) {
 
     if (coincide(hero, door)) {
         game.close(kLevel);
-        game.open(WindowId::Form3);
+        game.open(WindowId::Title);
     }
 }
 

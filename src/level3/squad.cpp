@@ -21,12 +21,12 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 // clang-format on
 
 void squadStep(Game& game) {
-    std::int16_t& step = game.variable(WindowId::Form7, SquadStep);
+    std::int16_t& step = game.variable(WindowId::Level3, SquadStep);
     step = std::int16_t(step + 1);
     if (step < 1 || step > std::int16_t(kSquadTable.size())) return; // never reached
     const auto& row = kSquadTable[std::size_t(step - 1)];
     for (int googa : {0, 2, 4, 1, 3}) {
-        Piece& p = game.piece(WindowId::Form7, Googa0 + googa);
+        Piece& p = game.piece(WindowId::Level3, Googa0 + googa);
         const Cell cell = row[std::size_t(googa)];
         p.left = cell.left; // one combined move: nothing runs in between
         p.top = cell.top;

@@ -26,15 +26,15 @@ constexpr std::array<WallMove, 8> kWallCycle{{
 } // namespace
 
 void onWalltmr(Game& game) {
-    std::int16_t& step = game.variable(WindowId::Form7, WallStep);
+    std::int16_t& step = game.variable(WindowId::Level3, WallStep);
     step = std::int16_t(step + 1);
     if (step < 1 || step > std::int16_t(kWallCycle.size())) return; // never reached
     const WallMove& s = kWallCycle[std::size_t(step - 1)];
     if (s.move != 0) {
-        game.piece(WindowId::Form7, wall).left += s.move;
-        game.piece(WindowId::Form7, wall2).left += s.move;
+        game.piece(WindowId::Level3, wall).left += s.move;
+        game.piece(WindowId::Level3, wall2).left += s.move;
     }
-    if (s.setInterval != 0) game.setTimerInterval(WindowId::Form7, walltmr, s.setInterval);
+    if (s.setInterval != 0) game.setTimerInterval(WindowId::Level3, walltmr, s.setInterval);
     if (step == std::int16_t(kWallCycle.size())) step = 0;
 }
 

@@ -59,7 +59,7 @@ std::vector<int> drawOrder() {
 
 WindowDesign makeDesign() {
     WindowDesign d;
-    d.id = WindowId::Form1;
+    d.id = WindowId::Level1;
     d.caption = "Level 1";
     d.clientWidth = 6525;
     d.clientHeight = 5505;
@@ -86,7 +86,7 @@ WindowDesign makeDesign() {
         {"dietmr", 100, false, [](Game& g) { deathTick(g, rules()); }},
     };
     d.variables = {"Googa2Tmr", "GoogaTmr"};
-    d.onLoad = [](Game& g) { applyTempo(g, WindowId::Form1); };
+    d.onLoad = [](Game& g) { applyTempo(g, WindowId::Level1); };
     d.onKey = [](Game& g, char16_t c) { keyPress(g, rules(), c); };
     return d;
 }
@@ -98,7 +98,7 @@ const WindowDesign& design() {
 }
 
 const LevelRules& rules() {
-    static const LevelRules r{WindowId::Form1,
+    static const LevelRules r{WindowId::Level1,
                               imgZor,
                               Barrier0,
                               kBarriers,

@@ -60,7 +60,7 @@ std::vector<int> drawOrder() {
 
 WindowDesign makeDesign() {
     WindowDesign d;
-    d.id = WindowId::Form2;
+    d.id = WindowId::Level2;
     d.caption = "Level 2";
     d.clientWidth = 8460;
     d.clientHeight = 4995;
@@ -91,7 +91,7 @@ WindowDesign makeDesign() {
         {"dietmr", 100, false, [](Game& g) { deathTick(g, rules()); }},
     };
     d.variables = {"Googa4tmr", "GoogaTmr", "GppgaTmr2"};
-    d.onLoad = [](Game& g) { applyTempo(g, WindowId::Form2); };
+    d.onLoad = [](Game& g) { applyTempo(g, WindowId::Level2); };
     d.onKey = [](Game& g, char16_t c) { keyPress(g, rules(), c); };
     return d;
 }
@@ -103,7 +103,7 @@ const WindowDesign& design() {
 }
 
 const LevelRules& rules() {
-    static const LevelRules r{WindowId::Form2,
+    static const LevelRules r{WindowId::Level2,
                               imgZor,
                               Barrier0,
                               kBarriers,

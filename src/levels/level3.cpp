@@ -87,7 +87,7 @@ std::vector<int> drawOrder() {
 
 WindowDesign makeDesign() {
     WindowDesign d;
-    d.id = WindowId::Form7;
+    d.id = WindowId::Level3;
     d.caption = "Level 3";
     d.clientWidth = 7995;
     d.clientHeight = 6480;
@@ -114,7 +114,7 @@ WindowDesign makeDesign() {
         {"dietmr", 100, false, [](Game& g) { deathTick(g, rules()); }},
     };
     d.variables = {"googatmr", "googatmr2", "walltmr"};
-    d.onLoad = [](Game& g) { applyTempo(g, WindowId::Form7); };
+    d.onLoad = [](Game& g) { applyTempo(g, WindowId::Level3); };
     d.onKey = [](Game& g, char16_t c) { keyPress(g, rules(), c); };
     return d;
 }
@@ -126,7 +126,7 @@ const WindowDesign& design() {
 }
 
 const LevelRules& rules() {
-    static const LevelRules r{WindowId::Form7,
+    static const LevelRules r{WindowId::Level3,
                               imgZor,
                               Barrier0,
                               kScannedBarriers,

@@ -12,7 +12,7 @@ namespace l1 = level1;
 namespace l2 = level2;
 
 Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish) {
-    return Patrol{.window = WindowId::Form1,
+    return Patrol{.window = WindowId::Level1,
                   .counter = counter,
                   .resetTo = 0,
                   .movers = {track},
@@ -27,7 +27,7 @@ Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish
 
 // The two Level 2 timers that test imgGooga4 and neither reveal the door nor let the hero out.
 Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
-    return Patrol{.window = WindowId::Form2,
+    return Patrol{.window = WindowId::Level2,
                   .counter = counter,
                   .resetTo = 0,
                   .movers = std::move(movers),
@@ -67,7 +67,7 @@ void level2::onGoogaTmr(Game& game) {
 }
 
 void level2::onGppgaTmr2(Game& game) {
-    static const Patrol p{.window = WindowId::Form2,
+    static const Patrol p{.window = WindowId::Level2,
                           .counter = l2::GppgaTmr2Step,
                           .resetTo = 2,
                           .movers = {{l2::imgGooga3, tracks::level2Googa3}},

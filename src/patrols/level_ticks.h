@@ -15,12 +15,12 @@ void onGooga2Tmr(Game& game);
 void onGoogaTmr(Game& game);
 
 // How each timer's door exit finishes the level. Only these exits close the game-over window.
-inline constexpr std::array<WindowStep, 3> kExitByGooga2Tmr{{{WindowOp::Close, WindowId::Form1},
-                                                             {WindowOp::Open, WindowId::Form2},
-                                                             {WindowOp::Close, WindowId::Form5}}};
-inline constexpr std::array<WindowStep, 3> kExitByGoogaTmr{{{WindowOp::Open, WindowId::Form2},
-                                                            {WindowOp::Close, WindowId::Form1},
-                                                            {WindowOp::Close, WindowId::Form5}}};
+inline constexpr std::array<WindowStep, 3> kExitByGooga2Tmr{{{WindowOp::Close, WindowId::Level1},
+                                                             {WindowOp::Open, WindowId::Level2},
+                                                             {WindowOp::Close, WindowId::GameOver}}};
+inline constexpr std::array<WindowStep, 3> kExitByGoogaTmr{{{WindowOp::Open, WindowId::Level2},
+                                                            {WindowOp::Close, WindowId::Level1},
+                                                            {WindowOp::Close, WindowId::GameOver}}};
 } // namespace zorvik::level1
 
 namespace zorvik::level2 {
@@ -30,5 +30,5 @@ void onGppgaTmr2(Game& game);
 
 // The door exit of GppgaTmr2; a game-over window on screen stays there.
 inline constexpr std::array<WindowStep, 2> kExitByGppgaTmr2{
-    {{WindowOp::Close, WindowId::Form2}, {WindowOp::Open, WindowId::Form7}}};
+    {{WindowOp::Close, WindowId::Level2}, {WindowOp::Open, WindowId::Level3}}};
 } // namespace zorvik::level2

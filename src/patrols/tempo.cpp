@@ -20,9 +20,9 @@ struct TempoRow {
 
 const std::array<TempoRow, 3>& tempoTable() {
     static const std::array<TempoRow, 3> table{{
-        {WindowId::Form1, {level1::Googa2Tmr, level1::GoogaTmr}, {250, 200, 150, 50}},
-        {WindowId::Form2, {level2::GppgaTmr2, level2::GoogaTmr}, {250, 200, 150, 100}},
-        {WindowId::Form7,
+        {WindowId::Level1, {level1::Googa2Tmr, level1::GoogaTmr}, {250, 200, 150, 50}},
+        {WindowId::Level2, {level2::GppgaTmr2, level2::GoogaTmr}, {250, 200, 150, 100}},
+        {WindowId::Level3,
          {level3::googatmr, level3::googatmr2, level3::walltmr},
          {250, 200, 140, 100}},
     }};

@@ -58,7 +58,7 @@ constexpr Font kGaramondBold{"AGaramond", 15.75, true, false};
 
 WindowDesign makeTitle() {
     WindowDesign d;
-    d.id = WindowId::Form3;
+    d.id = WindowId::Title;
     d.caption = "Zorvik";
     d.clientWidth = 7500;
     d.clientHeight = 2610;
@@ -77,7 +77,7 @@ WindowDesign makeTitle() {
 
 WindowDesign makeSelect() {
     WindowDesign d;
-    d.id = WindowId::Form4;
+    d.id = WindowId::Select;
     d.caption = "Zorvik";
     d.clientWidth = 9165;
     d.clientHeight = 3450;
@@ -120,7 +120,7 @@ WindowDesign makeSelect() {
 
 WindowDesign makeGameOver() {
     WindowDesign d;
-    d.id = WindowId::Form5;
+    d.id = WindowId::GameOver;
     d.caption = "Zorvik";
     d.clientWidth = 4680;
     d.clientHeight = 3195;
@@ -146,7 +146,7 @@ WindowDesign makeGameOver() {
 
 WindowDesign makeSettingsHolder() {
     WindowDesign d;
-    d.id = WindowId::Form6;
+    d.id = WindowId::Settings;
     d.clientWidth = 4680;
     d.clientHeight = 480;
     d.background = system_color::buttonFace;

@@ -16,11 +16,12 @@ namespace zorvik {
 
 class Game;
 
-enum class WindowId : std::uint8_t { Form1, Form2, Form3, Form4, Form5, Form6, Form7 };
+// In the order of the game's external names Form1 .. Form7, which logs and dumps use.
+enum class WindowId : std::uint8_t { Level1, Level2, Title, Select, GameOver, Settings, Level3 };
 inline constexpr int kWindowCount = 7;
 inline constexpr std::array<WindowId, kWindowCount> kAllWindows{
-    WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4,
-    WindowId::Form5, WindowId::Form6, WindowId::Form7};
+    WindowId::Level1, WindowId::Level2, WindowId::Title, WindowId::Select,
+    WindowId::GameOver, WindowId::Settings, WindowId::Level3};
 
 std::string_view windowName(WindowId id);
 std::optional<WindowId> windowByName(std::string_view name);
@@ -65,7 +66,7 @@ struct TimerDesign {
 
 // Everything a window is created from, each time it opens from closed.
 struct WindowDesign {
-    WindowId id = WindowId::Form3;
+    WindowId id = WindowId::Title;
     std::string_view caption;
     int clientWidth = 0, clientHeight = 0; // twips
     Color background;

@@ -21,7 +21,7 @@ namespace zorvik::ui {
 
 namespace {
 // The one window whose design has a background picture: the title window.
-constexpr WindowId kPictureWindow = WindowId::Form3;
+constexpr WindowId kPictureWindow = WindowId::Title;
 
 Qt::WindowFlags flagsFor(bool closeBox) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -257,12 +257,12 @@ TEST(ClockStall, ACountdownStartedByTheCatchUpTickBeginsAtTheWakeUp) {
 
 TEST(ClockStall, TheGameResumesWithOneTickPerTimerWhereAdvancingWouldCatchUp) {
     const auto steps = [](Play& play) {
-        return std::pair{play.variable(WindowId::Form1, level1::Googa2TmrStep),
-                         play.variable(WindowId::Form1, level1::GoogaTmrStep)};
+        return std::pair{play.variable(WindowId::Level1, level1::Googa2TmrStep),
+                         play.variable(WindowId::Level1, level1::GoogaTmrStep)};
     };
     Play stalled, advanced;
-    stalled.openLevel(WindowId::Form1);
-    advanced.openLevel(WindowId::Form1);
+    stalled.openLevel(WindowId::Level1);
+    advanced.openLevel(WindowId::Level1);
     stalled.game.resumeAfterStall(10000);
     advanced.game.advanceTo(1000);
     EXPECT_EQ(steps(stalled), (std::pair<std::int16_t, std::int16_t>{1, 1}));

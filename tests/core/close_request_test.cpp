@@ -15,19 +15,19 @@ using S = WindowState;
 using States = std::vector<WindowState>; // Form1 .. Form7
 
 void level3Running(Play& p) {
-    p.openLevel(W::Form7);
+    p.openLevel(W::Level3);
 }
 void level3Dying(Play& p) {
-    p.openLevel(W::Form7);
-    p.dieFromStart(W::Form7);
+    p.openLevel(W::Level3);
+    p.dieFromStart(W::Level3);
 }
 void level1Dying(Play& p) {
-    p.openLevel(W::Form1);
-    p.dieFromStart(W::Form1);
+    p.openLevel(W::Level1);
+    p.dieFromStart(W::Level1);
 }
 void gameOverAlone(Play& p) {
     level3Dying(p);
-    p.game.closeRequest(W::Form7);
+    p.game.closeRequest(W::Level3);
 }
 } // namespace
 
@@ -41,19 +41,19 @@ TEST(CloseRequest, ClosesLevel3OrGameOverAndNeverLeavesTheScreenEmpty) {
     const Case cases[] = {
         {"Level 3 alone: the title comes back",
          level3Running,
-         W::Form7,
+         W::Level3,
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"Level 3 behind the game-over window",
          level3Dying,
-         W::Form7,
+         W::Level3,
          {S::Closed, S::Closed, S::Hidden, S::Closed, S::Shown, S::Hidden, S::Closed}},
         {"game over before the dying level",
          level1Dying,
-         W::Form5,
+         W::GameOver,
          {S::Shown, S::Closed, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"game over alone: the title comes back",
          gameOverAlone,
-         W::Form5,
+         W::GameOver,
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
     };
     for (const Case& c : cases) {
@@ -72,20 +72,20 @@ TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
         WindowId window;
     };
     const Case cases[] = {
-        {"Level 1", [](Play& p) { p.openLevel(W::Form1); }, W::Form1},
-        {"dying Level 1", level1Dying, W::Form1},
-        {"Level 2", [](Play& p) { p.openLevel(W::Form2); }, W::Form2},
-        {"select window", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form4},
-        {"hidden title window", [](Play& p) { p.click(W::Form3, "cmdStart"); }, W::Form3},
-        {"hidden settings holder", [](Play& p) { p.openLevel(W::Form1); }, W::Form6},
-        {"closed Level 3", level1Dying, W::Form7},
-        {"closed game-over window", [](Play& p) { p.openLevel(W::Form1); }, W::Form5},
+        {"Level 1", [](Play& p) { p.openLevel(W::Level1); }, W::Level1},
+        {"dying Level 1", level1Dying, W::Level1},
+        {"Level 2", [](Play& p) { p.openLevel(W::Level2); }, W::Level2},
+        {"select window", [](Play& p) { p.click(W::Title, "cmdStart"); }, W::Select},
+        {"hidden title window", [](Play& p) { p.click(W::Title, "cmdStart"); }, W::Title},
+        {"hidden settings holder", [](Play& p) { p.openLevel(W::Level1); }, W::Settings},
+        {"closed Level 3", level1Dying, W::Level3},
+        {"closed game-over window", [](Play& p) { p.openLevel(W::Level1); }, W::GameOver},
         {"hidden game-over window",
          [](Play& p) {
              level1Dying(p);
-             p.click(W::Form5, "cmdRetry");
+             p.click(W::GameOver, "cmdRetry");
          },
-         W::Form5},
+         W::GameOver},
     };
     for (const Case& c : cases) {
         Play play;
@@ -99,7 +99,7 @@ TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
 
 TEST(CloseRequest, OnTheTitleWindowItEndsTheProgramAsExitDoes) {
     Play play;
-    play.game.closeRequest(W::Form3);
+    play.game.closeRequest(W::Title);
     EXPECT_TRUE(play.game.ended());
     EXPECT_EQ(play.states(), States(kWindowCount, S::Closed));
 }
@@ -107,12 +107,12 @@ TEST(CloseRequest, OnTheTitleWindowItEndsTheProgramAsExitDoes) {
 TEST(CloseRequest, AClosedGameOverWindowComesBackAtTheNextDeathTickWithTheMarker) {
     Play play;
     level1Dying(play);
-    play.game.closeRequest(W::Form5);
+    play.game.closeRequest(W::GameOver);
     play.advance(99);
-    EXPECT_EQ(play.state(W::Form5), WindowState::Closed);
+    EXPECT_EQ(play.state(W::GameOver), WindowState::Closed);
     play.advance(1);
-    EXPECT_EQ(play.state(W::Form5), WindowState::Shown);
-    EXPECT_EQ(play.game.background(W::Form5), kPalette[5]);
+    EXPECT_EQ(play.state(W::GameOver), WindowState::Shown);
+    EXPECT_EQ(play.game.background(W::GameOver), kPalette[5]);
 }
 
 } // namespace zorvik::test

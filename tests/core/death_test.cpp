@@ -25,19 +25,19 @@ struct Level {
     std::array<DeathStep, 5> order;
 };
 const Level kLevels[] = {
-    {W::Form1,
+    {W::Level1,
      level1::rules(),
      107,
      107,
      0x00800080,
      {D::HideHero, D::Recolour, D::DisableWindow, D::OpenGameOver, D::SetMarker}},
-    {W::Form2,
+    {W::Level2,
      level2::rules(),
      99,
      99,
      0x00008080,
      {D::HideHero, D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker}},
-    {W::Form7,
+    {W::Level3,
      level3::rules(),
      121,
      120,
@@ -76,7 +76,7 @@ TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
         const Piece armed = play.piece(l.window, l.rules.hero);
         play.advance(99);
         EXPECT_TRUE(play.piece(l.window, l.rules.hero).visible) << name;
-        EXPECT_EQ(play.state(W::Form5), WindowState::Closed) << name;
+        EXPECT_EQ(play.state(W::GameOver), WindowState::Closed) << name;
         play.advance(1);
 
         const Piece& hero = play.piece(l.window, l.rules.hero);
@@ -86,8 +86,8 @@ TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
         EXPECT_EQ(armed.top, before.top - 500) << name;
         EXPECT_EQ(play.state(l.window), WindowState::Shown) << name;
         EXPECT_FALSE(play.window(l.window).live().enabled) << name;
-        EXPECT_EQ(play.state(W::Form5), WindowState::Shown) << name;
-        EXPECT_EQ(play.game.background(W::Form5), Color{l.marker}) << name;
+        EXPECT_EQ(play.state(W::GameOver), WindowState::Shown) << name;
+        EXPECT_EQ(play.game.background(W::GameOver), Color{l.marker}) << name;
         EXPECT_EQ(barrierFills(play, l, l.recoloured), paletteDraws(0, l.recoloured)) << name;
         const WindowDesign& d = play.window(l.window).design();
         for (int i = l.recoloured; i < l.barriers; ++i) {
@@ -103,12 +103,12 @@ TEST(DeathSequence, RepeatsEvery100MsWithFreshColoursAndTheMarkerSetAgain) {
     Play play;
     play.openLevel(l.window);
     play.dieFromStart(l.window);
-    play.game.setBackground(W::Form5, Color::rgb(1, 2, 3));
+    play.game.setBackground(W::GameOver, Color::rgb(1, 2, 3));
     play.advance(99);
     EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(0, 107));
     play.advance(1);
     EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(107, 107));
-    EXPECT_EQ(play.game.background(W::Form5), kPalette[5]);
+    EXPECT_EQ(play.game.background(W::GameOver), kPalette[5]);
     play.advance(100);
     EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(214, 107));
 }
@@ -118,28 +118,28 @@ TEST(DeathSequence, TheRandomSequenceGoesOnFromDeathToDeath) {
     Play play;
     play.openLevel(l.window);
     play.dieFromStart(l.window);
-    play.click(W::Form5, "cmdRetry");
+    play.click(W::GameOver, "cmdRetry");
     play.dieFromStart(l.window);
     ASSERT_EQ(play.state(l.window), WindowState::Shown);
     EXPECT_EQ(barrierFills(play, l, 107), paletteDraws(107, 107));
 
-    play.click(W::Form5, "cmdExit");
-    play.openLevel(W::Form2);
-    play.dieFromStart(W::Form2);
-    ASSERT_EQ(play.state(W::Form2), WindowState::Shown);
+    play.click(W::GameOver, "cmdExit");
+    play.openLevel(W::Level2);
+    play.dieFromStart(W::Level2);
+    ASSERT_EQ(play.state(W::Level2), WindowState::Shown);
     EXPECT_EQ(barrierFills(play, kLevels[1], 99), paletteDraws(214, 99));
 }
 
 TEST(DeathSequence, TheLevelsOtherTimersKeepRunningWhileItDies) {
     using namespace level1;
     Play play;
-    play.openLevel(W::Form1);
-    play.dieFromStart(W::Form1);
-    const std::vector<std::int16_t> counters = play.window(W::Form1).variables();
+    play.openLevel(W::Level1);
+    play.dieFromStart(W::Level1);
+    const std::vector<std::int16_t> counters = play.window(W::Level1).variables();
     play.advance(500); // two patrol ticks at 250 ms
     for (int v : {Googa2TmrStep, GoogaTmrStep})
-        EXPECT_EQ(play.variable(W::Form1, v), counters[std::size_t(v)] + 2) << v;
-    EXPECT_TRUE(play.game.timerEnabled(W::Form1, dietmr));
+        EXPECT_EQ(play.variable(W::Level1, v), counters[std::size_t(v)] + 2) << v;
+    EXPECT_TRUE(play.game.timerEnabled(W::Level1, dietmr));
 }
 
 } // namespace zorvik::test

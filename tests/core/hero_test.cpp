@@ -13,8 +13,8 @@ namespace {
 using W = WindowId;
 
 const LevelRules& rulesOf(WindowId level) {
-    return level == W::Form1   ? level1::rules()
-           : level == W::Form2 ? level2::rules()
+    return level == W::Level1   ? level1::rules()
+           : level == W::Level2 ? level2::rules()
                                : level3::rules();
 }
 Piece& heroOf(Play& play, WindowId level) {
@@ -36,13 +36,13 @@ TEST(KeyHandler, EachDigitKeyMakesOneStepAndTheBarrierScanFollows) {
         {"4", 0, 500, true}, {"6", 1000, 500, true}, {"8", 500, 0, true}, {"2", 500, 1000, false}};
     for (const Case& c : cases) {
         Play play;
-        play.openLevel(W::Form1);
-        play.type(W::Form1, c.key);
-        const Piece& hero = play.piece(W::Form1, level1::imgZor);
+        play.openLevel(W::Level1);
+        play.type(W::Level1, c.key);
+        const Piece& hero = play.piece(W::Level1, level1::imgZor);
         EXPECT_EQ(hero.left, c.left) << c.key;
         EXPECT_EQ(hero.top, c.top) << c.key;
         EXPECT_TRUE(hero.visible) << c.key;
-        EXPECT_EQ(play.deathArmed(W::Form1, level1::dietmr), c.armed) << c.key;
+        EXPECT_EQ(play.deathArmed(W::Level1, level1::dietmr), c.armed) << c.key;
     }
 }
 
@@ -52,9 +52,9 @@ TEST(KeyHandler, OtherCharactersMakeNoStepButStillTakeAGemOnLevels1And2) {
         int gem;
         bool takenByKey;
     };
-    const Gem gems[] = {{W::Form1, level1::imgGem3, true},
-                        {W::Form2, level2::imgGem7, true},
-                        {W::Form7, level3::Gem0 + 4, false}};
+    const Gem gems[] = {{W::Level1, level1::imgGem3, true},
+                        {W::Level2, level2::imgGem7, true},
+                        {W::Level3, level3::Gem0 + 4, false}};
     // Also characters whose low byte is a digit key's, and a digit four of another script.
     const char16_t others[] = {u'a', u'Z', u'5', u'0',      u'3',      u'7',     u'9',
                                13,   32,   u'+', u'\x0134', u'\x0236', u'\x0664'};
@@ -79,29 +79,29 @@ TEST(KeyHandler, OtherCharactersMakeNoStepButStillTakeAGemOnLevels1And2) {
 
 TEST(KeyHandler, ATakenGemIsFoundAgainAndStaysHidden) {
     Play play;
-    play.openLevel(W::Form1);
-    play.type(W::Form1, "2");
-    ASSERT_FALSE(play.piece(W::Form1, level1::imgGem).visible);
-    play.type(W::Form1, "x");
-    EXPECT_FALSE(play.piece(W::Form1, level1::imgGem).visible);
+    play.openLevel(W::Level1);
+    play.type(W::Level1, "2");
+    ASSERT_FALSE(play.piece(W::Level1, level1::imgGem).visible);
+    play.type(W::Level1, "x");
+    EXPECT_FALSE(play.piece(W::Level1, level1::imgGem).visible);
     for (int gem : {level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5})
-        EXPECT_TRUE(play.piece(W::Form1, gem).visible) << gem;
+        EXPECT_TRUE(play.piece(W::Level1, gem).visible) << gem;
 }
 
 TEST(KeyHandler, TheHeroWalksOffTheBoardAndBackOneStepPerCharacter) {
     Play play;
-    play.openLevel(W::Form1);
-    Piece& hero = heroOf(play, W::Form1);
+    play.openLevel(W::Level1);
+    Piece& hero = heroOf(play, W::Level1);
     hero.left = 0;
     hero.top = 6000; // below the board, where no barrier stands
-    play.type(W::Form1, "4444");
+    play.type(W::Level1, "4444");
     EXPECT_EQ(hero.left, -2000.0f);
-    play.type(W::Form1, "22");
+    play.type(W::Level1, "22");
     EXPECT_EQ(hero.top, 7000.0f);
-    play.type(W::Form1, "666688");
+    play.type(W::Level1, "666688");
     EXPECT_EQ(hero.left, 0.0f);
     EXPECT_EQ(hero.top, 6000.0f);
-    EXPECT_FALSE(play.deathArmed(W::Form1, level1::dietmr));
+    EXPECT_FALSE(play.deathArmed(W::Level1, level1::dietmr));
 }
 
 TEST(KeyHandler, TheScanCoversTheLevelsRangeAndNothingElse) {
@@ -113,12 +113,12 @@ TEST(KeyHandler, TheScanCoversTheLevelsRangeAndNothingElse) {
         bool armed;
     };
     const Case cases[] = {
-        {"Level 1, last barrier 106", W::Form1, 3500, 4500, "2", true},
-        {"Level 1, door cell with Barrier(25)", W::Form1, 500, 3500, "4", true},
-        {"Level 1, Googa's cell", W::Form1, 500, 4000, "2", false},
-        {"Level 2, last barrier 98", W::Form2, 5500, 500, "4", true},
-        {"Level 3, last scanned barrier 119", W::Form7, 6000, 4500, "2", true},
-        {"Level 3, Barrier(120) is never scanned", W::Form7, 995, 495, "4", false},
+        {"Level 1, last barrier 106", W::Level1, 3500, 4500, "2", true},
+        {"Level 1, door cell with Barrier(25)", W::Level1, 500, 3500, "4", true},
+        {"Level 1, Googa's cell", W::Level1, 500, 4000, "2", false},
+        {"Level 2, last barrier 98", W::Level2, 5500, 500, "4", true},
+        {"Level 3, last scanned barrier 119", W::Level3, 6000, 4500, "2", true},
+        {"Level 3, Barrier(120) is never scanned", W::Level3, 995, 495, "4", false},
     };
     for (const Case& c : cases) {
         Play play;
@@ -134,24 +134,24 @@ TEST(KeyHandler, TheScanCoversTheLevelsRangeAndNothingElse) {
 TEST(DeathTimer, KeysStillMoveAndTakeGemsUntilTheFirstTickOnePeriodAfterArming) {
     using namespace level1;
     Play play;
-    play.openLevel(W::Form1);
+    play.openLevel(W::Level1);
     const std::int64_t armedAt = play.game.now();
-    play.type(W::Form1, "8"); // onto Barrier(64)
+    play.type(W::Level1, "8"); // onto Barrier(64)
     play.advance(60);
-    play.type(W::Form1, "6"); // onto Barrier(54): armed again, the period runs on
-    play.type(W::Form1, "4");
+    play.type(W::Level1, "6"); // onto Barrier(54): armed again, the period runs on
+    play.type(W::Level1, "4");
     play.advance(39);
-    play.type(W::Form1, "22"); // off the barriers and onto imgGem: too late to be saved
-    const Piece& hero = play.piece(W::Form1, imgZor);
+    play.type(W::Level1, "22"); // off the barriers and onto imgGem: too late to be saved
+    const Piece& hero = play.piece(W::Level1, imgZor);
     EXPECT_EQ(hero.top, 1000.0f);
-    EXPECT_FALSE(play.piece(W::Form1, imgGem).visible);
+    EXPECT_FALSE(play.piece(W::Level1, imgGem).visible);
     EXPECT_TRUE(hero.visible);
-    EXPECT_TRUE(play.window(W::Form1).live().enabled);
+    EXPECT_TRUE(play.window(W::Level1).live().enabled);
 
     play.game.advanceTo(armedAt + 100);
     EXPECT_FALSE(hero.visible) << "the first tick, 100 ms after the first arming";
-    EXPECT_FALSE(play.window(W::Form1).live().enabled);
-    play.type(W::Form1, "2");
+    EXPECT_FALSE(play.window(W::Level1).live().enabled);
+    play.type(W::Level1, "2");
     EXPECT_EQ(hero.top, 1000.0f) << "no key reaches the dying level";
     EXPECT_EQ(hero.left, 500.0f);
 }

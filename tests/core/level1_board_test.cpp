@@ -156,7 +156,7 @@ TEST(Level1Board, DrawingOrderFromFrontToBack) {
 
 TEST(Level1Board, WindowAndTimersAsCreated) {
     const WindowDesign& d = design();
-    EXPECT_EQ(d.id, WindowId::Form1);
+    EXPECT_EQ(d.id, WindowId::Level1);
     EXPECT_EQ(d.caption, "Level 1");
     EXPECT_EQ(d.clientWidth, 6525);
     EXPECT_EQ(d.clientHeight, 5505);
@@ -166,7 +166,7 @@ TEST(Level1Board, WindowAndTimersAsCreated) {
     EXPECT_TRUE(d.controls.empty());
 
     expectTimersAsCreated(
-        WindowId::Form1,
+        WindowId::Level1,
         {{"Googa2Tmr", 100, true}, {"GoogaTmr", 100, true}, {"dietmr", 100, false}});
     EXPECT_EQ(d.timerIndex("Googa2Tmr"), Googa2Tmr);
     EXPECT_EQ(d.timerIndex("GoogaTmr"), GoogaTmr);
@@ -175,13 +175,13 @@ TEST(Level1Board, WindowAndTimersAsCreated) {
 
 TEST(Level1Board, OffGridBarriersNeverTouchAHeroOnTheCellGrid) {
     Play play;
-    play.openLevel(WindowId::Form1);
-    Piece& hero = play.game.piece(WindowId::Form1, imgZor);
+    play.openLevel(WindowId::Level1);
+    Piece& hero = play.game.piece(WindowId::Level1, imgZor);
     // Cell (11, 3) lies under Barrier(85), drawn 15 twips above it: in from (10, 3) and back.
     hero.left = 5000;
     hero.top = 1500;
-    play.type(WindowId::Form1, "64");
-    EXPECT_FALSE(play.deathArmed(WindowId::Form1, dietmr));
+    play.type(WindowId::Level1, "64");
+    EXPECT_FALSE(play.deathArmed(WindowId::Level1, dietmr));
     EXPECT_EQ(hero.left, 5000.0f);
 
     // The stack at (990, 495) is 10 and 5 twips off cell (2, 1): only a hero standing exactly

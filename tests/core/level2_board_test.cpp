@@ -130,7 +130,7 @@ TEST(Level2Board, DrawingOrderFrontToBack) {
 
 TEST(Level2Board, WindowAndTimersAsCreated) {
     const WindowDesign& d = level2::design();
-    EXPECT_EQ(d.id, WindowId::Form2);
+    EXPECT_EQ(d.id, WindowId::Level2);
     EXPECT_EQ(d.caption, "Level 2");
     EXPECT_EQ(d.clientWidth, 8460);
     EXPECT_EQ(d.clientHeight, 4995);
@@ -138,7 +138,7 @@ TEST(Level2Board, WindowAndTimersAsCreated) {
     EXPECT_FALSE(d.closeBox);
     EXPECT_TRUE(d.icon);
 
-    expectTimersAsCreated(WindowId::Form2, {{"Googa4tmr", 150, true},
+    expectTimersAsCreated(WindowId::Level2, {{"Googa4tmr", 150, true},
                                             {"GppgaTmr2", 150, true},
                                             {"GoogaTmr", 150, true},
                                             {"dietmr", 100, false}});
@@ -146,8 +146,8 @@ TEST(Level2Board, WindowAndTimersAsCreated) {
 
 TEST(Level2Board, AFreshOpenShowsTheGridWithTheDoorHidden) {
     Play play;
-    play.openLevel(WindowId::Form2);
-    const std::vector<Piece>& live = play.window(WindowId::Form2).live().pieces;
+    play.openLevel(WindowId::Level2);
+    const std::vector<Piece>& live = play.window(WindowId::Level2).live().pieces;
     EXPECT_EQ(drawGrid(live, kColumns, kRows, symbol), gridRows(kGrid));
     for (const Piece& p : live) EXPECT_EQ(p.visible, p.name != "imgDoor") << p.name;
 }

@@ -177,7 +177,7 @@ TEST(Level3Board, DrawingOrderFrontToBack) {
 
 TEST(Level3Board, WindowAndTimersAsCreated) {
     const WindowDesign& d = level3::design();
-    EXPECT_EQ(d.id, WindowId::Form7);
+    EXPECT_EQ(d.id, WindowId::Level3);
     EXPECT_EQ(d.caption, "Level 3");
     EXPECT_EQ(d.clientWidth, 7995);
     EXPECT_EQ(d.clientHeight, 6480);
@@ -185,7 +185,7 @@ TEST(Level3Board, WindowAndTimersAsCreated) {
     EXPECT_TRUE(d.closeBox);
     EXPECT_FALSE(d.icon);
 
-    expectTimersAsCreated(WindowId::Form7, {{"walltmr", 250, true},
+    expectTimersAsCreated(WindowId::Level3, {{"walltmr", 250, true},
                                             {"googatmr2", 250, true},
                                             {"googatmr", 250, true},
                                             {"dietmr", 100, false}});
@@ -193,8 +193,8 @@ TEST(Level3Board, WindowAndTimersAsCreated) {
 
 TEST(Level3Board, AFreshOpenShowsTheGridWithTheDoorHidden) {
     Play play;
-    play.openLevel(WindowId::Form7);
-    const std::vector<Piece>& live = play.window(WindowId::Form7).live().pieces;
+    play.openLevel(WindowId::Level3);
+    const std::vector<Piece>& live = play.window(WindowId::Level3).live().pieces;
     EXPECT_EQ(drawGrid(live, kColumns, kRows, symbol), gridRows(kGrid));
     for (const Piece& p : live) EXPECT_EQ(p.visible, p.name != "imgDoor") << p.name;
 }
@@ -204,23 +204,23 @@ TEST(Level3Board, AFreshOpenShowsTheGridWithTheDoorHidden) {
 // not in the palette).
 TEST(Level3Board, Barrier120IsNeverScannedNorRecoloured) {
     Play play;
-    play.openLevel(WindowId::Form7);
-    Piece& hero = play.game.piece(WindowId::Form7, imgZor);
+    play.openLevel(WindowId::Level3);
+    Piece& hero = play.game.piece(WindowId::Level3, imgZor);
     hero.left = -5;
     hero.top = 495;
-    play.type(WindowId::Form7, "6");
+    play.type(WindowId::Level3, "6");
     ASSERT_EQ(hero.left, 495.0f);
-    EXPECT_FALSE(play.deathArmed(WindowId::Form7, dietmr));
+    EXPECT_FALSE(play.deathArmed(WindowId::Level3, dietmr));
 
-    play.type(WindowId::Form7, "8"); // (495, -5): nothing there either
+    play.type(WindowId::Level3, "8"); // (495, -5): nothing there either
     hero.left = 3500;                // back to the start, then onto Barrier(74) on its left
     hero.top = 1000;
-    play.type(WindowId::Form7, "4");
-    ASSERT_TRUE(play.deathArmed(WindowId::Form7, dietmr));
+    play.type(WindowId::Level3, "4");
+    ASSERT_TRUE(play.deathArmed(WindowId::Level3, dietmr));
     play.advance(100);
-    ASSERT_FALSE(play.window(WindowId::Form7).live().enabled); // the death tick has run
+    ASSERT_FALSE(play.window(WindowId::Level3).live().enabled); // the death tick has run
     for (int i = 0; i < 121; ++i) {
-        const Piece& b = play.piece(WindowId::Form7, Barrier0 + i);
+        const Piece& b = play.piece(WindowId::Level3, Barrier0 + i);
         if (i == 120)
             EXPECT_EQ(b.fill, kind::barrier.fill);
         else

@@ -7,7 +7,7 @@ namespace zorvik::test {
 
 namespace {
 using namespace level3;
-constexpr WindowId kL3 = WindowId::Form7;
+constexpr WindowId kL3 = WindowId::Level3;
 
 int gemsShown(const Play& play) {
     int shown = 0;
@@ -97,8 +97,8 @@ TEST(Level3Tick, TheHiddenDoorLetsTheHeroOut) {
     EXPECT_EQ(gemsShown(play), 19);
     play.advance(1);
     EXPECT_EQ(play.state(kL3), WindowState::Closed);
-    EXPECT_EQ(play.state(WindowId::Form3), WindowState::Shown);
-    EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed);
+    EXPECT_EQ(play.state(WindowId::Title), WindowState::Shown);
+    EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed);
 }
 
 // A hazard found by a tick does not end it: the same tick still takes the gem under the hero,
@@ -134,9 +134,9 @@ TEST(Level3Tick, AHazardDoesNotStopTheRestOfTheTick) {
         doorHere.place(kL3, imgDoor, r.left, r.top);
         doorHere.advance(250);
         EXPECT_EQ(doorHere.state(kL3), WindowState::Closed) << r.hazard;
-        EXPECT_EQ(doorHere.state(WindowId::Form3), WindowState::Shown) << r.hazard;
+        EXPECT_EQ(doorHere.state(WindowId::Title), WindowState::Shown) << r.hazard;
         doorHere.advance(1000); // the armed death timer went with the window
-        EXPECT_EQ(doorHere.state(WindowId::Form5), WindowState::Closed) << r.hazard;
+        EXPECT_EQ(doorHere.state(WindowId::GameOver), WindowState::Closed) << r.hazard;
     }
 }
 
@@ -168,12 +168,12 @@ TEST(Level3Tick, DoorStepInBothTimerOrders) {
         ASSERT_TRUE(play.deathArmed(kL3, dietmr)) << r.what;
         play.advance(250 - r.stepAt);
         EXPECT_EQ(play.state(kL3), WindowState::Closed) << r.what;
-        EXPECT_EQ(play.state(WindowId::Form3), WindowState::Shown) << r.what;
-        EXPECT_EQ(play.state(WindowId::Form5),
+        EXPECT_EQ(play.state(WindowId::Title), WindowState::Shown) << r.what;
+        EXPECT_EQ(play.state(WindowId::GameOver),
                   r.gameOverShown ? WindowState::Shown : WindowState::Closed)
             << r.what;
         if (r.gameOverShown) {
-            EXPECT_EQ(play.game.background(WindowId::Form5), Color::rgb(128, 128, 128)) << r.what;
+            EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 128)) << r.what;
         }
     }
 }

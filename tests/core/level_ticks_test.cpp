@@ -26,8 +26,8 @@ struct Level {
 };
 
 const Level kLevel1{
-    WindowId::Form1,
-    WindowId::Form2,
+    WindowId::Level1,
+    WindowId::Level2,
     level1::imgZor,
     level1::imgDoor,
     level1::dietmr,
@@ -36,8 +36,8 @@ const Level kLevel1{
     {level1::imgGooga, level1::imgGooga2},
     {level1::imgGem, level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5}};
 
-const Level kLevel2{WindowId::Form2,
-                    WindowId::Form7,
+const Level kLevel2{WindowId::Level2,
+                    WindowId::Level3,
                     level2::imgZor,
                     level2::imgDoor,
                     level2::dietmr,
@@ -223,9 +223,9 @@ TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
             const std::string what =
                 describe(r.level, t) + ", game-over window " + testing::PrintToString(before);
             Play play = withOnlyTimer(r.level, t);
-            if (before == WindowState::Hidden) play.game.background(WindowId::Form5);
-            if (before == WindowState::Shown) play.game.open(WindowId::Form5);
-            ASSERT_EQ(play.state(WindowId::Form5), before) << what;
+            if (before == WindowState::Hidden) play.game.background(WindowId::GameOver);
+            if (before == WindowState::Shown) play.game.open(WindowId::GameOver);
+            ASSERT_EQ(play.state(WindowId::GameOver), before) << what;
             const Piece& door = play.piece(r.level.window, r.level.door);
             play.place(r.level.window, r.level.hero, door.left, door.top);
             play.game.piece(r.level.window, r.level.door).visible = true;
@@ -234,8 +234,8 @@ TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
             ASSERT_EQ(play.state(r.level.window), WindowState::Closed) << what;
             EXPECT_EQ(play.state(r.level.next), WindowState::Shown) << what;
             const WindowState after =
-                r.level.window == WindowId::Form1 ? WindowState::Closed : before;
-            EXPECT_EQ(play.state(WindowId::Form5), after) << what;
+                r.level.window == WindowId::Level1 ? WindowState::Closed : before;
+            EXPECT_EQ(play.state(WindowId::GameOver), after) << what;
 
             const std::int16_t counter = play.variable(r.level.window, t.counter);
             play.advance(3000);
@@ -249,22 +249,22 @@ TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
 TEST(TimerOrders, SteppingOntoAGoogasCellOnLevel1) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
-        play.openLevel(WindowId::Form1);
-        play.place(WindowId::Form1, level1::imgZor, 1000, 4500);
-        play.type(WindowId::Form1, "4"); // onto (500, 4500), where imgGooga stands
-        ASSERT_FALSE(play.deathArmed(WindowId::Form1, level1::dietmr)); // keys test no Googa
+        play.openLevel(WindowId::Level1);
+        play.place(WindowId::Level1, level1::imgZor, 1000, 4500);
+        play.type(WindowId::Level1, "4"); // onto (500, 4500), where imgGooga stands
+        ASSERT_FALSE(play.deathArmed(WindowId::Level1, level1::dietmr)); // keys test no Googa
         play.advance(250);
         // Forward: Googa2Tmr (set first by the load handler) runs first and finds imgGooga still
         // there. Reverse: GoogaTmr first moves imgGooga on, and neither check finds it.
         const bool googa2TmrFirst = order == TimerOrder::Forward;
-        EXPECT_EQ(play.deathArmed(WindowId::Form1, level1::dietmr), googa2TmrFirst);
+        EXPECT_EQ(play.deathArmed(WindowId::Level1, level1::dietmr), googa2TmrFirst);
         if (googa2TmrFirst) continue;
 
         // The survivor is caught when imgGooga comes round to its starting cell at tick 14.
         play.advance(250 * 12);
-        EXPECT_FALSE(play.deathArmed(WindowId::Form1, level1::dietmr));
+        EXPECT_FALSE(play.deathArmed(WindowId::Level1, level1::dietmr));
         play.advance(250);
-        EXPECT_TRUE(play.deathArmed(WindowId::Form1, level1::dietmr));
+        EXPECT_TRUE(play.deathArmed(WindowId::Level1, level1::dietmr));
     }
 }
 
@@ -278,24 +278,24 @@ TEST(TimerOrders, SteppingOntoTheShownDoorOnLevel1) {
                 std::string(order == TimerOrder::Forward ? "forward" : "reverse") +
                 (deathFirst ? ", death first" : ", exit first");
             Play play(order);
-            play.openLevel(WindowId::Form1);
+            play.openLevel(WindowId::Level1);
             hideGems(play, kLevel1);
             if (!deathFirst) play.advance(450);
-            play.place(WindowId::Form1, level1::imgZor, 500, 3500);
-            play.type(WindowId::Form1, "4");
-            ASSERT_TRUE(play.deathArmed(WindowId::Form1, level1::dietmr)) << what;
+            play.place(WindowId::Level1, level1::imgZor, 500, 3500);
+            play.type(WindowId::Level1, "4");
+            ASSERT_TRUE(play.deathArmed(WindowId::Level1, level1::dietmr)) << what;
             if (deathFirst) {
                 play.advance(100);
-                EXPECT_EQ(play.state(WindowId::Form5), WindowState::Shown) << what;
-                EXPECT_FALSE(play.window(WindowId::Form1).live().enabled) << what;
-                EXPECT_FALSE(play.piece(WindowId::Form1, level1::imgDoor).visible) << what;
+                EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown) << what;
+                EXPECT_FALSE(play.window(WindowId::Level1).live().enabled) << what;
+                EXPECT_FALSE(play.piece(WindowId::Level1, level1::imgDoor).visible) << what;
             }
             play.advance(deathFirst ? 150 : 50);
-            EXPECT_EQ(play.state(WindowId::Form1), WindowState::Closed) << what;
-            EXPECT_EQ(play.state(WindowId::Form2), WindowState::Shown) << what;
-            EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Level1), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Level2), WindowState::Shown) << what;
+            EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed) << what;
             play.advance(1000); // the closed level's armed death timer never ticks
-            EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed) << what;
         }
     }
 }
@@ -304,17 +304,17 @@ TEST(TimerOrders, SteppingOntoTheShownDoorOnLevel1) {
 TEST(TimerOrders, SteppingOntoTheHiddenDoorOnLevel1) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
-        play.openLevel(WindowId::Form1);
+        play.openLevel(WindowId::Level1);
         hideGems(play, kLevel1);
-        play.game.piece(WindowId::Form1, level1::imgGem3).visible = true;
-        play.place(WindowId::Form1, level1::imgZor, 500, 3500);
-        play.type(WindowId::Form1, "4");
+        play.game.piece(WindowId::Level1, level1::imgGem3).visible = true;
+        play.place(WindowId::Level1, level1::imgZor, 500, 3500);
+        play.type(WindowId::Level1, "4");
         play.advance(5000);
-        EXPECT_EQ(play.state(WindowId::Form1), WindowState::Shown);
-        EXPECT_FALSE(play.window(WindowId::Form1).live().enabled);
-        EXPECT_EQ(play.state(WindowId::Form5), WindowState::Shown);
-        EXPECT_EQ(play.state(WindowId::Form2), WindowState::Closed);
-        EXPECT_GE(play.variable(WindowId::Form1, level1::GoogaTmrStep), 1); // still walking
+        EXPECT_EQ(play.state(WindowId::Level1), WindowState::Shown);
+        EXPECT_FALSE(play.window(WindowId::Level1).live().enabled);
+        EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
+        EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed);
+        EXPECT_GE(play.variable(WindowId::Level1, level1::GoogaTmrStep), 1); // still walking
     }
 }
 
@@ -339,24 +339,24 @@ TEST(TimerOrders, SteppingOntoTheDoorCellOnLevel2) {
     };
     for (const Row& r : rows) {
         Play play(r.order);
-        play.openLevel(WindowId::Form2); // GppgaTmr2 every 250 ms
+        play.openLevel(WindowId::Level2); // GppgaTmr2 every 250 ms
         play.advance(r.stepAt);
-        play.place(WindowId::Form2, level2::imgZor, 3500, 2500);
-        play.type(WindowId::Form2, "4");
-        ASSERT_TRUE(play.deathArmed(WindowId::Form2, level2::dietmr)) << r.what;
+        play.place(WindowId::Level2, level2::imgZor, 3500, 2500);
+        play.type(WindowId::Level2, "4");
+        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::dietmr)) << r.what;
         play.advance(249 - r.stepAt);
-        ASSERT_EQ(play.state(WindowId::Form2), WindowState::Shown) << r.what;
-        EXPECT_FALSE(play.piece(WindowId::Form2, level2::imgDoor).visible) << r.what;
-        for (int g : kLevel2.gems) EXPECT_TRUE(play.piece(WindowId::Form2, g).visible) << r.what;
+        ASSERT_EQ(play.state(WindowId::Level2), WindowState::Shown) << r.what;
+        EXPECT_FALSE(play.piece(WindowId::Level2, level2::imgDoor).visible) << r.what;
+        for (int g : kLevel2.gems) EXPECT_TRUE(play.piece(WindowId::Level2, g).visible) << r.what;
 
         play.advance(1);
-        EXPECT_EQ(play.state(WindowId::Form2), WindowState::Closed) << r.what;
-        EXPECT_EQ(play.state(WindowId::Form7), WindowState::Shown) << r.what;
-        EXPECT_EQ(play.state(WindowId::Form5),
+        EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed) << r.what;
+        EXPECT_EQ(play.state(WindowId::Level3), WindowState::Shown) << r.what;
+        EXPECT_EQ(play.state(WindowId::GameOver),
                   r.gameOverShown ? WindowState::Shown : WindowState::Closed)
             << r.what;
         if (r.gameOverShown) {
-            EXPECT_EQ(play.game.background(WindowId::Form5), Color::rgb(128, 128, 0)) << r.what;
+            EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 0)) << r.what;
         }
     }
 }
@@ -366,21 +366,21 @@ TEST(TimerOrders, SteppingOntoTheDoorCellOnLevel2) {
 TEST(TimerOrders, ChecksRunOnBehindTheGameOverWindow) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
-        play.openLevel(WindowId::Form2);
-        play.place(WindowId::Form2, level2::imgZor, 7000, 1500); // imgGooga4's first waypoint
+        play.openLevel(WindowId::Level2);
+        play.place(WindowId::Level2, level2::imgZor, 7000, 1500); // imgGooga4's first waypoint
         play.advance(150);
-        ASSERT_TRUE(play.deathArmed(WindowId::Form2, level2::dietmr));
+        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::dietmr));
         play.advance(100);
-        ASSERT_EQ(play.state(WindowId::Form5), WindowState::Shown);
+        ASSERT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
 
         hideGems(play, kLevel2);
         play.advance(250);
-        EXPECT_TRUE(play.piece(WindowId::Form2, level2::imgDoor).visible);
+        EXPECT_TRUE(play.piece(WindowId::Level2, level2::imgDoor).visible);
         play.advance(5000);
         // 22 ticks at 5500 ms: waypoints 1 to 14, back to 2, then 8 more round the ring.
-        EXPECT_EQ(play.variable(WindowId::Form2, level2::GppgaTmr2Step), 10);
-        EXPECT_EQ(play.state(WindowId::Form2), WindowState::Shown);
-        EXPECT_EQ(play.state(WindowId::Form7), WindowState::Closed);
+        EXPECT_EQ(play.variable(WindowId::Level2, level2::GppgaTmr2Step), 10);
+        EXPECT_EQ(play.state(WindowId::Level2), WindowState::Shown);
+        EXPECT_EQ(play.state(WindowId::Level3), WindowState::Closed);
     }
 }
 

@@ -15,7 +15,7 @@
 namespace zorvik::test {
 
 namespace {
-constexpr WindowId kLevel3 = WindowId::Form7;
+constexpr WindowId kLevel3 = WindowId::Level3;
 constexpr int kWalker = level3::Googa0 + 5;
 
 bool everyPieceFinite(const Game& game, WindowId w) {
@@ -67,8 +67,8 @@ TEST(LongRun, TheHeroWalksAHundredThousandCellsOffTheBoard) {
         int hero;
     };
     const Walk walks[] = {
-        {WindowId::Form1, '4', level1::imgZor},
-        {WindowId::Form2, '2', level2::imgZor},
+        {WindowId::Level1, '4', level1::imgZor},
+        {WindowId::Level2, '2', level2::imgZor},
         {kLevel3, '6', level3::imgZor},
     };
     constexpr int kSteps = 100'000;

@@ -15,8 +15,8 @@ using S = WindowState;
 using States = std::vector<WindowState>; // Form1 .. Form7
 
 void startAndChoose(Play& p) {
-    p.click(W::Form3, "cmdStart");
-    p.click(W::Form4, "cmdEasy");
+    p.click(W::Title, "cmdStart");
+    p.click(W::Select, "cmdEasy");
 }
 } // namespace
 
@@ -31,53 +31,53 @@ TEST(Navigation, EachButtonRunsItsStepsFromTheWindowsItFinds) {
     const Case cases[] = {
         {"Start at program start",
          [](Play&) {},
-         W::Form3,
+         W::Title,
          "cmdStart",
          {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Closed, S::Closed}},
         {"Start closes Levels 1 and 2 but not Level 3",
          [](Play& p) {
-             for (WindowId level : {W::Form1, W::Form2, W::Form7}) p.game.open(level);
+             for (WindowId level : {W::Level1, W::Level2, W::Level3}) p.game.open(level);
          },
-         W::Form3,
+         W::Title,
          "cmdStart",
          {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Hidden, S::Shown}},
         {"Back to Title",
-         [](Play& p) { p.click(W::Form3, "cmdStart"); },
-         W::Form4,
+         [](Play& p) { p.click(W::Title, "cmdStart"); },
+         W::Select,
          "cmdBack",
          {S::Closed, S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Closed}},
         {"Level 1",
          startAndChoose,
-         W::Form4,
+         W::Select,
          "cmdLevel1",
          {S::Shown, S::Closed, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"Level 2",
          startAndChoose,
-         W::Form4,
+         W::Select,
          "cmdLevel2",
          {S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"Level 3",
          startAndChoose,
-         W::Form4,
+         W::Select,
          "cmdLevel3",
          {S::Closed, S::Closed, S::Hidden, S::Closed, S::Closed, S::Hidden, S::Shown}},
         {"EXIT TO TITLE closes every level window",
          [](Play& p) {
-             p.openLevel(W::Form1);
-             p.dieFromStart(W::Form1);
-             p.game.open(W::Form2);
-             p.game.open(W::Form7);
+             p.openLevel(W::Level1);
+             p.dieFromStart(W::Level1);
+             p.game.open(W::Level2);
+             p.game.open(W::Level3);
          },
-         W::Form5,
+         W::GameOver,
          "cmdExit",
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"EXIT TO TITLE with no level window open",
          [](Play& p) {
-             p.openLevel(W::Form7);
-             p.dieFromStart(W::Form7);
-             p.game.closeRequest(W::Form7);
+             p.openLevel(W::Level3);
+             p.dieFromStart(W::Level3);
+             p.game.closeRequest(W::Level3);
          },
-         W::Form5,
+         W::GameOver,
          "cmdExit",
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
     };
@@ -98,20 +98,20 @@ TEST(Navigation, ExitAndExitGameEndTheProgramAtOnceWhateverIsOpen) {
         const char* button;
     };
     const Case cases[] = {
-        {"Exit at program start", [](Play&) {}, W::Form3, "cmdExit"},
+        {"Exit at program start", [](Play&) {}, W::Title, "cmdExit"},
         {"Exit with a level running behind the title",
          [](Play& p) {
-             p.openLevel(W::Form7);
-             p.game.open(W::Form3);
+             p.openLevel(W::Level3);
+             p.game.open(W::Title);
          },
-         W::Form3, "cmdExit"},
+         W::Title, "cmdExit"},
         {"EXIT GAME while the level is dying",
          [](Play& p) {
-             p.openLevel(W::Form2);
-             p.dieFromStart(W::Form2);
-             p.game.open(W::Form7);
+             p.openLevel(W::Level2);
+             p.dieFromStart(W::Level2);
+             p.game.open(W::Level3);
          },
-         W::Form5, "cmdExit2"},
+         W::GameOver, "cmdExit2"},
     };
     for (const Case& c : cases) {
         Play play;
@@ -125,50 +125,50 @@ TEST(Navigation, ExitAndExitGameEndTheProgramAtOnceWhateverIsOpen) {
 
 TEST(Navigation, NoEventReachesTheGameAfterItEnded) {
     Play play;
-    play.openLevel(W::Form1);
-    play.dieFromStart(W::Form1);
-    play.click(W::Form5, "cmdExit2");
+    play.openLevel(W::Level1);
+    play.dieFromStart(W::Level1);
+    play.click(W::GameOver, "cmdExit2");
     ASSERT_TRUE(play.game.ended());
     play.game.takeChanges();
 
-    play.click(W::Form5, "cmdRetry");
-    play.click(W::Form3, "cmdStart");
-    play.type(W::Form1, "2");
-    play.game.type(W::Form3, 13);
-    play.game.closeRequest(W::Form3);
-    play.game.closeRequest(W::Form5);
-    play.game.setFocus(W::Form5, "cmdRetry");
+    play.click(W::GameOver, "cmdRetry");
+    play.click(W::Title, "cmdStart");
+    play.type(W::Level1, "2");
+    play.game.type(W::Title, 13);
+    play.game.closeRequest(W::Title);
+    play.game.closeRequest(W::GameOver);
+    play.game.setFocus(W::GameOver, "cmdRetry");
     play.advance(10000);
     play.game.resumeAfterStall(play.game.now() + 10000);
-    play.game.open(W::Form3);
+    play.game.open(W::Title);
     EXPECT_EQ(play.states(), States(kWindowCount, S::Closed));
     EXPECT_EQ(play.game.takeChanges(), 0u);
 }
 
 TEST(SelectWindow, BackToTitleKeepsItAsLeftAndALevelButtonMakesItFreshAgain) {
     Play play;
-    play.click(W::Form3, "cmdStart");
-    play.click(W::Form4, "cmdModerate");
-    play.click(W::Form4, "cmdBack");
-    play.click(W::Form3, "cmdStart");
-    ASSERT_EQ(play.state(W::Form4), WindowState::Shown);
+    play.click(W::Title, "cmdStart");
+    play.click(W::Select, "cmdModerate");
+    play.click(W::Select, "cmdBack");
+    play.click(W::Title, "cmdStart");
+    ASSERT_EQ(play.state(W::Select), WindowState::Shown);
     for (const char* shown : {"cmdLevel1", "cmdLevel2", "cmdLevel3", "Label1"})
-        EXPECT_TRUE(play.controlVisible(W::Form4, shown)) << shown;
-    EXPECT_EQ(play.control(W::Form4, "txt1"), "Moderate!");
+        EXPECT_TRUE(play.controlVisible(W::Select, shown)) << shown;
+    EXPECT_EQ(play.control(W::Select, "txt1"), "Moderate!");
 
-    play.click(W::Form4, "cmdLevel1");
-    play.dieFromStart(W::Form1);
-    play.click(W::Form5, "cmdExit");
-    play.click(W::Form3, "cmdStart");
-    ASSERT_EQ(play.state(W::Form4), WindowState::Shown);
+    play.click(W::Select, "cmdLevel1");
+    play.dieFromStart(W::Level1);
+    play.click(W::GameOver, "cmdExit");
+    play.click(W::Title, "cmdStart");
+    ASSERT_EQ(play.state(W::Select), WindowState::Shown);
     for (const char* hidden : {"cmdLevel1", "cmdLevel2", "cmdLevel3", "Label1"})
-        EXPECT_FALSE(play.controlVisible(W::Form4, hidden)) << hidden;
-    EXPECT_EQ(play.control(W::Form4, "txt1"), "");
-    EXPECT_EQ(play.game.caption(W::Form6), "moderate") << "the word chosen before stays";
+        EXPECT_FALSE(play.controlVisible(W::Select, hidden)) << hidden;
+    EXPECT_EQ(play.control(W::Select, "txt1"), "");
+    EXPECT_EQ(play.game.caption(W::Settings), "moderate") << "the word chosen before stays";
 
-    for (const char* level : {"cmdLevel1", "cmdLevel2", "cmdLevel3"}) play.click(W::Form4, level);
-    EXPECT_EQ(play.state(W::Form4), WindowState::Shown) << "a difficulty must be chosen again";
-    for (WindowId level : {W::Form1, W::Form2, W::Form7})
+    for (const char* level : {"cmdLevel1", "cmdLevel2", "cmdLevel3"}) play.click(W::Select, level);
+    EXPECT_EQ(play.state(W::Select), WindowState::Shown) << "a difficulty must be chosen again";
+    for (WindowId level : {W::Level1, W::Level2, W::Level3})
         EXPECT_EQ(play.state(level), WindowState::Closed);
 }
 
@@ -184,28 +184,28 @@ TEST(DifficultyChoice, EachButtonWritesItsWordShowsTheLevelColumnAndEchoes) {
                           {"cmdInsane", "insane", "insane!"}};
     for (const Case& c : cases) {
         Play play;
-        play.click(W::Form3, "cmdStart");
-        ASSERT_EQ(play.state(W::Form6), WindowState::Closed);
-        play.click(W::Form4, c.button);
-        EXPECT_EQ(play.state(W::Form6), WindowState::Hidden) << c.button;
-        EXPECT_EQ(play.game.caption(W::Form6), c.word) << c.button;
-        EXPECT_EQ(play.control(W::Form4, "txt1"), c.echo) << c.button;
+        play.click(W::Title, "cmdStart");
+        ASSERT_EQ(play.state(W::Settings), WindowState::Closed);
+        play.click(W::Select, c.button);
+        EXPECT_EQ(play.state(W::Settings), WindowState::Hidden) << c.button;
+        EXPECT_EQ(play.game.caption(W::Settings), c.word) << c.button;
+        EXPECT_EQ(play.control(W::Select, "txt1"), c.echo) << c.button;
         for (const char* shown : {"cmdLevel1", "cmdLevel2", "cmdLevel3", "Label1"})
-            EXPECT_TRUE(play.controlVisible(W::Form4, shown)) << c.button << " " << shown;
+            EXPECT_TRUE(play.controlVisible(W::Select, shown)) << c.button << " " << shown;
     }
 }
 
 TEST(DifficultyChoice, ALaterChoiceOverwritesTheWordBeforeTheLevelReadsIt) {
     using namespace level1;
     Play play;
-    play.click(W::Form3, "cmdStart");
-    play.click(W::Form4, "cmdHard");
-    play.click(W::Form4, "cmdEasy");
-    EXPECT_EQ(play.control(W::Form4, "txt1"), "Easy!");
-    play.click(W::Form4, "cmdLevel1");
-    EXPECT_EQ(play.game.caption(W::Form6), "easy");
-    EXPECT_EQ(play.game.timerInterval(W::Form1, Googa2Tmr), 250);
-    EXPECT_EQ(play.game.timerInterval(W::Form1, GoogaTmr), 250);
+    play.click(W::Title, "cmdStart");
+    play.click(W::Select, "cmdHard");
+    play.click(W::Select, "cmdEasy");
+    EXPECT_EQ(play.control(W::Select, "txt1"), "Easy!");
+    play.click(W::Select, "cmdLevel1");
+    EXPECT_EQ(play.game.caption(W::Settings), "easy");
+    EXPECT_EQ(play.game.timerInterval(W::Level1, Googa2Tmr), 250);
+    EXPECT_EQ(play.game.timerInterval(W::Level1, GoogaTmr), 250);
 }
 
 } // namespace zorvik::test

@@ -73,11 +73,11 @@ TEST(RandomSource, DrawsLieInTheUnitIntervalAndEveryRunStartsTheSameSequence) {
 TEST(RandomSource, TheFirstDeathOfEveryRunFlashesTheSameColours) {
     const auto firstDeath = [] {
         Play play;
-        play.openLevel(WindowId::Form1);
-        play.dieFromStart(WindowId::Form1);
+        play.openLevel(WindowId::Level1);
+        play.dieFromStart(WindowId::Level1);
         std::vector<Color> fills;
         for (int i = 0; i < level1::kBarriers; ++i)
-            fills.push_back(play.piece(WindowId::Form1, level1::Barrier0 + i).fill);
+            fills.push_back(play.piece(WindowId::Level1, level1::Barrier0 + i).fill);
         return fills;
     };
     const std::vector<Color> run1 = firstDeath(), run2 = firstDeath();

@@ -38,10 +38,10 @@ struct Play {
 
     // Title, Start, a difficulty, then the level's button on the select window.
     void openLevel(WindowId level, std::string_view difficultyButton = "cmdEasy") {
-        click(WindowId::Form3, "cmdStart");
-        click(WindowId::Form4, difficultyButton);
-        click(WindowId::Form4, level == WindowId::Form1   ? "cmdLevel1"
-                               : level == WindowId::Form2 ? "cmdLevel2"
+        click(WindowId::Title, "cmdStart");
+        click(WindowId::Select, difficultyButton);
+        click(WindowId::Select, level == WindowId::Level1   ? "cmdLevel1"
+                               : level == WindowId::Level2 ? "cmdLevel2"
                                                           : "cmdLevel3");
     }
 
@@ -65,7 +65,7 @@ struct Play {
         place(level, hero, 0, 1000);
         type(level, "8");
         advance(100);
-        click(WindowId::Form5, "cmdRetry");
+        click(WindowId::GameOver, "cmdRetry");
     }
 
     const Window& window(WindowId w) const { return game.window(w); }

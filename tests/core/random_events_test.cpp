@@ -85,55 +85,55 @@ struct Fault {
 };
 
 void intoLevel1(Play& p) {
-    p.openLevel(WindowId::Form1, "cmdHard");
+    p.openLevel(WindowId::Level1, "cmdHard");
 }
 void intoLevel3(Play& p) {
-    p.openLevel(WindowId::Form7, "cmdHard");
+    p.openLevel(WindowId::Level3, "cmdHard");
     p.advance(500);
 }
 void gemTakenOnLevel1(Play& p) {
     intoLevel1(p);
-    p.type(WindowId::Form1, "2"); // imgGem lies below the start
+    p.type(WindowId::Level1, "2"); // imgGem lies below the start
 }
 void armedOnLevel1(Play& p) {
     intoLevel1(p);
-    p.type(WindowId::Form1, "8"); // the cell above the start holds a barrier
+    p.type(WindowId::Level1, "8"); // the cell above the start holds a barrier
 }
 
 const Fault kFaults[] = {
-    {"a movement character moves the hero one cell, any other none", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Form1, level1::imgZor).left += 500; }},
-    {"counters move only with their timers' ticks", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.variable(WindowId::Form1, level1::GoogaTmrStep) = 5; }},
-    {"the door shows only once revealed", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Form1, level1::imgDoor).visible = true; }},
-    {"a piece once hidden stays hidden", WindowId::Form1, gemTakenOnLevel1,
-     [](Game& g) { g.piece(WindowId::Form1, level1::imgGem).visible = true; }},
-    {"nothing stops an armed death timer", WindowId::Form1, armedOnLevel1,
-     [](Game& g) { g.setTimerEnabled(WindowId::Form1, level1::dietmr, false); }},
-    {"a level takes input exactly while its hero is shown", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.disable(WindowId::Form1); }},
-    {"barriers flash palette colours", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Form1, level1::Barrier0).fill = Color::rgb(0, 0, 128); }},
-    {"a mover keeps the interval its window's load gave it", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.setTimerInterval(WindowId::Form1, level1::GoogaTmr, 100); }},
-    {"a Googa stands on its starting cell or on the waypoint", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Form1, level1::imgGooga).top += 500; }},
-    {"the difficulty word is one of the four", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.setCaption(WindowId::Form6, "Hard"); }},
-    {"the squad keeps its formation", WindowId::Form7, intoLevel3,
-     [](Game& g) { g.piece(WindowId::Form7, level3::Googa0 + 2).left += 500; }},
-    {"both sliding walls take the same steps", WindowId::Form7, intoLevel3,
-     [](Game& g) { g.piece(WindowId::Form7, level3::wall2).left -= 100; }},
-    {"a step counter stays in its range", WindowId::Form7, intoLevel3,
-     [](Game& g) { g.variable(WindowId::Form7, level3::SquadStep) = 10; }},
-    {"the title window is never closed", WindowId::Form1, intoLevel1,
-     [](Game& g) { g.close(WindowId::Form3); }},
-    {"every running timer belongs to an open window", WindowId::Form1, intoLevel1,
+    {"a movement character moves the hero one cell, any other none", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Level1, level1::imgZor).left += 500; }},
+    {"counters move only with their timers' ticks", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.variable(WindowId::Level1, level1::GoogaTmrStep) = 5; }},
+    {"the door shows only once revealed", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Level1, level1::imgDoor).visible = true; }},
+    {"a piece once hidden stays hidden", WindowId::Level1, gemTakenOnLevel1,
+     [](Game& g) { g.piece(WindowId::Level1, level1::imgGem).visible = true; }},
+    {"nothing stops an armed death timer", WindowId::Level1, armedOnLevel1,
+     [](Game& g) { g.setTimerEnabled(WindowId::Level1, level1::dietmr, false); }},
+    {"a level takes input exactly while its hero is shown", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.disable(WindowId::Level1); }},
+    {"barriers flash palette colours", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Level1, level1::Barrier0).fill = Color::rgb(0, 0, 128); }},
+    {"a mover keeps the interval its window's load gave it", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.setTimerInterval(WindowId::Level1, level1::GoogaTmr, 100); }},
+    {"a Googa stands on its starting cell or on the waypoint", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.piece(WindowId::Level1, level1::imgGooga).top += 500; }},
+    {"the difficulty word is one of the four", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.setCaption(WindowId::Settings, "Hard"); }},
+    {"the squad keeps its formation", WindowId::Level3, intoLevel3,
+     [](Game& g) { g.piece(WindowId::Level3, level3::Googa0 + 2).left += 500; }},
+    {"both sliding walls take the same steps", WindowId::Level3, intoLevel3,
+     [](Game& g) { g.piece(WindowId::Level3, level3::wall2).left -= 100; }},
+    {"a step counter stays in its range", WindowId::Level3, intoLevel3,
+     [](Game& g) { g.variable(WindowId::Level3, level3::SquadStep) = 10; }},
+    {"the title window is never closed", WindowId::Level1, intoLevel1,
+     [](Game& g) { g.close(WindowId::Title); }},
+    {"every running timer belongs to an open window", WindowId::Level1, intoLevel1,
      [](Game& g) { // Form1 closed behind the game's back: its live state gone, its timers not
          Game closed = g;
-         closed.close(WindowId::Form1);
-         g.window(WindowId::Form1) = closed.window(WindowId::Form1);
+         closed.close(WindowId::Level1);
+         g.window(WindowId::Level1) = closed.window(WindowId::Level1);
      }},
 };
 } // namespace

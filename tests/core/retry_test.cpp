@@ -21,12 +21,12 @@ struct Level {
     WindowState gameOverAfterRetry;
 };
 const Level kLevels[] = {
-    {W::Form1, level1::imgZor, level1::dietmr, level1::GoogaTmr, WindowState::Hidden},
-    {W::Form2, level2::imgZor, level2::dietmr, level2::GoogaTmr, WindowState::Hidden},
-    {W::Form7, level3::imgZor, level3::dietmr, level3::googatmr, WindowState::Closed},
+    {W::Level1, level1::imgZor, level1::dietmr, level1::GoogaTmr, WindowState::Hidden},
+    {W::Level2, level2::imgZor, level2::dietmr, level2::GoogaTmr, WindowState::Hidden},
+    {W::Level3, level3::imgZor, level3::dietmr, level3::googatmr, WindowState::Closed},
 };
 
-const std::vector<WindowId> kLevelWindows{W::Form1, W::Form2, W::Form7};
+const std::vector<WindowId> kLevelWindows{W::Level1, W::Level2, W::Level3};
 } // namespace
 
 TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
@@ -38,7 +38,7 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
         play.advance(700); // dying: barriers flash, the movers walk on
         const std::vector<std::int16_t> counters = play.window(l.window).variables();
 
-        play.click(W::Form5, "cmdRetry");
+        play.click(W::GameOver, "cmdRetry");
 
         const Window& level = play.window(l.window);
         ASSERT_EQ(level.state(), WindowState::Shown) << name;
@@ -53,9 +53,9 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
             EXPECT_EQ(play.state(other), WindowState::Closed) << name << " only";
         }
 
-        EXPECT_EQ(play.state(W::Form5), l.gameOverAfterRetry) << name;
+        EXPECT_EQ(play.state(W::GameOver), l.gameOverAfterRetry) << name;
         if (l.gameOverAfterRetry == WindowState::Hidden) {
-            EXPECT_EQ(play.game.background(W::Form5), screens::gameOver().background) << name;
+            EXPECT_EQ(play.game.background(W::GameOver), screens::gameOver().background) << name;
         }
 
         // The old death timer went with the old live state: nothing dies again.
@@ -67,25 +67,25 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
 
 TEST(RetryRouting, RetryingLevel2BesideARunningLevel3LeavesLevel3Alone) {
     Play play;
-    play.openLevel(W::Form2);
-    play.dieFromStart(W::Form2);
+    play.openLevel(W::Level2);
+    play.dieFromStart(W::Level2);
     // What the Level 2 exit does while the game-over window stays on screen.
-    play.game.close(W::Form2);
-    play.game.open(W::Form7);
-    play.type(W::Form7, "6");
-    const Piece movedHero = play.piece(W::Form7, level3::imgZor);
+    play.game.close(W::Level2);
+    play.game.open(W::Level3);
+    play.type(W::Level3, "6");
+    const Piece movedHero = play.piece(W::Level3, level3::imgZor);
 
-    play.click(W::Form5, "cmdRetry");
+    play.click(W::GameOver, "cmdRetry");
 
-    EXPECT_EQ(play.state(W::Form2), WindowState::Shown);
-    EXPECT_EQ(play.state(W::Form7), WindowState::Shown);
-    EXPECT_EQ(play.piece(W::Form7, level3::imgZor), movedHero) << "not re-created";
-    EXPECT_EQ(play.state(W::Form5), WindowState::Hidden);
-    const std::vector<std::int16_t> level2Before = play.window(W::Form2).variables();
-    const std::vector<std::int16_t> level3Before = play.window(W::Form7).variables();
+    EXPECT_EQ(play.state(W::Level2), WindowState::Shown);
+    EXPECT_EQ(play.state(W::Level3), WindowState::Shown);
+    EXPECT_EQ(play.piece(W::Level3, level3::imgZor), movedHero) << "not re-created";
+    EXPECT_EQ(play.state(W::GameOver), WindowState::Hidden);
+    const std::vector<std::int16_t> level2Before = play.window(W::Level2).variables();
+    const std::vector<std::int16_t> level3Before = play.window(W::Level3).variables();
     play.advance(250);
-    EXPECT_NE(play.window(W::Form2).variables(), level2Before) << "Level 2 runs";
-    EXPECT_NE(play.window(W::Form7).variables(), level3Before) << "Level 3 runs";
+    EXPECT_NE(play.window(W::Level2).variables(), level2Before) << "Level 2 runs";
+    EXPECT_NE(play.window(W::Level3).variables(), level3Before) << "Level 3 runs";
 }
 
 } // namespace zorvik::test

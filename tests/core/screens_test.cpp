@@ -76,11 +76,11 @@ TEST(ScreenDesigns, WindowsHaveTheirCaptionsSizesColoursAndFrames) {
         bool closeBox, icon;
     };
     const Case cases[] = {
-        {screens::title(), W::Form3, "Zorvik", 7500, 2610, Color{0x0080C0FF}, false, true},
-        {screens::select(), W::Form4, "Zorvik", 9165, 3450, Color{0x00C0FFC0}, false, true},
-        {screens::gameOver(), W::Form5, "Zorvik", 4680, 3195, system_color::buttonFace, true,
+        {screens::title(), W::Title, "Zorvik", 7500, 2610, Color{0x0080C0FF}, false, true},
+        {screens::select(), W::Select, "Zorvik", 9165, 3450, Color{0x00C0FFC0}, false, true},
+        {screens::gameOver(), W::GameOver, "Zorvik", 4680, 3195, system_color::buttonFace, true,
          false},
-        {screens::settingsHolder(), W::Form6, "", 4680, 480, system_color::buttonFace, true, false},
+        {screens::settingsHolder(), W::Settings, "", 4680, 480, system_color::buttonFace, true, false},
     };
     for (const Case& c : cases) {
         const std::string name(windowName(c.id));
@@ -412,15 +412,15 @@ TEST(ScreenTexts, HelpAndLegendReproduceEveryBlankAndLineBreak) {
 
 TEST(ScreenState, AFreshSelectWindowShowsNoLevelColumn) {
     Play play;
-    play.click(W::Form3, "cmdStart");
+    play.click(W::Title, "cmdStart");
     std::vector<std::string> shown;
     for (const ControlDesign& c : screens::select().controls)
-        if (play.controlVisible(W::Form4, c.name)) shown.emplace_back(c.name);
+        if (play.controlVisible(W::Select, c.name)) shown.emplace_back(c.name);
     EXPECT_EQ(shown, (std::vector<std::string>{"Text1", "cmdBack", "Text2", "Label2", "cmdEasy",
                                                "cmdModerate", "cmdHard", "cmdInsane", "txt1"}));
-    EXPECT_EQ(play.control(W::Form4, "txt1"), "");
-    EXPECT_EQ(play.control(W::Form4, "Text1"), screens::kHelpText);
-    EXPECT_EQ(play.window(W::Form4).live().pieces, screens::select().pieces);
+    EXPECT_EQ(play.control(W::Select, "txt1"), "");
+    EXPECT_EQ(play.control(W::Select, "Text1"), screens::kHelpText);
+    EXPECT_EQ(play.window(W::Select).live().pieces, screens::select().pieces);
 }
 
 } // namespace zorvik::test

@@ -72,28 +72,28 @@ TEST(Squad, EachTickPlacesTheWholeFormation) {
     const auto leader = leaderCells();
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
-        play.openLevel(WindowId::Form7);
+        play.openLevel(WindowId::Level3);
         for (int tick = 1; tick <= 20; ++tick) {
             play.advance(250);
             const int step = (tick - 1) % 10 + 1;
             for (int g = 0; g < 5; ++g) {
-                const Piece& p = play.piece(WindowId::Form7, Googa0 + g);
+                const Piece& p = play.piece(WindowId::Level3, Googa0 + g);
                 ASSERT_EQ((Cell{p.left, p.top}), ruleCell(g, leader[std::size_t(step - 1)]))
                     << "tick " << tick << ", " << p.name;
             }
-            ASSERT_EQ(play.variable(WindowId::Form7, SquadStep), step % 10) << "tick " << tick;
+            ASSERT_EQ(play.variable(WindowId::Level3, SquadStep), step % 10) << "tick " << tick;
         }
     }
 }
 
 TEST(Squad, FirstTickOfARun) {
     Play play;
-    play.openLevel(WindowId::Form7);
+    play.openLevel(WindowId::Level3);
     play.advance(250);
     const std::array<Cell, 5> step1{
         {{1500, 500}, {2000, 1500}, {1500, 2500}, {2000, 3500}, {1500, 4500}}};
     for (int g = 0; g < 5; ++g) {
-        const Piece& p = play.piece(WindowId::Form7, Googa0 + g);
+        const Piece& p = play.piece(WindowId::Level3, Googa0 + g);
         EXPECT_EQ((Cell{p.left, p.top}), step1[std::size_t(g)]) << p.name;
     }
 }
@@ -102,13 +102,13 @@ TEST(Squad, FirstTickOfARun) {
 // puts it straight on the cells of step 4.
 TEST(Squad, JumpsAfterReopeningAtCounterThree) {
     Play play;
-    play.openLevel(WindowId::Form7);
+    play.openLevel(WindowId::Level3);
     play.advance(3 * 250);
-    play.dieAndRetry(WindowId::Form7, imgZor);
-    ASSERT_EQ(play.state(WindowId::Form7), WindowState::Shown);
-    ASSERT_EQ(play.variable(WindowId::Form7, SquadStep), 3);
+    play.dieAndRetry(WindowId::Level3, imgZor);
+    ASSERT_EQ(play.state(WindowId::Level3), WindowState::Shown);
+    ASSERT_EQ(play.variable(WindowId::Level3, SquadStep), 3);
     for (int g = 0; g < 5; ++g) {
-        const Piece& now = play.piece(WindowId::Form7, Googa0 + g);
+        const Piece& now = play.piece(WindowId::Level3, Googa0 + g);
         const Piece& start = level3::design().pieces[std::size_t(Googa0 + g)];
         EXPECT_EQ((Cell{now.left, now.top}), (Cell{start.left, start.top})) << now.name;
     }
@@ -116,10 +116,10 @@ TEST(Squad, JumpsAfterReopeningAtCounterThree) {
     const std::array<Cell, 5> step4{
         {{2500, 1000}, {1000, 2000}, {2500, 3000}, {1000, 4000}, {2500, 5000}}};
     for (int g = 0; g < 5; ++g) {
-        const Piece& p = play.piece(WindowId::Form7, Googa0 + g);
+        const Piece& p = play.piece(WindowId::Level3, Googa0 + g);
         EXPECT_EQ((Cell{p.left, p.top}), step4[std::size_t(g)]) << p.name;
     }
-    EXPECT_EQ(play.variable(WindowId::Form7, SquadStep), 4);
+    EXPECT_EQ(play.variable(WindowId::Level3, SquadStep), 4);
 }
 
 } // namespace zorvik::test

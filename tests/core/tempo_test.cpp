@@ -27,19 +27,19 @@ struct LevelMovers {
 
 const std::vector<LevelMovers>& levels() {
     static const std::vector<LevelMovers> all{
-        {WindowId::Form1,
+        {WindowId::Level1,
          level1::dietmr,
          {{"Googa2Tmr", level1::Googa2Tmr, level1::Googa2TmrStep},
           {"GoogaTmr", level1::GoogaTmr, level1::GoogaTmrStep}},
          {},
          100},
-        {WindowId::Form2,
+        {WindowId::Level2,
          level2::dietmr,
          {{"GppgaTmr2", level2::GppgaTmr2, level2::GppgaTmr2Step},
           {"GoogaTmr", level2::GoogaTmr, level2::GoogaTmrStep}},
          {{"Googa4tmr", level2::Googa4tmr, level2::Googa4tmrStep}},
          150},
-        {WindowId::Form7,
+        {WindowId::Level3,
          level3::dietmr,
          {{"googatmr", level3::googatmr, level3::SquadStep},
           {"googatmr2", level3::googatmr2, level3::WalkerStep},
@@ -65,8 +65,8 @@ const WordRow kWords[] = {
 };
 
 std::optional<int> chosen(const WordRow& row, WindowId level) {
-    return level == WindowId::Form1   ? row.level1
-           : level == WindowId::Form2 ? row.level2
+    return level == WindowId::Level1   ? row.level1
+           : level == WindowId::Level2 ? row.level2
                                       : row.level3;
 }
 } // namespace
@@ -79,7 +79,7 @@ TEST(Tempo, EveryWordOnEveryLevel) {
             const std::string label = std::string(windowName(l.level)) + " with \"" +
                                       std::string(row.word.value_or("(never written)")) + "\"";
             Play play;
-            if (row.word) play.game.setCaption(WindowId::Form6, *row.word);
+            if (row.word) play.game.setCaption(WindowId::Settings, *row.word);
             play.game.open(l.level);
 
             std::vector<std::pair<Mover, int>> expected;
@@ -109,19 +109,19 @@ TEST(Tempo, EveryWordOnEveryLevel) {
 // that stands at that moment.
 TEST(Tempo, EachOpeningReadsTheCurrentWord) {
     Play play;
-    play.openLevel(WindowId::Form7, "cmdInsane");
-    EXPECT_EQ(play.game.timerInterval(WindowId::Form7, level3::googatmr), 100);
+    play.openLevel(WindowId::Level3, "cmdInsane");
+    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::googatmr), 100);
 
-    play.game.close(WindowId::Form7);
-    play.game.setCaption(WindowId::Form6, "moderate");
-    play.game.open(WindowId::Form7);
+    play.game.close(WindowId::Level3);
+    play.game.setCaption(WindowId::Settings, "moderate");
+    play.game.open(WindowId::Level3);
     for (int t : {level3::googatmr, level3::googatmr2, level3::walltmr})
-        EXPECT_EQ(play.game.timerInterval(WindowId::Form7, t), 200);
+        EXPECT_EQ(play.game.timerInterval(WindowId::Level3, t), 200);
 
-    play.game.close(WindowId::Form7);
-    play.game.setCaption(WindowId::Form6, "Moderate");
-    play.game.open(WindowId::Form7);
-    EXPECT_EQ(play.game.timerInterval(WindowId::Form7, level3::googatmr), 250);
+    play.game.close(WindowId::Level3);
+    play.game.setCaption(WindowId::Settings, "Moderate");
+    play.game.open(WindowId::Level3);
+    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::googatmr), 250);
 }
 
 } // namespace zorvik::test

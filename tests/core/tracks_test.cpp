@@ -110,28 +110,28 @@ std::vector<TrackCase> trackCases() {
     };
     return {
         {"Level 1 imgGooga2",
-         WindowId::Form1,
+         WindowId::Level1,
          level1::imgGooga2,
          level1::Googa2TmrStep,
          0,
          tracks::level1Googa2,
          {5000, 1000},
          l1g2},
-        {"Level 1 imgGooga", WindowId::Form1, level1::imgGooga, level1::GoogaTmrStep, 0,
+        {"Level 1 imgGooga", WindowId::Level1, level1::imgGooga, level1::GoogaTmrStep, 0,
          tracks::level1Googa, c14.at(0).front(), rest(c14.at(0))},
-        {"Level 2 imgGooga4", WindowId::Form2, level2::imgGooga4, level2::Googa4tmrStep, 0,
+        {"Level 2 imgGooga4", WindowId::Level2, level2::imgGooga4, level2::Googa4tmrStep, 0,
          tracks::level2Googa4, c14.at(1).front(), rest(c14.at(1))},
-        {"Level 2 imgGooga", WindowId::Form2, level2::imgGooga, level2::GoogaTmrStep, 0,
+        {"Level 2 imgGooga", WindowId::Level2, level2::imgGooga, level2::GoogaTmrStep, 0,
          tracks::level2Googa, c14.at(2).front(), rest(c14.at(2))},
-        {"Level 2 imgGooga2", WindowId::Form2, level2::imgGooga2, level2::GoogaTmrStep, 0,
+        {"Level 2 imgGooga2", WindowId::Level2, level2::imgGooga2, level2::GoogaTmrStep, 0,
          tracks::level2Googa2, c14.at(3).front(), rest(c14.at(3))},
-        {"Level 2 imgGooga3", WindowId::Form2, level2::imgGooga3, level2::GppgaTmr2Step, 2,
+        {"Level 2 imgGooga3", WindowId::Level2, level2::imgGooga3, level2::GppgaTmr2Step, 2,
          tracks::level2Googa3, c14.at(4).front(), rest(c14.at(4))},
     };
 }
 
 const Piece& designPiece(WindowId level, int piece) {
-    const WindowDesign& d = level == WindowId::Form1 ? level1::design() : level2::design();
+    const WindowDesign& d = level == WindowId::Level1 ? level1::design() : level2::design();
     return d.pieces[std::size_t(piece)];
 }
 
@@ -175,7 +175,7 @@ TEST(PatrolTracks, EveryStepIsOneCell) {
 // Two whole laps (and the lead-in of imgGooga3) on the live board: after each tick every Googa
 // stands on the waypoint its counter names, and the gems its track crosses stay where they are.
 TEST(PatrolTracks, GoogasWalkTheirTracksTickByTick) {
-    for (WindowId level : {WindowId::Form1, WindowId::Form2}) {
+    for (WindowId level : {WindowId::Level1, WindowId::Level2}) {
         Play play;
         play.openLevel(level, "cmdHard"); // every patrol timer of both levels at 150 ms
         for (int tick = 1; tick <= 48; ++tick) {
@@ -209,45 +209,45 @@ TEST(PatrolTracks, NamedCheckpointsOfTheCycles) {
     };
     using namespace level1;
     const Row rows[] = {
-        {"Googa2Tmr first tick", WindowId::Form1, imgGooga2, Googa2TmrStep, 1, {4500, 1000}, 1},
-        {"Googa2Tmr back home", WindowId::Form1, imgGooga2, Googa2TmrStep, 24, {5000, 1000}, 0},
+        {"Googa2Tmr first tick", WindowId::Level1, imgGooga2, Googa2TmrStep, 1, {4500, 1000}, 1},
+        {"Googa2Tmr back home", WindowId::Level1, imgGooga2, Googa2TmrStep, 24, {5000, 1000}, 0},
         {"GoogaTmr of Level 2 first tick",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgGooga,
          level2::GoogaTmrStep,
          1,
          {500, 3500},
          1},
         {"imgGooga2 stays put on its first tick",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgGooga2,
          level2::GoogaTmrStep,
          1,
          {1500, 1500},
          1},
         {"GppgaTmr2 tick 1",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgGooga3,
          level2::GppgaTmr2Step,
          1,
          {6000, 3000},
          1},
         {"GppgaTmr2 tick 2",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgGooga3,
          level2::GppgaTmr2Step,
          2,
          {5500, 3000},
          2},
         {"GppgaTmr2 tick 14",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgGooga3,
          level2::GppgaTmr2Step,
          14,
          {5500, 3000},
          2},
         {"GppgaTmr2 tick 15",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgGooga3,
          level2::GppgaTmr2Step,
          15,
@@ -278,13 +278,13 @@ TEST(PatrolCounters, SurviveReopeningAndTheFirstTickJumps) {
     using namespace level1;
     const Row rows[] = {
         {"Level 1 after 7 ticks",
-         WindowId::Form1,
+         WindowId::Level1,
          imgZor,
          7,
          {{Googa2TmrStep, 7}, {GoogaTmrStep, 7}},
          {{imgGooga, {1500, 2500}}, {imgGooga2, {3500, 2500}}}},
         {"Level 2 after 14 ticks",
-         WindowId::Form2,
+         WindowId::Level2,
          level2::imgZor,
          14,
          {{level2::Googa4tmrStep, 0}, {level2::GoogaTmrStep, 0}, {level2::GppgaTmr2Step, 2}},
@@ -322,15 +322,15 @@ TEST(PatrolCounters, SurviveReopeningAndTheFirstTickJumps) {
 TEST(PatrolCounters, StartAtZeroInEveryRun) {
     {
         Play earlier;
-        earlier.openLevel(WindowId::Form1, "cmdHard");
+        earlier.openLevel(WindowId::Level1, "cmdHard");
         earlier.advance(150 * 5);
-        ASSERT_EQ(earlier.variable(WindowId::Form1, level1::GoogaTmrStep), 5);
+        ASSERT_EQ(earlier.variable(WindowId::Level1, level1::GoogaTmrStep), 5);
     }
     Play play;
     for (int v : {level1::Googa2TmrStep, level1::GoogaTmrStep})
-        EXPECT_EQ(play.variable(WindowId::Form1, v), 0);
+        EXPECT_EQ(play.variable(WindowId::Level1, v), 0);
     for (int v : {level2::Googa4tmrStep, level2::GoogaTmrStep, level2::GppgaTmr2Step})
-        EXPECT_EQ(play.variable(WindowId::Form2, v), 0);
+        EXPECT_EQ(play.variable(WindowId::Level2, v), 0);
 }
 
 } // namespace zorvik::test

@@ -9,7 +9,7 @@ namespace zorvik::test {
 
 namespace {
 using namespace level3;
-constexpr WindowId kL3 = WindowId::Form7;
+constexpr WindowId kL3 = WindowId::Level3;
 
 float wallLeft(const Play& play) {
     return play.piece(kL3, wall).left;

@@ -13,10 +13,10 @@ namespace {
 void takeLevel1Gems(Play& play) {
     for (int gem :
          {level1::imgGem, level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5}) {
-        const Piece& g = play.piece(WindowId::Form1, gem);
-        play.place(WindowId::Form1, level1::imgZor, g.left, g.top);
-        play.type(WindowId::Form1, "5");
-        ASSERT_FALSE(play.piece(WindowId::Form1, gem).visible) << g.name;
+        const Piece& g = play.piece(WindowId::Level1, gem);
+        play.place(WindowId::Level1, level1::imgZor, g.left, g.top);
+        play.type(WindowId::Level1, "5");
+        ASSERT_FALSE(play.piece(WindowId::Level1, gem).visible) << g.name;
     }
 }
 
@@ -39,41 +39,41 @@ TEST(WholeGame, FromTitleThroughTheThreeLevelsBackToTitle) {
                 (deathFirst ? ", death first" : ", exit first");
             const int wait = deathFirst ? 0 : 200; // from a tick to the step onto the door
             Play play(order);
-            play.openLevel(WindowId::Form1);
-            ASSERT_EQ(play.state(WindowId::Form3), WindowState::Hidden) << what;
+            play.openLevel(WindowId::Level1);
+            ASSERT_EQ(play.state(WindowId::Title), WindowState::Hidden) << what;
 
             takeLevel1Gems(play);
             play.advance(250); // the next patrol tick shows the door
-            ASSERT_TRUE(play.piece(WindowId::Form1, level1::imgDoor).visible) << what;
+            ASSERT_TRUE(play.piece(WindowId::Level1, level1::imgDoor).visible) << what;
             play.advance(wait);
-            stepOntoDoor(play, WindowId::Form1, level1::imgZor, 500, 3500);
+            stepOntoDoor(play, WindowId::Level1, level1::imgZor, 500, 3500);
             play.advance(250 - wait);
-            ASSERT_EQ(play.state(WindowId::Form1), WindowState::Closed) << what;
-            ASSERT_EQ(play.state(WindowId::Form2), WindowState::Shown) << what;
-            EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed) << what;
+            ASSERT_EQ(play.state(WindowId::Level1), WindowState::Closed) << what;
+            ASSERT_EQ(play.state(WindowId::Level2), WindowState::Shown) << what;
+            EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed) << what;
 
             play.advance(wait);
-            stepOntoDoor(play, WindowId::Form2, level2::imgZor, 3500, 2500);
+            stepOntoDoor(play, WindowId::Level2, level2::imgZor, 3500, 2500);
             play.advance(250 - wait);
-            ASSERT_EQ(play.state(WindowId::Form2), WindowState::Closed) << what;
-            ASSERT_EQ(play.state(WindowId::Form7), WindowState::Shown) << what;
-            EXPECT_EQ(play.state(WindowId::Form5),
+            ASSERT_EQ(play.state(WindowId::Level2), WindowState::Closed) << what;
+            ASSERT_EQ(play.state(WindowId::Level3), WindowState::Shown) << what;
+            EXPECT_EQ(play.state(WindowId::GameOver),
                       deathFirst ? WindowState::Shown : WindowState::Closed)
                 << what;
 
             play.advance(wait);
-            stepOntoDoor(play, WindowId::Form7, level3::imgZor, 500, 5500);
+            stepOntoDoor(play, WindowId::Level3, level3::imgZor, 500, 5500);
             play.advance(250 - wait);
-            EXPECT_EQ(play.state(WindowId::Form7), WindowState::Closed) << what;
-            EXPECT_EQ(play.state(WindowId::Form3), WindowState::Shown) << what;
-            EXPECT_EQ(play.state(WindowId::Form1), WindowState::Closed) << what;
-            EXPECT_EQ(play.state(WindowId::Form2), WindowState::Closed) << what;
-            EXPECT_EQ(play.state(WindowId::Form4), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Level3), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Title), WindowState::Shown) << what;
+            EXPECT_EQ(play.state(WindowId::Level1), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed) << what;
+            EXPECT_EQ(play.state(WindowId::Select), WindowState::Closed) << what;
             if (deathFirst) {
-                EXPECT_EQ(play.state(WindowId::Form5), WindowState::Shown) << what;
-                EXPECT_EQ(play.game.background(WindowId::Form5), Color::rgb(128, 128, 128)) << what;
+                EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown) << what;
+                EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 128)) << what;
             } else {
-                EXPECT_EQ(play.state(WindowId::Form5), WindowState::Closed) << what;
+                EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed) << what;
             }
             EXPECT_FALSE(play.game.nextDue().has_value()) << what << ": no level left running";
         }

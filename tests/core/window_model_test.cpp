@@ -24,8 +24,8 @@ std::vector<std::string>& handlerLog() {
 // Closes the handler's own window while holding a reference into its pieces, then goes on using
 // that reference: the live state must outlive the handler.
 void closeOwnWindowAndRunOn(Game& game) {
-    Piece& piece = game.piece(W::Form1, 0);
-    game.close(W::Form1);
+    Piece& piece = game.piece(W::Level1, 0);
+    game.close(W::Level1);
     piece.left += 500;
     handlerLog().push_back("closer ran on, left " + std::to_string(int(piece.left)));
 }
@@ -40,7 +40,7 @@ struct BareWindows {
 
     BareWindows() {
         for (WindowId id : kAllWindows) designs[std::size_t(index(id))].id = id;
-        WindowDesign& form1 = designs[std::size_t(index(W::Form1))];
+        WindowDesign& form1 = designs[std::size_t(index(W::Level1))];
         form1.pieces.resize(1);
         form1.controls.resize(1);
         form1.controls[0].name = "cmdClose";
@@ -61,72 +61,72 @@ struct BareWindows {
 TEST(WindowOperations, OpenHideCloseAndTheirEffectOnLiveStateAndTimers) {
     using namespace level1;
     Play play;
-    play.openLevel(W::Form1);
+    play.openLevel(W::Level1);
     Game& game = play.game;
-    ASSERT_EQ(play.state(W::Form1), WindowState::Shown);
-    EXPECT_EQ(game.timerInterval(W::Form1, GoogaTmr), 250); // the load handler ran
-    play.type(W::Form1, "2");
-    game.setTimerInterval(W::Form1, GoogaTmr, 77);
+    ASSERT_EQ(play.state(W::Level1), WindowState::Shown);
+    EXPECT_EQ(game.timerInterval(W::Level1, GoogaTmr), 250); // the load handler ran
+    play.type(W::Level1, "2");
+    game.setTimerInterval(W::Level1, GoogaTmr, 77);
 
-    game.hide(W::Form1);
-    EXPECT_EQ(play.state(W::Form1), WindowState::Hidden);
-    const std::int16_t stepBefore = play.variable(W::Form1, GoogaTmrStep);
+    game.hide(W::Level1);
+    EXPECT_EQ(play.state(W::Level1), WindowState::Hidden);
+    const std::int16_t stepBefore = play.variable(W::Level1, GoogaTmrStep);
     play.advance(77);
-    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), stepBefore + 1) << "hidden, still ticking";
+    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), stepBefore + 1) << "hidden, still ticking";
 
-    game.open(W::Form1); // already open: only shown, nothing re-created, no load handler
-    EXPECT_EQ(play.state(W::Form1), WindowState::Shown);
-    EXPECT_EQ(play.piece(W::Form1, imgZor).top, 1000.0f);
-    EXPECT_FALSE(play.piece(W::Form1, imgGem).visible);
-    EXPECT_EQ(game.timerInterval(W::Form1, GoogaTmr), 77);
+    game.open(W::Level1); // already open: only shown, nothing re-created, no load handler
+    EXPECT_EQ(play.state(W::Level1), WindowState::Shown);
+    EXPECT_EQ(play.piece(W::Level1, imgZor).top, 1000.0f);
+    EXPECT_FALSE(play.piece(W::Level1, imgGem).visible);
+    EXPECT_EQ(game.timerInterval(W::Level1, GoogaTmr), 77);
 
-    game.close(W::Form1);
-    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
-    EXPECT_FALSE(game.timerEnabled(W::Form1, GoogaTmr));
-    const std::int16_t stepAtClose = play.variable(W::Form1, GoogaTmrStep);
+    game.close(W::Level1);
+    EXPECT_EQ(play.state(W::Level1), WindowState::Closed);
+    EXPECT_FALSE(game.timerEnabled(W::Level1, GoogaTmr));
+    const std::int16_t stepAtClose = play.variable(W::Level1, GoogaTmrStep);
     play.advance(1000);
-    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), stepAtClose) << "closed, never ticks";
-    game.close(W::Form1); // closing a closed window is harmless
-    game.hide(W::Form1);
-    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), stepAtClose) << "closed, never ticks";
+    game.close(W::Level1); // closing a closed window is harmless
+    game.hide(W::Level1);
+    EXPECT_EQ(play.state(W::Level1), WindowState::Closed);
 
-    game.variable(W::Form1, Googa2TmrStep) = 9;
-    game.open(W::Form1); // from closed: everything from the design, then the load handler
-    EXPECT_EQ(game.window(W::Form1).live().pieces, design().pieces);
-    EXPECT_EQ(game.timerInterval(W::Form1, GoogaTmr), 250);
-    EXPECT_FALSE(game.timerEnabled(W::Form1, dietmr));
-    EXPECT_TRUE(game.window(W::Form1).live().enabled);
-    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), stepAtClose) << "counters outlive closing";
-    EXPECT_EQ(play.variable(W::Form1, Googa2TmrStep), 9);
+    game.variable(W::Level1, Googa2TmrStep) = 9;
+    game.open(W::Level1); // from closed: everything from the design, then the load handler
+    EXPECT_EQ(game.window(W::Level1).live().pieces, design().pieces);
+    EXPECT_EQ(game.timerInterval(W::Level1, GoogaTmr), 250);
+    EXPECT_FALSE(game.timerEnabled(W::Level1, dietmr));
+    EXPECT_TRUE(game.window(W::Level1).live().enabled);
+    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), stepAtClose) << "counters outlive closing";
+    EXPECT_EQ(play.variable(W::Level1, Googa2TmrStep), 9);
 }
 
 TEST(WindowOperations, ADisabledWindowTakesNoInputButItsTimersTick) {
     using namespace level1;
     Play play;
-    play.openLevel(W::Form1);
-    play.game.disable(W::Form1);
-    play.type(W::Form1, "2");
-    EXPECT_EQ(play.piece(W::Form1, imgZor).top, 500.0f);
+    play.openLevel(W::Level1);
+    play.game.disable(W::Level1);
+    play.type(W::Level1, "2");
+    EXPECT_EQ(play.piece(W::Level1, imgZor).top, 500.0f);
     play.advance(250);
-    EXPECT_EQ(play.variable(W::Form1, GoogaTmrStep), 1);
-    play.game.enable(W::Form1);
-    play.type(W::Form1, "2");
-    EXPECT_EQ(play.piece(W::Form1, imgZor).top, 1000.0f);
+    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), 1);
+    play.game.enable(W::Level1);
+    play.type(W::Level1, "2");
+    EXPECT_EQ(play.piece(W::Level1, imgZor).top, 1000.0f);
 }
 
 TEST(WindowOperations, NoClickOrKeyReachesADisabledOrHiddenWindow) {
     Play play;
-    play.game.disable(W::Form3);
-    play.click(W::Form3, "cmdStart");
-    play.game.type(W::Form3, kEnter);
-    EXPECT_EQ(play.state(W::Form4), WindowState::Closed);
-    play.game.enable(W::Form3);
-    play.click(W::Form3, "cmdStart");
-    ASSERT_EQ(play.state(W::Form3), WindowState::Hidden);
-    play.click(W::Form3, "cmdExit");
-    play.game.type(W::Form3, kSpace);
+    play.game.disable(W::Title);
+    play.click(W::Title, "cmdStart");
+    play.game.type(W::Title, kEnter);
+    EXPECT_EQ(play.state(W::Select), WindowState::Closed);
+    play.game.enable(W::Title);
+    play.click(W::Title, "cmdStart");
+    ASSERT_EQ(play.state(W::Title), WindowState::Hidden);
+    play.click(W::Title, "cmdExit");
+    play.game.type(W::Title, kSpace);
     EXPECT_FALSE(play.game.ended());
-    EXPECT_EQ(play.state(W::Form4), WindowState::Shown);
+    EXPECT_EQ(play.state(W::Select), WindowState::Shown);
 }
 
 TEST(WindowProperties, AReadOrWriteOnAClosedWindowRecreatesItHidden) {
@@ -136,13 +136,13 @@ TEST(WindowProperties, AReadOrWriteOnAClosedWindowRecreatesItHidden) {
         std::function<void(Game&)> access;
     };
     const Case cases[] = {
-        {"read the game-over background", W::Form5,
-         [](Game& g) { EXPECT_EQ(g.background(W::Form5), screens::gameOver().background); }},
-        {"write the game-over background", W::Form5,
-         [](Game& g) { g.setBackground(W::Form5, Color::rgb(1, 2, 3)); }},
-        {"read the settings caption", W::Form6,
-         [](Game& g) { EXPECT_EQ(g.caption(W::Form6), ""); }},
-        {"write the settings caption", W::Form6, [](Game& g) { g.setCaption(W::Form6, "hard"); }},
+        {"read the game-over background", W::GameOver,
+         [](Game& g) { EXPECT_EQ(g.background(W::GameOver), screens::gameOver().background); }},
+        {"write the game-over background", W::GameOver,
+         [](Game& g) { g.setBackground(W::GameOver, Color::rgb(1, 2, 3)); }},
+        {"read the settings caption", W::Settings,
+         [](Game& g) { EXPECT_EQ(g.caption(W::Settings), ""); }},
+        {"write the settings caption", W::Settings, [](Game& g) { g.setCaption(W::Settings, "hard"); }},
     };
     for (const Case& c : cases) {
         Play play;
@@ -152,11 +152,11 @@ TEST(WindowProperties, AReadOrWriteOnAClosedWindowRecreatesItHidden) {
     }
 
     Play play;
-    play.game.setBackground(W::Form5, Color::rgb(1, 2, 3));
-    play.game.setCaption(W::Form6, "hard");
-    play.game.open(W::Form5); // open, so only shown: the written colour stays
-    EXPECT_EQ(play.game.background(W::Form5), Color::rgb(1, 2, 3));
-    EXPECT_EQ(play.game.caption(W::Form6), "hard");
+    play.game.setBackground(W::GameOver, Color::rgb(1, 2, 3));
+    play.game.setCaption(W::Settings, "hard");
+    play.game.open(W::GameOver); // open, so only shown: the written colour stays
+    EXPECT_EQ(play.game.background(W::GameOver), Color::rgb(1, 2, 3));
+    EXPECT_EQ(play.game.caption(W::Settings), "hard");
 }
 
 TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow) {
@@ -170,18 +170,18 @@ TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow)
     const Case cases[] = {
         {"title: Start",
          [](Play&) {},
-         W::Form3,
+         W::Title,
          {S::Closed, S::Closed, S::Hidden, S::Shown, S::Closed, S::Closed, S::Closed}},
         {"select: Back to Title",
-         [](Play& p) { p.click(W::Form3, "cmdStart"); },
-         W::Form4,
+         [](Play& p) { p.click(W::Title, "cmdStart"); },
+         W::Select,
          {S::Closed, S::Closed, S::Shown, S::Hidden, S::Closed, S::Closed, S::Closed}},
         {"game over: EXIT TO TITLE",
          [](Play& p) {
-             p.openLevel(W::Form1);
-             p.dieFromStart(W::Form1);
+             p.openLevel(W::Level1);
+             p.dieFromStart(W::Level1);
          },
-         W::Form5,
+         W::GameOver,
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
     };
     for (const Case& c : cases) {
@@ -198,55 +198,55 @@ TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow)
 
 TEST(KeyboardFocus, AWindowShownAgainGivesTheFocusBackToTheControlThatHadIt) {
     Play play;
-    play.click(W::Form3, "cmdStart");
-    play.click(W::Form4, "cmdEasy");
-    play.click(W::Form4, "cmdBack");
-    play.click(W::Form3, "cmdStart");
+    play.click(W::Title, "cmdStart");
+    play.click(W::Select, "cmdEasy");
+    play.click(W::Select, "cmdBack");
+    play.click(W::Title, "cmdStart");
     // The level buttons are visible now and Level 1 comes first in tab order, but the focus is
     // still on the button that hid the window.
-    play.game.type(W::Form4, kEnter);
-    EXPECT_EQ(play.state(W::Form3), WindowState::Shown);
-    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+    play.game.type(W::Select, kEnter);
+    EXPECT_EQ(play.state(W::Title), WindowState::Shown);
+    EXPECT_EQ(play.state(W::Level1), WindowState::Closed);
 }
 
 TEST(KeyboardFocus, OnlyVisibleButtonsTakeTheFocusAndTheFocusedOneIsActivated) {
     Play play;
-    play.click(W::Form3, "cmdStart");
+    play.click(W::Title, "cmdStart");
     for (const char* refused : {"Text1", "Label2", "txt1", "cmdLevel1", "noSuchControl"})
-        play.game.setFocus(W::Form4, refused);
-    play.game.type(W::Form4, kSpace);
-    EXPECT_EQ(play.state(W::Form3), WindowState::Shown) << "focus stayed on Back to Title";
+        play.game.setFocus(W::Select, refused);
+    play.game.type(W::Select, kSpace);
+    EXPECT_EQ(play.state(W::Title), WindowState::Shown) << "focus stayed on Back to Title";
 
-    play.click(W::Form3, "cmdStart");
-    play.game.setFocus(W::Form4, "cmdInsane");
-    play.game.type(W::Form4, kEnter);
-    EXPECT_EQ(play.game.caption(W::Form6), "insane");
-    play.game.setFocus(W::Form4, "cmdLevel2");
-    play.game.type(W::Form4, kSpace);
-    EXPECT_EQ(play.state(W::Form2), WindowState::Shown);
+    play.click(W::Title, "cmdStart");
+    play.game.setFocus(W::Select, "cmdInsane");
+    play.game.type(W::Select, kEnter);
+    EXPECT_EQ(play.game.caption(W::Settings), "insane");
+    play.game.setFocus(W::Select, "cmdLevel2");
+    play.game.type(W::Select, kSpace);
+    EXPECT_EQ(play.state(W::Level2), WindowState::Shown);
 }
 
 TEST(KeyboardFocus, ARecreatedGameOverWindowStartsAgainFromTabOrder) {
     Play play;
-    play.openLevel(W::Form1);
-    play.dieFromStart(W::Form1);
-    play.game.setFocus(W::Form5, "cmdRetry");
-    play.game.closeRequest(W::Form5); // the next death tick opens it afresh
+    play.openLevel(W::Level1);
+    play.dieFromStart(W::Level1);
+    play.game.setFocus(W::GameOver, "cmdRetry");
+    play.game.closeRequest(W::GameOver); // the next death tick opens it afresh
     play.advance(100);
-    ASSERT_EQ(play.state(W::Form5), WindowState::Shown);
-    play.game.type(W::Form5, kEnter);
-    EXPECT_EQ(play.state(W::Form3), WindowState::Shown) << "EXIT TO TITLE, not RETRY LEVEL";
-    EXPECT_EQ(play.state(W::Form1), WindowState::Closed);
+    ASSERT_EQ(play.state(W::GameOver), WindowState::Shown);
+    play.game.type(W::GameOver, kEnter);
+    EXPECT_EQ(play.state(W::Title), WindowState::Shown) << "EXIT TO TITLE, not RETRY LEVEL";
+    EXPECT_EQ(play.state(W::Level1), WindowState::Closed);
 }
 
 TEST(HandlerSafety, AClickHandlerThatClosesItsOwnWindowRunsOnToItsLastStep) {
     const BareWindows bare;
     Game game(bare.pointers());
-    game.open(W::Form1);
-    game.click(W::Form1, "cmdClose");
-    EXPECT_EQ(game.window(W::Form1).state(), WindowState::Closed);
+    game.open(W::Level1);
+    game.click(W::Level1, "cmdClose");
+    EXPECT_EQ(game.window(W::Level1).state(), WindowState::Closed);
     EXPECT_EQ(handlerLog(), std::vector<std::string>{"closer ran on, left 500"});
-    game.click(W::Form1, "cmdClose"); // closed: no click reaches it
+    game.click(W::Level1, "cmdClose"); // closed: no click reaches it
     EXPECT_EQ(handlerLog().size(), 1u);
 }
 
@@ -262,10 +262,10 @@ TEST(HandlerSafety, ATickThatClosesItsWindowStopsTheTimersDueWithIt) {
     for (const Case& c : cases) {
         const BareWindows bare;
         Game game(bare.pointers(), c.order);
-        game.open(W::Form1);
+        game.open(W::Level1);
         game.advanceTo(1000);
         EXPECT_EQ(handlerLog(), c.log);
-        EXPECT_EQ(game.window(W::Form1).state(), WindowState::Closed);
+        EXPECT_EQ(game.window(W::Level1).state(), WindowState::Closed);
         EXPECT_EQ(game.nextDue(), std::nullopt);
     }
 }

@@ -30,7 +30,7 @@ std::vector<int> range(int first, int count) {
 LevelFacts level1Facts() {
     using namespace level1;
     const std::array<int, 4> patrolTempo{250, 200, 150, 50};
-    return {WindowId::Form1,
+    return {WindowId::Level1,
             imgZor,
             imgDoor,
             dietmr,
@@ -45,13 +45,13 @@ LevelFacts level1Facts() {
             {{Googa2Tmr, 100, patrolTempo}, {GoogaTmr, 100, patrolTempo}},
             {{0, {imgGooga, imgGooga2}, true, Exit::WhenShown},
              {1, {imgGooga, imgGooga2}, true, Exit::WhenShown}},
-            WindowId::Form2};
+            WindowId::Level2};
 }
 
 LevelFacts level2Facts() {
     using namespace level2;
     const std::array<int, 4> patrolTempo{250, 200, 150, 100};
-    return {WindowId::Form2,
+    return {WindowId::Level2,
             imgZor,
             imgDoor,
             dietmr,
@@ -74,13 +74,13 @@ LevelFacts level2Facts() {
             {{0, {imgGooga, imgGooga2, imgGooga3, imgGooga4}, false, Exit::None},
              {1, {imgGooga, imgGooga2, imgGooga3, imgGooga4}, false, Exit::None},
              {2, {imgGooga, imgGooga2, imgGooga3}, true, Exit::Always}},
-            WindowId::Form7};
+            WindowId::Level3};
 }
 
 LevelFacts level3Facts() {
     using namespace level3;
     const std::array<int, 4> tempo{250, 200, 140, 100};
-    return {WindowId::Form7,
+    return {WindowId::Level3,
             imgZor,
             imgDoor,
             dietmr,
@@ -94,7 +94,7 @@ LevelFacts level3Facts() {
             range(Googa0, kGoogas),
             {{googatmr, 250, tempo}, {googatmr2, 250, tempo}, {walltmr, 250, tempo}},
             {{kSquadCounter, range(Googa0, kGoogas), true, Exit::Always}},
-            WindowId::Form3,
+            WindowId::Title,
             googatmr2};
 }
 } // namespace

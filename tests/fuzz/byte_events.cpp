@@ -18,21 +18,21 @@ struct Button {
     bool endsTheGame = false;
 };
 constexpr std::array<Button, 13> kButtons{{
-    {W::Form3, "cmdStart"},
-    {W::Form3, "cmdExit", true},
-    {W::Form4, "cmdBack"},
-    {W::Form4, "cmdEasy"},
-    {W::Form4, "cmdModerate"},
-    {W::Form4, "cmdHard"},
-    {W::Form4, "cmdInsane"},
-    {W::Form4, "cmdLevel1"},
-    {W::Form4, "cmdLevel2"},
-    {W::Form4, "cmdLevel3"},
-    {W::Form5, "cmdExit"},
-    {W::Form5, "cmdRetry"},
-    {W::Form5, "cmdExit2", true},
+    {W::Title, "cmdStart"},
+    {W::Title, "cmdExit", true},
+    {W::Select, "cmdBack"},
+    {W::Select, "cmdEasy"},
+    {W::Select, "cmdModerate"},
+    {W::Select, "cmdHard"},
+    {W::Select, "cmdInsane"},
+    {W::Select, "cmdLevel1"},
+    {W::Select, "cmdLevel2"},
+    {W::Select, "cmdLevel3"},
+    {W::GameOver, "cmdExit"},
+    {W::GameOver, "cmdRetry"},
+    {W::GameOver, "cmdExit2", true},
 }};
-constexpr std::array<WindowId, 3> kLevels{W::Form1, W::Form2, W::Form7};
+constexpr std::array<WindowId, 3> kLevels{W::Level1, W::Level2, W::Level3};
 constexpr std::array<char16_t, 4> kMoves{u'8', u'4', u'6', u'2'};
 
 bool canPress(const Game& game, const Button& button) {

@@ -21,7 +21,7 @@ enum class EventKind : std::uint8_t {
 
 struct Event {
     EventKind kind = EventKind::Advance;
-    WindowId window = WindowId::Form3;
+    WindowId window = WindowId::Title;
     std::string control;     // Click, SetFocus
     char16_t code = 0;       // Type
     std::int64_t target = 0; // Advance, Leap, Resume: the moment to run to, in ms

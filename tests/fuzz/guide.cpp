@@ -102,7 +102,7 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
     for (int googa : level.allGoogas) {
         const Piece& p = live.pieces[std::size_t(googa)];
         add(p.left, p.top);
-        if (googa == level3_rules::kWalker && level.window == WindowId::Form7)
+        if (googa == level3_rules::kWalker && level.window == WindowId::Level3)
             for (const Move& m : kMoves)
                 add(p.left + kCell * float(m.dc), p.top + kCell * float(m.dr));
     }
@@ -112,7 +112,7 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
         if (c >= 0 && std::size_t(c) < g.track.size())
             add(g.track[std::size_t(c)].left, float(g.track[std::size_t(c)].top));
     }
-    if (level.window == WindowId::Form7) {
+    if (level.window == WindowId::Level3) {
         const std::int16_t c = w.variable(level3::SquadStep);
         if (c >= 0 && std::size_t(c) < level3::kSquadTable.size())
             for (const level3::Cell& next : level3::kSquadTable[std::size_t(c)])
@@ -141,7 +141,7 @@ std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal go
             if (live->pieces[std::size_t(gem)].visible) mark(gem);
     if (goal == GuideGoal::Hazard) {
         for (int googa : facts->allGoogas) mark(googa);
-        if (level == WindowId::Form7)
+        if (level == WindowId::Level3)
             for (const level3_rules::KillCell& k : level3_rules::kKillCells)
                 if (auto c = cellAt(k.cell.left, k.cell.top)) isGoal[grid.at(*c)] = true;
     }

@@ -54,10 +54,10 @@ void ignoredEvents(CheckContext& c) {
 
 void windowsOnScreen(CheckContext& c) {
     if (c.after.ended()) return;
-    if (!c.after.window(W::Form3).isOpen()) c.fail("the title window is never closed");
-    if (c.before.window(W::Form6).isOpen() && !c.after.window(W::Form6).isOpen())
+    if (!c.after.window(W::Title).isOpen()) c.fail("the title window is never closed");
+    if (c.before.window(W::Settings).isOpen() && !c.after.window(W::Settings).isOpen())
         c.fail("the settings holder is never closed");
-    if (c.after.window(W::Form6).isShown()) c.fail("the settings holder is never shown");
+    if (c.after.window(W::Settings).isShown()) c.fail("the settings holder is never shown");
     if (std::none_of(kAllWindows.begin(), kAllWindows.end(),
                      [&](WindowId w) { return c.after.window(w).isShown(); }))
         c.fail("some window is always on screen");
@@ -107,7 +107,7 @@ void counters(CheckContext& c) {
                 c.fail("a counter moves one step per tick", what());
         }
     }
-    const std::int16_t walker = c.after.window(W::Form7).variable(level3::WalkerStep);
+    const std::int16_t walker = c.after.window(W::Level3).variable(level3::WalkerStep);
     if (walker < 0 || walker > 13)
         c.fail("the walker's counter stays from 0 to 13", std::to_string(walker));
 }
@@ -119,19 +119,19 @@ void difficulty(CheckContext& c) {
         c.fail("the difficulty word is one of the four", is);
     const auto pressed = c.pressedButton();
     for (std::size_t i = 0; i < kDifficultyButtons.size(); ++i)
-        if (c.event.window == W::Form4 && pressed == kDifficultyButtons[i] &&
+        if (c.event.window == W::Select && pressed == kDifficultyButtons[i] &&
             is != kDifficultyWords[i])
             c.fail("a difficulty button writes its word", kDifficultyButtons[i]);
     if (c.after.ended() || was == is) return;
     if (is.empty()) c.fail("nothing clears the difficulty word");
-    if (c.event.window != W::Form4 || !pressed)
+    if (c.event.window != W::Select || !pressed)
         c.fail("only a difficulty button sets the difficulty word", is);
 }
 
 void selectWindow(CheckContext& c) {
-    const LiveState* select = liveOf(c.after, W::Form4);
+    const LiveState* select = liveOf(c.after, W::Select);
     if (!select) return;
-    const WindowDesign& d = c.after.window(W::Form4).design();
+    const WindowDesign& d = c.after.window(W::Select).design();
     const auto control = [&](std::string_view n) -> const ControlState& {
         return select->controls[std::size_t(d.controlIndex(n))];
     };
@@ -154,7 +154,7 @@ bool isMarker(Color bg) {
 }
 
 void gameOverWindow(CheckContext& c) {
-    const LiveState* gameOver = liveOf(c.after, W::Form5);
+    const LiveState* gameOver = liveOf(c.after, W::GameOver);
     if (!gameOver) return;
     if (!isMarker(gameOver->background) && gameOver->background != kGameOverDesign)
         c.fail("the game-over colour is a death marker or its design");
@@ -209,42 +209,42 @@ struct Navigation {
 };
 
 const std::vector<Navigation>& navigationTable() {
-    const std::vector<WindowId> levelsAndGameOver{W::Form1, W::Form2, W::Form5, W::Form7};
+    const std::vector<WindowId> levelsAndGameOver{W::Level1, W::Level2, W::GameOver, W::Level3};
     static const std::vector<Navigation> table{
-        {W::Form3,
+        {W::Title,
          "cmdStart",
-         {{W::Form4, S::Shown},
-          {W::Form3, S::Hidden},
-          {W::Form1, S::Closed},
-          {W::Form2, S::Closed}},
-         {W::Form5, W::Form7}},
-        {W::Form3, "cmdExit", {}, {}, true},
-        {W::Form4, "cmdBack", {{W::Form3, S::Shown}, {W::Form4, S::Hidden}}, levelsAndGameOver},
-        {W::Form4,
+         {{W::Select, S::Shown},
+          {W::Title, S::Hidden},
+          {W::Level1, S::Closed},
+          {W::Level2, S::Closed}},
+         {W::GameOver, W::Level3}},
+        {W::Title, "cmdExit", {}, {}, true},
+        {W::Select, "cmdBack", {{W::Title, S::Shown}, {W::Select, S::Hidden}}, levelsAndGameOver},
+        {W::Select,
          "cmdLevel1",
-         {{W::Form1, S::Shown}, {W::Form4, S::Closed}},
-         {W::Form2, W::Form5, W::Form7}},
-        {W::Form4,
+         {{W::Level1, S::Shown}, {W::Select, S::Closed}},
+         {W::Level2, W::GameOver, W::Level3}},
+        {W::Select,
          "cmdLevel2",
-         {{W::Form2, S::Shown}, {W::Form4, S::Closed}},
-         {W::Form1, W::Form5, W::Form7}},
-        {W::Form4,
+         {{W::Level2, S::Shown}, {W::Select, S::Closed}},
+         {W::Level1, W::GameOver, W::Level3}},
+        {W::Select,
          "cmdLevel3",
-         {{W::Form7, S::Shown}, {W::Form4, S::Closed}},
-         {W::Form1, W::Form2, W::Form5}},
-        {W::Form4, "cmdEasy", {{W::Form4, S::Shown}}, levelsAndGameOver},
-        {W::Form4, "cmdModerate", {{W::Form4, S::Shown}}, levelsAndGameOver},
-        {W::Form4, "cmdHard", {{W::Form4, S::Shown}}, levelsAndGameOver},
-        {W::Form4, "cmdInsane", {{W::Form4, S::Shown}}, levelsAndGameOver},
-        {W::Form5,
+         {{W::Level3, S::Shown}, {W::Select, S::Closed}},
+         {W::Level1, W::Level2, W::GameOver}},
+        {W::Select, "cmdEasy", {{W::Select, S::Shown}}, levelsAndGameOver},
+        {W::Select, "cmdModerate", {{W::Select, S::Shown}}, levelsAndGameOver},
+        {W::Select, "cmdHard", {{W::Select, S::Shown}}, levelsAndGameOver},
+        {W::Select, "cmdInsane", {{W::Select, S::Shown}}, levelsAndGameOver},
+        {W::GameOver,
          "cmdExit",
-         {{W::Form1, S::Closed},
-          {W::Form2, S::Closed},
-          {W::Form3, S::Shown},
-          {W::Form5, S::Closed},
-          {W::Form7, S::Closed}},
-         {W::Form4}},
-        {W::Form5, "cmdExit2", {}, {}, true},
+         {{W::Level1, S::Closed},
+          {W::Level2, S::Closed},
+          {W::Title, S::Shown},
+          {W::GameOver, S::Closed},
+          {W::Level3, S::Closed}},
+         {W::Select}},
+        {W::GameOver, "cmdExit2", {}, {}, true},
     };
     return table;
 }
@@ -269,8 +269,8 @@ void navigation(CheckContext& c) {
 }
 
 void retry(CheckContext& c) {
-    if (c.event.window != W::Form5 || c.pressedButton() != "cmdRetry") return;
-    const Color marker = c.before.window(W::Form5).live().background;
+    if (c.event.window != W::GameOver || c.pressedButton() != "cmdRetry") return;
+    const Color marker = c.before.window(W::GameOver).live().background;
     std::optional<std::size_t> branch;
     for (std::size_t l = 0; l < kMarkers.size(); ++l)
         if (marker == kPalette[std::size_t(kMarkers[l])]) branch = l;
@@ -287,7 +287,7 @@ void retry(CheckContext& c) {
             c.fail("exactly one retry branch runs, the marked level's", name(w));
         }
     }
-    const LiveState* gameOver = liveOf(c.after, W::Form5);
+    const LiveState* gameOver = liveOf(c.after, W::GameOver);
     if (branch == 2 && gameOver) c.fail("a Level 3 retry leaves the game-over window closed");
     if (branch && *branch < 2 &&
         (!gameOver || gameOver->visible || gameOver->background != kGameOverDesign))
@@ -342,7 +342,7 @@ bool CheckContext::playerCouldCause() const {
 }
 
 std::string_view difficultyWord(const Game& g) {
-    const LiveState* holder = liveOf(g, W::Form6);
+    const LiveState* holder = liveOf(g, W::Settings);
     return holder ? std::string_view(holder->caption) : std::string_view();
 }
 

@@ -72,10 +72,10 @@ public:
                 ticks();
                 trackSteps();
             }
-            if (level_.window == W::Form7) walker();
+            if (level_.window == W::Level3) walker();
         }
         alwaysTrue();
-        if (level_.window == W::Form7) squadAndWalls();
+        if (level_.window == W::Level3) squadAndWalls();
         milestones();
     }
 
@@ -91,8 +91,8 @@ private:
     }
     bool ticked(int counter) const {
         if (counter == kWalkerMover)
-            return c_.before.window(W::Form7).variable(level3::WalkerStep) !=
-                       c_.after.window(W::Form7).variable(level3::WalkerStep) ||
+            return c_.before.window(W::Level3).variable(level3::WalkerStep) !=
+                       c_.after.window(W::Level3).variable(level3::WalkerStep) ||
                    was(kWalker).left != is(kWalker).left || was(kWalker).top != is(kWalker).top;
         return counterBefore(counter) != counterAfter(counter);
     }
@@ -111,7 +111,7 @@ private:
     void openingEnded() {
         if (!c_.event.movesClock()) return;
         const Piece &hero = was(level_.hero), &door = was(level_.door);
-        const bool exitHolds = coincide(hero, door) && (level_.window != W::Form1 || door.visible ||
+        const bool exitHolds = coincide(hero, door) && (level_.window != W::Level1 || door.visible ||
                                                         revealHolds(*was_, level_));
         if (!exitHolds)
             fail("a tick closes a level window only through its door exit", where(hero));
@@ -123,8 +123,8 @@ private:
                 return l.window != level_.window && live &&
                        !live->pieces[std::size_t(l.hero)].visible;
             });
-        if (level_.window == W::Form1 && c_.singleInstant() && !otherDying &&
-            c_.after.window(W::Form5).isOpen())
+        if (level_.window == W::Level1 && c_.singleInstant() && !otherDying &&
+            c_.after.window(W::GameOver).isOpen())
             fail("the Level 1 exit closes the game-over window");
         if (c_.singleInstant() && !c_.before.window(level_.next).isOpen() &&
             !c_.after.window(level_.next).isShown())
@@ -162,7 +162,7 @@ private:
         if (c_.before.timerEnabled(level_.window, level_.dietmr) && !armed())
             fail("nothing stops an armed death timer but closing its window");
         for (const TempoTimer& t : level_.tempo)
-            if (!(level_.window == W::Form7 && t.timer == level3::walltmr) &&
+            if (!(level_.window == W::Level3 && t.timer == level3::walltmr) &&
                 c_.before.timerInterval(level_.window, t.timer) !=
                     c_.after.timerInterval(level_.window, t.timer))
                 fail("a mover keeps the interval its window's load gave it");
@@ -180,7 +180,7 @@ private:
             for (int i = 0; i < level_.recoloured; ++i)
                 if (stepped && coincide(now, is(level_.firstBarrier + i)) && !armed())
                     fail("a step onto a barrier arms the death timer", where(now));
-            if (level_.window != W::Form7)
+            if (level_.window != W::Level3)
                 for (int gem : level_.gems)
                     if (coincide(now, is(gem)) && is(gem).visible)
                         fail("a key takes the gem under the hero", is(gem).name);
@@ -214,7 +214,7 @@ private:
             if ((t.exit == Exit::Always && coincide(hero, door)) ||
                 (t.exit == Exit::WhenShown && coincide(hero, door) && door.visible))
                 fail("a tick that finds the hero on the door finishes the level", where(hero));
-            if (level_.window == W::Form7) level3Tick();
+            if (level_.window == W::Level3) level3Tick();
         }
     }
 
@@ -247,7 +247,7 @@ private:
         } else if (atMostOneTickEach()) {
             for (int googa : level_.allGoogas)
                 touch = touch || coincide(hero, was(googa)) || coincide(hero, is(googa));
-            if (level_.window == W::Form7)
+            if (level_.window == W::Level3)
                 for (const KillCell& k : kKillCells) {
                     const auto killing = [&](float left) {
                         return std::find(kKillingLefts.begin(), kKillingLefts.end(), left) !=
@@ -305,8 +305,8 @@ private:
     }
 
     void walker() {
-        const std::int16_t c = c_.before.window(W::Form7).variable(level3::WalkerStep);
-        const std::int16_t after = c_.after.window(W::Form7).variable(level3::WalkerStep);
+        const std::int16_t c = c_.before.window(W::Level3).variable(level3::WalkerStep);
+        const std::int16_t after = c_.after.window(W::Level3).variable(level3::WalkerStep);
         const Piece &then = was(kWalker), &now = is(kWalker);
         if (then.top <= kHoldCell.top && now.top > kHoldCell.top) ++c_.reached.walkerRunOffs;
         if (!atMostOneTickEach() || !ticked(kWalkerMover)) return;
@@ -390,7 +390,7 @@ private:
                 was(level3::wall).left - kWallTravel[std::size_t(before)] != shift)
                 fail("the wall cycle's shift holds for the whole opening", where(upper));
         }
-        const int walltmr = c_.after.timerInterval(W::Form7, level3::walltmr);
+        const int walltmr = c_.after.timerInterval(W::Level3, level3::walltmr);
         if (walltmr != 2200 && walltmr != 250 && walltmr != 200 && walltmr != 140 && walltmr != 100)
             fail("walltmr runs at a difficulty interval, 2200 or 250", std::to_string(walltmr));
     }

@@ -128,12 +128,12 @@ TEST_F(Scaled, EveryWindowKeepsItsDesignSizeAndIsDrawnAtDeviceResolution) {
         std::function<void()> route;
     };
     const std::vector<Case> cases{
-        {W::Form3, [] {}},
-        {W::Form4, [&] { click(W::Form3, "cmdStart"); }},
-        {W::Form1, [&] { openLevel("cmdLevel1"); }},
-        {W::Form2, [&] { openLevel("cmdLevel2"); }},
-        {W::Form7, [&] { openLevel("cmdLevel3"); }},
-        {W::Form5, [&] { dieOnLevel1(); }},
+        {W::Title, [] {}},
+        {W::Select, [&] { click(W::Title, "cmdStart"); }},
+        {W::Level1, [&] { openLevel("cmdLevel1"); }},
+        {W::Level2, [&] { openLevel("cmdLevel2"); }},
+        {W::Level3, [&] { openLevel("cmdLevel3"); }},
+        {W::GameOver, [&] { dieOnLevel1(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(windowName(c.id).data());
@@ -195,12 +195,12 @@ TEST_F(Scaled, EveryCaptionFitsItsButton) {
         }
     };
     start();
-    check(W::Form3);
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdModerate");
-    check(W::Form4);
+    check(W::Title);
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdModerate");
+    check(W::Select);
     dieOnLevel1();
-    check(W::Form5);
+    check(W::GameOver);
 }
 
 // What a screen reader is told: each window by its caption, each button by its caption.
@@ -224,15 +224,15 @@ TEST_F(Scaled, ScreenReadersFindEveryWindowAndButtonByItsCaption) {
         }
     };
     start();
-    check(W::Form3);
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdEasy");
-    check(W::Form4);
-    click(W::Form4, "cmdLevel1");
-    check(W::Form1);
+    check(W::Title);
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdEasy");
+    check(W::Select);
+    click(W::Select, "cmdLevel1");
+    check(W::Level1);
     typeDigit('8');
     stepBy(100);
-    check(W::Form5);
+    check(W::GameOver);
 }
 
 } // namespace zorvik::test

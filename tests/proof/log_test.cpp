@@ -18,7 +18,7 @@ ParsedLog parse(const std::string& text) {
     return parseLog(in);
 }
 
-LogEvent event(std::int64_t time, EventKind kind, WindowId window = WindowId::Form3,
+LogEvent event(std::int64_t time, EventKind kind, WindowId window = WindowId::Title,
                std::string control = {}, char16_t code = 0) {
     LogEvent e;
     e.time = time;
@@ -51,11 +51,11 @@ TEST(LogParsing, ReadsEveryEventKindAroundCommentsBlanksAndLineEndings) {
                                 "86400000 wait"); // the last line needs no line break
     ASSERT_FALSE(log.error) << log.error->message;
     const LogEvent expected[] = {
-        event(0, EventKind::Click, WindowId::Form3, "cmdStart"),
-        event(0, EventKind::Click, WindowId::Form4, "cmdEasy"),
-        event(250, EventKind::Key, WindowId::Form1, {}, u'6'),
-        event(250, EventKind::Key, WindowId::Form5, {}, 13),
-        event(300, EventKind::Close, WindowId::Form7),
+        event(0, EventKind::Click, WindowId::Title, "cmdStart"),
+        event(0, EventKind::Click, WindowId::Select, "cmdEasy"),
+        event(250, EventKind::Key, WindowId::Level1, {}, u'6'),
+        event(250, EventKind::Key, WindowId::GameOver, {}, 13),
+        event(300, EventKind::Close, WindowId::Level3),
         event(kMaxLogTime, EventKind::Wait),
     };
     ASSERT_EQ(log.events.size(), std::size(expected));
@@ -69,10 +69,10 @@ TEST(LogParsing, ReadsEveryEventKindAroundCommentsBlanksAndLineEndings) {
 
 TEST(LogParsing, AFormattedEventReadsBackAsTheSameEvent) {
     const LogEvent events[] = {
-        event(0, EventKind::Click, WindowId::Form5, "cmdRetry"),
-        event(12, EventKind::Key, WindowId::Form2, {}, 0),
-        event(12, EventKind::Key, WindowId::Form7, {}, 65535),
-        event(999, EventKind::Close, WindowId::Form5),
+        event(0, EventKind::Click, WindowId::GameOver, "cmdRetry"),
+        event(12, EventKind::Key, WindowId::Level2, {}, 0),
+        event(12, EventKind::Key, WindowId::Level3, {}, 65535),
+        event(999, EventKind::Close, WindowId::GameOver),
         event(1000, EventKind::Wait),
     };
     for (const LogEvent& e : events) {
@@ -164,10 +164,10 @@ TEST(LogDelivery, AnEventAtATicksOwnTimeComesAfterThatTick) {
         ASSERT_FALSE(log.error) << log.error->message;
         Game game = startProgram();
         for (const LogEvent& e : log.events) deliver(game, e);
-        const Piece& hero = game.window(WindowId::Form1).live().pieces[level1::imgZor];
+        const Piece& hero = game.window(WindowId::Level1).live().pieces[level1::imgZor];
         EXPECT_EQ(hero.left, 1500.0f);
         EXPECT_EQ(hero.top, 2000.0f);
-        EXPECT_EQ(game.timerEnabled(WindowId::Form1, level1::dietmr), c.caught);
+        EXPECT_EQ(game.timerEnabled(WindowId::Level1, level1::dietmr), c.caught);
     }
 }
 

@@ -58,23 +58,23 @@ TEST_F(Board, TheHeroIsDrawnOnItsStartingCellOnEveryLevel) {
 TEST_F(Board, TheDoorIsDrawnOnlyOnceRevealed) {
     start();
     openLevel("cmdLevel3");
-    const Piece& door = piece(W::Form7, level3::imgDoor);
-    EXPECT_EQ(pixelAtCentre(W::Form7, door), kBarrier) << "the barrier under the hidden door";
+    const Piece& door = piece(W::Level3, level3::imgDoor);
+    EXPECT_EQ(pixelAtCentre(W::Level3, door), kBarrier) << "the barrier under the hidden door";
     typeDigit('2'); // onto imgGem(18); the next Level 3 tick takes it and shows the door
     stepBy(250);
     ASSERT_TRUE(door.visible);
-    EXPECT_EQ(pixelAtCentre(W::Form7, door), kDoor);
+    EXPECT_EQ(pixelAtCentre(W::Level3, door), kDoor);
 }
 
 TEST_F(Board, ATakenGemIsNoLongerDrawn) {
     start();
     openLevel("cmdLevel1");
-    const Piece& gem = piece(W::Form1, level1::imgGem);
-    EXPECT_EQ(pixelAtCentre(W::Form1, gem), kGem);
+    const Piece& gem = piece(W::Level1, level1::imgGem);
+    EXPECT_EQ(pixelAtCentre(W::Level1, gem), kGem);
     typeDigit('2'); // onto the gem, then back
     typeDigit('8');
     ASSERT_FALSE(gem.visible);
-    EXPECT_EQ(pixelAtCentre(W::Form1, gem), kBoard);
+    EXPECT_EQ(pixelAtCentre(W::Level1, gem), kBoard);
 }
 
 TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
@@ -82,7 +82,7 @@ TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
     openLevel("cmdLevel1");
     typeDigit('8');
     stepBy(100);
-    const auto& pieces = game().window(W::Form1).live().pieces;
+    const auto& pieces = game().window(W::Level1).live().pieces;
     int checked = 0;
     for (int i = 0; i < level1::kBarriers; ++i) {
         const Piece& b = pieces[std::size_t(level1::Barrier0 + i)];
@@ -93,12 +93,12 @@ TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
             continue;
         SCOPED_TRACE(b.name);
         ASSERT_TRUE(inPalette(rgb(b.fill)));
-        EXPECT_EQ(pixel(W::Form1, x, y), rgb(b.fill));
+        EXPECT_EQ(pixel(W::Level1, x, y), rgb(b.fill));
         ++checked;
     }
     EXPECT_GT(checked, 60);
-    const Piece& hero = piece(W::Form1, level1::imgZor);
-    EXPECT_NE(pixelAtCentre(W::Form1, hero), kYellow);
+    const Piece& hero = piece(W::Level1, level1::imgZor);
+    EXPECT_NE(pixelAtCentre(W::Level1, hero), kYellow);
 }
 
 TEST_F(Board, TheGameOverBackgroundIsTheDeadLevelsMarker) {
@@ -114,24 +114,24 @@ TEST_F(Board, TheGameOverBackgroundIsTheDeadLevelsMarker) {
         openLevel(c.level);
         typeDigit(c.deadlyStep);
         stepBy(100);
-        ASSERT_TRUE(onScreen(W::Form5));
-        EXPECT_EQ(pixel(W::Form5, 150, 150), rgb(kPalette[std::size_t(c.marker)]));
+        ASSERT_TRUE(onScreen(W::GameOver));
+        EXPECT_EQ(pixel(W::GameOver, 150, 150), rgb(kPalette[std::size_t(c.marker)]));
     }
 }
 
 TEST_F(Board, TheLegendShowsItsFiveSamplePieces) {
     start();
-    click(W::Form3, "cmdStart");
+    click(W::Title, "cmdStart");
     const std::vector<std::pair<const char*, QColor>> samples{
         {"imgZor", kYellow}, {"imgGooga2", QColor(64, 64, 64)}, {"imgGem7", kGem},
         {"imgDoor", kDoor},  {"Barrier(24)", kBarrier},
     };
-    const auto& pieces = game().window(W::Form4).live().pieces;
+    const auto& pieces = game().window(W::Select).live().pieces;
     ASSERT_EQ(pieces.size(), samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
         SCOPED_TRACE(samples[i].first);
         EXPECT_EQ(pieces[i].name, samples[i].first);
-        EXPECT_EQ(pixelAtCentre(W::Form4, pieces[i]), samples[i].second);
+        EXPECT_EQ(pixelAtCentre(W::Select, pieces[i]), samples[i].second);
     }
 }
 
@@ -141,20 +141,20 @@ TEST_F(Board, PiecesFarOffTheBoardAreSkippedAndPiecesPartlyOnItAreDrawn) {
          {1e9f, -1e9f, 5e7f, 3e38f, -3e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(far);
         Game g = startProgram();
-        g.click(W::Form3, "cmdStart");
-        g.click(W::Form4, "cmdEasy");
-        g.click(W::Form4, "cmdLevel3");
-        Piece& walker = g.piece(W::Form7, level3::Googa0 + 5);
+        g.click(W::Title, "cmdStart");
+        g.click(W::Select, "cmdEasy");
+        g.click(W::Select, "cmdLevel3");
+        Piece& walker = g.piece(W::Level3, level3::Googa0 + 5);
         const Piece before = walker;
         walker.top = far;
-        g.piece(W::Form7, level3::wall).left = far;
-        g.piece(W::Form7, level3::wall).top = -far;
-        Piece& hero = g.piece(W::Form7, level3::imgZor);
+        g.piece(W::Level3, level3::wall).left = far;
+        g.piece(W::Level3, level3::wall).top = -far;
+        Piece& hero = g.piece(W::Level3, level3::imgZor);
         hero.left = -250; // half off the left edge, over Barrier(6)
         hero.top = 1000;
         start(std::move(g));
-        EXPECT_EQ(pixelAtCentre(W::Form7, before), kBoard) << "the walker has left its cell";
-        EXPECT_EQ(pixel(W::Form7, 100, 1250), kYellow) << "the hero's right half shows";
+        EXPECT_EQ(pixelAtCentre(W::Level3, before), kBoard) << "the walker has left its cell";
+        EXPECT_EQ(pixel(W::Level3, 100, 1250), kYellow) << "the hero's right half shows";
     }
 }
 
@@ -183,23 +183,23 @@ TEST(BoardPainter, PiecesWhollyOffTheBoardNeverReachThePainter) {
 TEST_F(Board, TheTitleWindowShowsItsPictureUnderATransparentCreditLabel) {
     start();
     const QColor banner(0, 0, 128);
-    EXPECT_EQ(pixel(W::Form3, 250, 1100), banner);
-    EXPECT_EQ(pixel(W::Form3, 3000, 720), banner) << "inside the credit label's box";
-    EXPECT_EQ(pixel(W::Form3, 5000, 2000), QColor(255, 192, 128)) << "the window's background";
+    EXPECT_EQ(pixel(W::Title, 250, 1100), banner);
+    EXPECT_EQ(pixel(W::Title, 3000, 720), banner) << "inside the credit label's box";
+    EXPECT_EQ(pixel(W::Title, 5000, 2000), QColor(255, 192, 128)) << "the window's background";
 }
 
 // Every control of the three screen windows where its design puts it, buttons flat in their
 // own colour, texts as they stand.
 TEST_F(Board, ScreenControlsStandWhereTheDesignPutsThem) {
     start();
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdModerate");
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdModerate");
     const Game& g = game();
     Game dead = g; // a game-over window to look at, beside the title and select windows
-    dead.click(W::Form4, "cmdLevel1");
-    dead.type(W::Form1, u'8');
+    dead.click(W::Select, "cmdLevel1");
+    dead.type(W::Level1, u'8');
     dead.advanceTo(dead.now() + 100);
-    for (W id : {W::Form3, W::Form4}) {
+    for (W id : {W::Title, W::Select}) {
         const WindowDesign& d = g.window(id).design();
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             const ControlDesign& c = d.controls[i];
@@ -213,11 +213,11 @@ TEST_F(Board, ScreenControlsStandWhereTheDesignPutsThem) {
         }
     }
     start(std::move(dead));
-    const WindowDesign& over = game().window(W::Form5).design();
+    const WindowDesign& over = game().window(W::GameOver).design();
     for (const ControlDesign& c : over.controls) {
         SCOPED_TRACE(c.name.data());
         if (c.kind == ControlKind::Button) {
-            EXPECT_EQ(pixel(W::Form5, c.left + 90, c.top + c.height / 2.0), rgb(c.back));
+            EXPECT_EQ(pixel(W::GameOver, c.left + 90, c.top + c.height / 2.0), rgb(c.back));
         }
     }
 }
@@ -257,34 +257,34 @@ TEST_F(Board, EveryTextFitsItsControl) {
         }
     };
     start();
-    check(W::Form3);
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdModerate");
-    check(W::Form4);
-    click(W::Form4, "cmdLevel1");
+    check(W::Title);
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdModerate");
+    check(W::Select);
+    click(W::Select, "cmdLevel1");
     typeDigit('8');
     stepBy(100);
-    check(W::Form5);
+    check(W::GameOver);
 }
 
 TEST_F(Board, TextBoxesHoldTheirTextsExactlyAndTakeNoInput) {
     start();
-    click(W::Form3, "cmdStart");
+    click(W::Title, "cmdStart");
     auto crlf = [](QString s) { return s.replace("\n", "\r\n"); };
-    const auto& live = game().window(W::Form4).live();
-    const WindowDesign& d = game().window(W::Form4).design();
+    const auto& live = game().window(W::Select).live();
+    const WindowDesign& d = game().window(W::Select).design();
     for (const char* name : {"Text1", "Text2"}) {
         SCOPED_TRACE(name);
-        auto* box = qobject_cast<QPlainTextEdit*>(&control(W::Form4, name));
+        auto* box = qobject_cast<QPlainTextEdit*>(&control(W::Select, name));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(crlf(box->toPlainText()).toStdString(),
                   live.controls[std::size_t(d.controlIndex(name))].text);
         EXPECT_FALSE(box->isEnabled());
     }
-    auto* echo = qobject_cast<QLineEdit*>(&control(W::Form4, "txt1"));
+    auto* echo = qobject_cast<QLineEdit*>(&control(W::Select, "txt1"));
     ASSERT_NE(echo, nullptr);
     EXPECT_EQ(echo->text(), "");
-    click(W::Form4, "cmdInsane");
+    click(W::Select, "cmdInsane");
     EXPECT_EQ(echo->text(), "insane!");
     EXPECT_FALSE(echo->isEnabled());
 }

@@ -93,15 +93,15 @@ protected:
         const char* button;
         WindowId window;
     };
-    static constexpr LevelButton kLevelButtons[] = {{"cmdLevel1", WindowId::Form1},
-                                                    {"cmdLevel2", WindowId::Form2},
-                                                    {"cmdLevel3", WindowId::Form7}};
+    static constexpr LevelButton kLevelButtons[] = {{"cmdLevel1", WindowId::Level1},
+                                                    {"cmdLevel2", WindowId::Level2},
+                                                    {"cmdLevel3", WindowId::Level3}};
 
     // Title, Start, a difficulty, then a level button.
     void openLevel(std::string_view levelButton, std::string_view difficulty = "cmdEasy") {
-        click(WindowId::Form3, "cmdStart");
-        click(WindowId::Form4, difficulty);
-        click(WindowId::Form4, levelButton);
+        click(WindowId::Title, "cmdStart");
+        click(WindowId::Select, difficulty);
+        click(WindowId::Select, levelButton);
     }
 
     ui::SteppedTime time;

@@ -41,18 +41,18 @@ TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
         std::function<bool()> activated;
     };
     const std::vector<Case> cases{
-        {"cmdStart", W::Form3, [] {}, [&] { return onScreen(W::Form4) && !onScreen(W::Form3); }},
-        {"cmdBack", W::Form4, [&] { click(W::Form3, "cmdStart"); },
-         [&] { return onScreen(W::Form3) && !onScreen(W::Form4); }},
-        {"cmdExit", W::Form5,
+        {"cmdStart", W::Title, [] {}, [&] { return onScreen(W::Select) && !onScreen(W::Title); }},
+        {"cmdBack", W::Select, [&] { click(W::Title, "cmdStart"); },
+         [&] { return onScreen(W::Title) && !onScreen(W::Select); }},
+        {"cmdExit", W::GameOver,
          [&] {
              openLevel("cmdLevel1");
              typeDigit('8');
              stepBy(100);
          },
          [&] {
-             return onScreen(W::Form3) && !onScreen(W::Form5) && !onScreen(W::Form1) &&
-                    game().window(W::Form5).state() == WindowState::Closed;
+             return onScreen(W::Title) && !onScreen(W::GameOver) && !onScreen(W::Level1) &&
+                    game().window(W::GameOver).state() == WindowState::Closed;
          }},
     };
     for (const Case& c : cases) {
@@ -70,16 +70,16 @@ TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
 
 TEST_F(Input, TabMovesTheFocusAndTheGameFollows) {
     start();
-    click(W::Form3, "cmdStart");
-    ASSERT_EQ(focus(W::Form4), controlIndex(W::Form4, "cmdBack"));
+    click(W::Title, "cmdStart");
+    ASSERT_EQ(focus(W::Select), controlIndex(W::Select, "cmdBack"));
     key(Qt::Key_Tab, "\t");
     // Next in tab order after "Back to Title" that can take the focus: the level buttons are
     // hidden and the text boxes disabled.
-    EXPECT_EQ(QApplication::focusWidget(), &control(W::Form4, "cmdEasy"));
-    EXPECT_EQ(focus(W::Form4), controlIndex(W::Form4, "cmdEasy"));
+    EXPECT_EQ(QApplication::focusWidget(), &control(W::Select, "cmdEasy"));
+    EXPECT_EQ(focus(W::Select), controlIndex(W::Select, "cmdEasy"));
     press(kReturn);
     EXPECT_EQ(
-        game().window(W::Form4).live().controls[std::size_t(controlIndex(W::Form4, "txt1"))].text,
+        game().window(W::Select).live().controls[std::size_t(controlIndex(W::Select, "txt1"))].text,
         "Easy!");
 }
 
@@ -96,10 +96,10 @@ TEST_F(Input, TypedDigitsMoveTheHeroAndKeysWithoutTextDoNot) {
         start();
         openLevel("cmdLevel1");
         press(stroke);
-        const Piece& hero = piece(W::Form1, level1::imgZor);
+        const Piece& hero = piece(W::Level1, level1::imgZor);
         EXPECT_EQ(hero.left, 500 + moved);
         EXPECT_EQ(hero.top, 500);
-        EXPECT_EQ(pixelAtCentre(W::Form1, hero), QColor(255, 255, 0)) << "drawn where it stands";
+        EXPECT_EQ(pixelAtCentre(W::Level1, hero), QColor(255, 255, 0)) << "drawn where it stands";
     }
 }
 
@@ -108,28 +108,28 @@ TEST_F(Input, ADeadLevelWindowTakesNoKeys) {
     openLevel("cmdLevel1");
     typeDigit('8');
     stepBy(100);
-    ASSERT_FALSE(window(W::Form1).isEnabled());
-    const Piece before = piece(W::Form1, level1::imgZor);
+    ASSERT_FALSE(window(W::Level1).isEnabled());
+    const Piece before = piece(W::Level1, level1::imgZor);
 
     typeDigit('2'); // into the game-over window, which now has the keyboard
     QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-    QApplication::sendEvent(&window(W::Form1), &press); // and straight at the dead level
+    QApplication::sendEvent(&window(W::Level1), &press); // and straight at the dead level
     settle();
-    EXPECT_EQ(piece(W::Form1, level1::imgZor).left, before.left);
-    EXPECT_EQ(piece(W::Form1, level1::imgZor).top, before.top);
+    EXPECT_EQ(piece(W::Level1, level1::imgZor).left, before.left);
+    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, before.top);
 }
 
 TEST_F(Input, KeysReachOnlyTheActiveLevelWindow) {
     Game g = startProgram();
-    g.open(W::Form1); // beside the title window, which stays active
+    g.open(W::Level1); // beside the title window, which stays active
     start(std::move(g));
-    window(W::Form3).activateWindow();
+    window(W::Title).activateWindow();
     settle();
-    ASSERT_EQ(QApplication::activeWindow(), &window(W::Form3));
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::Title));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
-    QApplication::sendEvent(&window(W::Form1), &press);
+    QApplication::sendEvent(&window(W::Level1), &press);
     settle();
-    EXPECT_EQ(piece(W::Form1, level1::imgZor).top, 500);
+    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, 500);
 }
 
 } // namespace zorvik::test

@@ -30,15 +30,15 @@ using Timing = Desk;
 TEST_F(Timing, NoWakeIsAskedForWhileNoGameTimerRuns) {
     start();
     EXPECT_EQ(time.pendingWake(), std::nullopt) << "title";
-    click(W::Form3, "cmdStart");
+    click(W::Title, "cmdStart");
     EXPECT_EQ(time.pendingWake(), std::nullopt) << "select";
-    click(W::Form4, "cmdEasy");
+    click(W::Select, "cmdEasy");
     EXPECT_EQ(time.pendingWake(), std::nullopt) << "select after a difficulty";
-    click(W::Form4, "cmdLevel1");
+    click(W::Select, "cmdLevel1");
     EXPECT_EQ(time.pendingWake(), time.now() + 250) << "Level 1 on easy";
     typeDigit('8');
     stepBy(100);
-    click(W::Form5, "cmdExit");
+    click(W::GameOver, "cmdExit");
     EXPECT_EQ(time.pendingWake(), std::nullopt) << "back on the title";
 }
 
@@ -46,9 +46,9 @@ TEST_F(Timing, EveryTickRunsAtItsTimeWhenTheClockIsStepped) {
     start();
     time.stepTo(5000); // time on the title window counts for nothing
     openLevel("cmdLevel1");
-    const std::int16_t before = game().window(W::Form1).variable(level1::GoogaTmrStep);
+    const std::int16_t before = game().window(W::Level1).variable(level1::GoogaTmrStep);
     stepBy(1000);
-    EXPECT_EQ(game().window(W::Form1).variable(level1::GoogaTmrStep), before + 4);
+    EXPECT_EQ(game().window(W::Level1).variable(level1::GoogaTmrStep), before + 4);
     EXPECT_EQ(time.pendingWake(), time.now() + 250);
 }
 
@@ -56,10 +56,10 @@ TEST_F(Timing, AStallGivesEachTimerOneTickNotABurst) {
     StalledTime stalled;
     ui::FrontEnd front(startProgram(), stalled);
     auto click = [&](W id, std::string_view name) { front.click(id, name); };
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdEasy");
-    click(W::Form4, "cmdLevel1");
-    const Window& level = front.game().window(W::Form1);
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdEasy");
+    click(W::Select, "cmdLevel1");
+    const Window& level = front.game().window(W::Level1);
     const std::int16_t googa = level.variable(level1::GoogaTmrStep);
     const std::int16_t googa2 = level.variable(level1::Googa2TmrStep);
     ASSERT_EQ(stalled.due(), 250);

@@ -36,12 +36,12 @@ TEST_F(Windows, EachWindowHasItsCaptionSizeDecorationAndBecomesActive) {
         bool icon;
     };
     const std::vector<Case> cases{
-        {W::Form3, [] {}, "Zorvik", {500, 174}, false, true},
-        {W::Form4, [&] { click(W::Form3, "cmdStart"); }, "Zorvik", {611, 230}, false, true},
-        {W::Form1, [&] { openLevel("cmdLevel1"); }, "Level 1", {435, 367}, false, true},
-        {W::Form2, [&] { openLevel("cmdLevel2"); }, "Level 2", {564, 333}, false, true},
-        {W::Form7, [&] { openLevel("cmdLevel3"); }, "Level 3", {533, 432}, true, false},
-        {W::Form5, [&] { dieOnLevel1(); }, "Zorvik", {312, 213}, true, false},
+        {W::Title, [] {}, "Zorvik", {500, 174}, false, true},
+        {W::Select, [&] { click(W::Title, "cmdStart"); }, "Zorvik", {611, 230}, false, true},
+        {W::Level1, [&] { openLevel("cmdLevel1"); }, "Level 1", {435, 367}, false, true},
+        {W::Level2, [&] { openLevel("cmdLevel2"); }, "Level 2", {564, 333}, false, true},
+        {W::Level3, [&] { openLevel("cmdLevel3"); }, "Level 3", {533, 432}, true, false},
+        {W::GameOver, [&] { dieOnLevel1(); }, "Zorvik", {312, 213}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(windowName(c.id).data());
@@ -61,20 +61,20 @@ TEST_F(Windows, EachWindowHasItsCaptionSizeDecorationAndBecomesActive) {
 
 TEST_F(Windows, OnlyTheWindowsTheGameShowsAreOnScreen) {
     start();
-    click(W::Form3, "cmdStart");
-    EXPECT_TRUE(onScreen(W::Form4));
-    EXPECT_FALSE(onScreen(W::Form3));
-    click(W::Form4, "cmdBack");
-    EXPECT_TRUE(onScreen(W::Form3));
-    EXPECT_FALSE(onScreen(W::Form4));
-    EXPECT_FALSE(frontEnd->window(W::Form6)) << "the settings holder never comes on screen";
+    click(W::Title, "cmdStart");
+    EXPECT_TRUE(onScreen(W::Select));
+    EXPECT_FALSE(onScreen(W::Title));
+    click(W::Select, "cmdBack");
+    EXPECT_TRUE(onScreen(W::Title));
+    EXPECT_FALSE(onScreen(W::Select));
+    EXPECT_FALSE(frontEnd->window(W::Settings)) << "the settings holder never comes on screen";
 }
 
 TEST_F(Windows, ButtonsCarryTheirCaptionsAsAccessibleNames) {
     start();
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdHard");
-    for (W id : {W::Form3, W::Form4}) {
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdHard");
+    for (W id : {W::Title, W::Select}) {
         const WindowDesign& d = game().window(id).design();
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             if (d.controls[i].kind != ControlKind::Button) continue;
@@ -91,40 +91,40 @@ TEST_F(Windows, CloseRequestsAreTheGamesToDecide) {
     // and Alt+F4 always works): the game refuses them, and Qt must not close it behind its back.
     start();
     openLevel("cmdLevel1");
-    EXPECT_FALSE(window(W::Form1).close());
+    EXPECT_FALSE(window(W::Level1).close());
     settle();
-    EXPECT_TRUE(onScreen(W::Form1));
-    EXPECT_EQ(game().window(W::Form1).state(), WindowState::Shown);
+    EXPECT_TRUE(onScreen(W::Level1));
+    EXPECT_EQ(game().window(W::Level1).state(), WindowState::Shown);
 
     // The game-over window closes, and the dead level's next death tick brings it back.
     typeDigit('8');
     stepBy(100);
-    ASSERT_TRUE(onScreen(W::Form5));
-    EXPECT_FALSE(window(W::Form5).close());
+    ASSERT_TRUE(onScreen(W::GameOver));
+    EXPECT_FALSE(window(W::GameOver).close());
     settle();
-    EXPECT_FALSE(onScreen(W::Form5));
-    EXPECT_EQ(game().window(W::Form5).state(), WindowState::Closed);
+    EXPECT_FALSE(onScreen(W::GameOver));
+    EXPECT_EQ(game().window(W::GameOver).state(), WindowState::Closed);
     stepBy(100);
-    EXPECT_TRUE(onScreen(W::Form5));
+    EXPECT_TRUE(onScreen(W::GameOver));
 
     // Closing the only window on screen: the game puts the title window up in its place.
     start();
     openLevel("cmdLevel3");
-    EXPECT_FALSE(window(W::Form7).close());
+    EXPECT_FALSE(window(W::Level3).close());
     settle();
-    EXPECT_FALSE(onScreen(W::Form7));
-    EXPECT_TRUE(onScreen(W::Form3));
+    EXPECT_FALSE(onScreen(W::Level3));
+    EXPECT_TRUE(onScreen(W::Title));
 }
 
 TEST_F(Windows, TheGameEndingTakesEveryWindowOffTheScreen) {
     start();
-    click(W::Form3, "cmdStart");
-    click(W::Form4, "cmdBack");
-    window(W::Form3).close(); // the title window's close request ends the game, as Exit does
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdBack");
+    window(W::Title).close(); // the title window's close request ends the game, as Exit does
     settle();
     EXPECT_TRUE(game().ended());
-    EXPECT_FALSE(onScreen(W::Form3));
-    EXPECT_FALSE(onScreen(W::Form4));
+    EXPECT_FALSE(onScreen(W::Title));
+    EXPECT_FALSE(onScreen(W::Select));
     EXPECT_EQ(time.pendingWake(), std::nullopt);
 }
 
@@ -132,23 +132,23 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     // Level 3 running beside a dead Level 1, whose death timer shows the game-over window
     // again every 100 ms.
     Game g = startProgram();
-    g.click(W::Form3, "cmdStart");
-    g.click(W::Form4, "cmdEasy");
-    g.click(W::Form4, "cmdLevel3");
-    g.open(W::Form1);
-    g.type(W::Form1, u'8');
+    g.click(W::Title, "cmdStart");
+    g.click(W::Select, "cmdEasy");
+    g.click(W::Select, "cmdLevel3");
+    g.open(W::Level1);
+    g.type(W::Level1, u'8');
     start(std::move(g));
     stepBy(100);
-    ASSERT_EQ(QApplication::activeWindow(), &window(W::Form5)) << "the game-over window comes up";
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver)) << "the game-over window comes up";
 
-    window(W::Form7).activateWindow();
+    window(W::Level3).activateWindow();
     settle();
-    ASSERT_EQ(QApplication::activeWindow(), &window(W::Form7));
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::Level3));
     stepBy(300);
-    EXPECT_EQ(QApplication::activeWindow(), &window(W::Form7));
-    const float top = piece(W::Form7, level3::imgZor).top;
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
+    const float top = piece(W::Level3, level3::imgZor).top;
     typeDigit('2');
-    EXPECT_EQ(piece(W::Form7, level3::imgZor).top, top + 500) << "Level 3 is still playable";
+    EXPECT_EQ(piece(W::Level3, level3::imgZor).top, top + 500) << "Level 3 is still playable";
 }
 
 TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
@@ -156,12 +156,12 @@ TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     openLevel("cmdLevel1");
     typeDigit('8');
     stepBy(100);
-    click(W::Form5, "cmdRetry");
-    EXPECT_FALSE(onScreen(W::Form5));
-    EXPECT_EQ(QApplication::activeWindow(), &window(W::Form1));
-    EXPECT_TRUE(window(W::Form1).isEnabled());
+    click(W::GameOver, "cmdRetry");
+    EXPECT_FALSE(onScreen(W::GameOver));
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Level1));
+    EXPECT_TRUE(window(W::Level1).isEnabled());
     typeDigit('2');
-    EXPECT_EQ(piece(W::Form1, level1::imgZor).top, 1000) << "keys reach the re-opened level";
+    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, 1000) << "keys reach the re-opened level";
 }
 
 namespace {
@@ -181,11 +181,11 @@ struct PaintCounter : QObject {
 // Only windows whose look changed are repainted: a Level 1 tick leaves the title alone.
 TEST_F(Windows, ATimerTickRepaintsOnlyItsOwnWindow) {
     Game g = startProgram();
-    g.open(W::Form1); // beside the title window, both on screen
+    g.open(W::Level1); // beside the title window, both on screen
     start(std::move(g));
     PaintCounter title, level;
-    window(W::Form3).installEventFilter(&title);
-    window(W::Form1).installEventFilter(&level);
+    window(W::Title).installEventFilter(&title);
+    window(W::Level1).installEventFilter(&level);
     stepBy(500);
     EXPECT_GT(level.paints, 0);
     EXPECT_EQ(title.paints, 0);
@@ -197,7 +197,7 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
     start();
     openLevel("cmdLevel1");
     PaintCounter level;
-    window(W::Form1).installEventFilter(&level);
+    window(W::Level1).installEventFilter(&level);
     typeDigit('6'); // from (500, 500) onto Barrier(53) at (1000, 500)
     settle();
     const QRect leftAndEntered = level.painted.boundingRect();
@@ -208,9 +208,9 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
 
     level.painted = QRegion();
     stepBy(100); // the death tick
-    const QRect board(QPoint(0, 0), window(W::Form1).size());
+    const QRect board(QPoint(0, 0), window(W::Level1).size());
     EXPECT_TRUE(level.painted.boundingRect().contains(board.adjusted(1, 1, -2, -2)));
-    EXPECT_EQ(pixel(W::Form1, 750, 750), QColor(0, 255, 0)) << "the hidden hero is painted over";
+    EXPECT_EQ(pixel(W::Level1, 750, 750), QColor(0, 255, 0)) << "the hidden hero is painted over";
 }
 
 } // namespace zorvik::test

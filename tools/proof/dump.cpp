@@ -175,7 +175,7 @@ std::string dumpState(const Game& game) {
         ObjectWriter o(out);
         o.key("time") += std::to_string(game.now());
         o.key("ended") += boolean(game.ended());
-        const LiveState* settings = game.window(WindowId::Form6).liveOrNull();
+        const LiveState* settings = game.window(WindowId::Settings).liveOrNull();
         o.key("difficulty") += jsonString(settings ? std::string_view(settings->caption) : "");
         ObjectWriter windows(o.key("windows"));
         for (WindowId id : kAllWindows)

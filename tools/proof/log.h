@@ -25,7 +25,7 @@ enum class EventKind { Click, Key, Close, Wait };
 struct LogEvent {
     std::int64_t time = 0;
     EventKind kind = EventKind::Wait;
-    WindowId window = WindowId::Form3; // not used by Wait
+    WindowId window = WindowId::Title; // not used by Wait
     std::string control;               // Click only
     char16_t code = 0;                 // Key only
     int line = 0;                      // where the event stands in its log, 0 if made in code

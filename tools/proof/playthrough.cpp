@@ -62,8 +62,8 @@ Playthrough playLevels(std::string_view difficulty, const std::vector<int>& leve
         play.failure = "no level to play (levels are 1, 2 and 3)";
         return play;
     }
-    play.opening = {click(WindowId::Form3, "cmdStart"), click(WindowId::Form4, *button),
-                    click(WindowId::Form4, levelGoal(levels.front())->selectButton)};
+    play.opening = {click(WindowId::Title, "cmdStart"), click(WindowId::Select, *button),
+                    click(WindowId::Select, levelGoal(levels.front())->selectButton)};
     Game game = startProgram(order);
     for (const LogEvent& e : play.opening) deliver(game, e);
 

@@ -15,19 +15,19 @@ namespace zorvik::proof {
 namespace {
 
 bool level1Won(const Game& g) {
-    return g.window(WindowId::Form2).isOpen();
+    return g.window(WindowId::Level2).isOpen();
 }
 bool level2Won(const Game& g) {
-    return g.window(WindowId::Form7).isOpen();
+    return g.window(WindowId::Level3).isOpen();
 }
 bool level3Won(const Game& g) {
-    return g.window(WindowId::Form3).isShown() && !g.window(WindowId::Form7).isOpen();
+    return g.window(WindowId::Title).isShown() && !g.window(WindowId::Level3).isOpen();
 }
 
 constexpr LevelGoal kGoals[] = {
-    {1, WindowId::Form1, "cmdLevel1", "Level 2", &level1Won},
-    {2, WindowId::Form2, "cmdLevel2", "Level 3", &level2Won},
-    {3, WindowId::Form7, "cmdLevel3", "the title window", &level3Won},
+    {1, WindowId::Level1, "cmdLevel1", "Level 2", &level1Won},
+    {2, WindowId::Level2, "cmdLevel2", "Level 3", &level2Won},
+    {3, WindowId::Level3, "cmdLevel3", "the title window", &level3Won},
 };
 
 constexpr char16_t kMoves[] = {u'6', u'2', u'4', u'8'};
