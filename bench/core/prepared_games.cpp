@@ -9,8 +9,8 @@ Game openLevel(WindowId level, std::string_view difficultyButton) {
     game.click(WindowId::Title, "cmdStart");
     game.click(WindowId::Select, difficultyButton);
     game.click(WindowId::Select, level == WindowId::Level1   ? "cmdLevel1"
-                                : level == WindowId::Level2 ? "cmdLevel2"
-                                                           : "cmdLevel3");
+                                 : level == WindowId::Level2 ? "cmdLevel2"
+                                                             : "cmdLevel3");
     return game;
 }
 

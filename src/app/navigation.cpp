@@ -21,8 +21,11 @@ constexpr WindowStep kBack[] = {{Open, W::Title}, {Hide, W::Select}};
 constexpr WindowStep kLevel1[] = {{Open, W::Level1}, {Close, W::Select}};
 constexpr WindowStep kLevel2[] = {{Open, W::Level2}, {Close, W::Select}};
 constexpr WindowStep kLevel3[] = {{Open, W::Level3}, {Close, W::Select}};
-constexpr WindowStep kExitToTitle[] = {
-    {Close, W::Level1}, {Close, W::Level2}, {Open, W::Title}, {Close, W::GameOver}, {Close, W::Level3}};
+constexpr WindowStep kExitToTitle[] = {{Close, W::Level1},
+                                       {Close, W::Level2},
+                                       {Open, W::Title},
+                                       {Close, W::GameOver},
+                                       {Close, W::Level3}};
 
 // Retry routing: each test reads the death marker anew, and a branch that closes the
 // game-over window makes the next read re-create it with its design colour, so exactly one

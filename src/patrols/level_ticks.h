@@ -15,9 +15,10 @@ void onGooga2Tmr(Game& game);
 void onGoogaTmr(Game& game);
 
 // How each timer's door exit finishes the level. Only these exits close the game-over window.
-inline constexpr std::array<WindowStep, 3> kExitByGooga2Tmr{{{WindowOp::Close, WindowId::Level1},
-                                                             {WindowOp::Open, WindowId::Level2},
-                                                             {WindowOp::Close, WindowId::GameOver}}};
+inline constexpr std::array<WindowStep, 3> kExitByGooga2Tmr{
+    {{WindowOp::Close, WindowId::Level1},
+     {WindowOp::Open, WindowId::Level2},
+     {WindowOp::Close, WindowId::GameOver}}};
 inline constexpr std::array<WindowStep, 3> kExitByGoogaTmr{{{WindowOp::Open, WindowId::Level2},
                                                             {WindowOp::Close, WindowId::Level1},
                                                             {WindowOp::Close, WindowId::GameOver}}};

@@ -20,7 +20,7 @@ class Game;
 enum class WindowId : std::uint8_t { Level1, Level2, Title, Select, GameOver, Settings, Level3 };
 inline constexpr int kWindowCount = 7;
 inline constexpr std::array<WindowId, kWindowCount> kAllWindows{
-    WindowId::Level1, WindowId::Level2, WindowId::Title, WindowId::Select,
+    WindowId::Level1,   WindowId::Level2,   WindowId::Title, WindowId::Select,
     WindowId::GameOver, WindowId::Settings, WindowId::Level3};
 
 std::string_view windowName(WindowId id);

@@ -15,7 +15,7 @@ using W = WindowId;
 const LevelRules& rulesOf(WindowId level) {
     return level == W::Level1   ? level1::rules()
            : level == W::Level2 ? level2::rules()
-                               : level3::rules();
+                                : level3::rules();
 }
 Piece& heroOf(Play& play, WindowId level) {
     return play.game.piece(level, rulesOf(level).hero);

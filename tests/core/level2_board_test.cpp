@@ -139,9 +139,9 @@ TEST(Level2Board, WindowAndTimersAsCreated) {
     EXPECT_TRUE(d.icon);
 
     expectTimersAsCreated(WindowId::Level2, {{"Googa4tmr", 150, true},
-                                            {"GppgaTmr2", 150, true},
-                                            {"GoogaTmr", 150, true},
-                                            {"dietmr", 100, false}});
+                                             {"GppgaTmr2", 150, true},
+                                             {"GoogaTmr", 150, true},
+                                             {"dietmr", 100, false}});
 }
 
 TEST(Level2Board, AFreshOpenShowsTheGridWithTheDoorHidden) {

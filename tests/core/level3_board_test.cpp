@@ -186,9 +186,9 @@ TEST(Level3Board, WindowAndTimersAsCreated) {
     EXPECT_FALSE(d.icon);
 
     expectTimersAsCreated(WindowId::Level3, {{"walltmr", 250, true},
-                                            {"googatmr2", 250, true},
-                                            {"googatmr", 250, true},
-                                            {"dietmr", 100, false}});
+                                             {"googatmr2", 250, true},
+                                             {"googatmr", 250, true},
+                                             {"dietmr", 100, false}});
 }
 
 TEST(Level3Board, AFreshOpenShowsTheGridWithTheDoorHidden) {
@@ -213,7 +213,7 @@ TEST(Level3Board, Barrier120IsNeverScannedNorRecoloured) {
     EXPECT_FALSE(play.deathArmed(WindowId::Level3, dietmr));
 
     play.type(WindowId::Level3, "8"); // (495, -5): nothing there either
-    hero.left = 3500;                // back to the start, then onto Barrier(74) on its left
+    hero.left = 3500;                 // back to the start, then onto Barrier(74) on its left
     hero.top = 1000;
     play.type(WindowId::Level3, "4");
     ASSERT_TRUE(play.deathArmed(WindowId::Level3, dietmr));

@@ -173,7 +173,8 @@ TEST(Level3Tick, DoorStepInBothTimerOrders) {
                   r.gameOverShown ? WindowState::Shown : WindowState::Closed)
             << r.what;
         if (r.gameOverShown) {
-            EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 128)) << r.what;
+            EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 128))
+                << r.what;
         }
     }
 }

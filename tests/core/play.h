@@ -41,8 +41,8 @@ struct Play {
         click(WindowId::Title, "cmdStart");
         click(WindowId::Select, difficultyButton);
         click(WindowId::Select, level == WindowId::Level1   ? "cmdLevel1"
-                               : level == WindowId::Level2 ? "cmdLevel2"
-                                                          : "cmdLevel3");
+                                : level == WindowId::Level2 ? "cmdLevel2"
+                                                            : "cmdLevel3");
     }
 
     // On every level the cell above the hero's starting cell holds a barrier: "8" from there

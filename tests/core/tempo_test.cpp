@@ -67,7 +67,7 @@ const WordRow kWords[] = {
 std::optional<int> chosen(const WordRow& row, WindowId level) {
     return level == WindowId::Level1   ? row.level1
            : level == WindowId::Level2 ? row.level2
-                                      : row.level3;
+                                       : row.level3;
 }
 } // namespace
 

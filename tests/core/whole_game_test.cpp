@@ -71,7 +71,8 @@ TEST(WholeGame, FromTitleThroughTheThreeLevelsBackToTitle) {
             EXPECT_EQ(play.state(WindowId::Select), WindowState::Closed) << what;
             if (deathFirst) {
                 EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown) << what;
-                EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 128)) << what;
+                EXPECT_EQ(play.game.background(WindowId::GameOver), Color::rgb(128, 128, 128))
+                    << what;
             } else {
                 EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed) << what;
             }

@@ -142,7 +142,8 @@ TEST(WindowProperties, AReadOrWriteOnAClosedWindowRecreatesItHidden) {
          [](Game& g) { g.setBackground(W::GameOver, Color::rgb(1, 2, 3)); }},
         {"read the settings caption", W::Settings,
          [](Game& g) { EXPECT_EQ(g.caption(W::Settings), ""); }},
-        {"write the settings caption", W::Settings, [](Game& g) { g.setCaption(W::Settings, "hard"); }},
+        {"write the settings caption", W::Settings,
+         [](Game& g) { g.setCaption(W::Settings, "hard"); }},
     };
     for (const Case& c : cases) {
         Play play;

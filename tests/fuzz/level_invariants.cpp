@@ -111,8 +111,8 @@ private:
     void openingEnded() {
         if (!c_.event.movesClock()) return;
         const Piece &hero = was(level_.hero), &door = was(level_.door);
-        const bool exitHolds = coincide(hero, door) && (level_.window != W::Level1 || door.visible ||
-                                                        revealHolds(*was_, level_));
+        const bool exitHolds = coincide(hero, door) && (level_.window != W::Level1 ||
+                                                        door.visible || revealHolds(*was_, level_));
         if (!exitHolds)
             fail("a tick closes a level window only through its door exit", where(hero));
         ++c_.reached.exits[index_];

@@ -139,7 +139,8 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     g.type(W::Level1, u'8');
     start(std::move(g));
     stepBy(100);
-    ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver)) << "the game-over window comes up";
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver))
+        << "the game-over window comes up";
 
     window(W::Level3).activateWindow();
     settle();
