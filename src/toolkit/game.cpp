@@ -26,7 +26,31 @@ bool Game::reachable(WindowId id) const {
     return !ended_ && w.isShown() && w.live().enabled;
 }
 
-void Game::click(WindowId id, std::string_view control) {
+void Game::deliver(const Event& e) {
+    switch (e.kind) {
+    case EventKind::Click:
+        onClick(e.window, e.control);
+        break;
+    case EventKind::Key:
+        onKey(e.window, e.code);
+        break;
+    case EventKind::CloseRequest:
+        onCloseRequest(e.window);
+        break;
+    case EventKind::Focus:
+        onFocus(e.window, e.control);
+        break;
+    case EventKind::Advance:
+        runTicksUntil(e.time);
+        break;
+    case EventKind::Resume:
+        clock_.skipMissedTicks(e.time);
+        runTicksUntil(e.time);
+        break;
+    }
+}
+
+void Game::onClick(WindowId id, std::string_view control) {
     if (!reachable(id)) return;
     const WindowDesign& d = window(id).design();
     const int c = d.controlIndex(control);
@@ -40,7 +64,7 @@ void Game::click(WindowId id, std::string_view control) {
     finishEvent();
 }
 
-void Game::type(WindowId id, char16_t code) {
+void Game::onKey(WindowId id, char16_t code) {
     if (!reachable(id)) return;
     const WindowDesign& d = window(id).design();
     if (d.onKey) {
@@ -48,34 +72,25 @@ void Game::type(WindowId id, char16_t code) {
         d.onKey(*this, code);
     } else if (code == kEnter || code == kSpace) {
         const int f = live(id).focus;
-        if (f >= 0) click(id, d.controls[std::size_t(f)].name);
+        if (f >= 0) onClick(id, d.controls[std::size_t(f)].name);
     }
     finishEvent();
 }
 
-void Game::closeRequest(WindowId id) {
+void Game::onCloseRequest(WindowId id) {
     // Only a window on screen has a frame to close it by.
     if (ended_ || !window(id).isShown()) return;
     if (auto handler = window(id).design().onCloseRequest) handler(*this);
     finishEvent();
 }
 
-void Game::setFocus(WindowId id, std::string_view control) {
+void Game::onFocus(WindowId id, std::string_view control) {
     if (!reachable(id)) return;
     const WindowDesign& d = window(id).design();
     const int c = d.controlIndex(control);
     if (c < 0 || !d.controls[std::size_t(c)].canTakeFocus()) return;
     if (!live(id).controls[std::size_t(c)].visible) return;
     live(id).focus = c;
-}
-
-void Game::advanceTo(std::int64_t ms) {
-    runTicksUntil(ms);
-}
-
-void Game::resumeAfterStall(std::int64_t ms) {
-    clock_.skipMissedTicks(ms);
-    runTicksUntil(ms);
 }
 
 void Game::runTicksUntil(std::int64_t ms) {
@@ -154,7 +169,7 @@ void Game::close(WindowId id) {
     Window& w = window(id);
     if (!w.isOpen()) return;
     for (TimerId t : w.live().timers) clock_.destroy(t);
-    retired_.push_back(std::move(w.live_));
+    retired_.keep(std::move(w.live_));
     changed(id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/clock.h"
+#include "toolkit/event.h"
 #include "toolkit/random.h"
 #include "toolkit/window.h"
 
@@ -15,35 +16,30 @@
 namespace zorvik {
 
 // The seven windows, the virtual clock and the random source, with the window operations that
-// every handler calls and the three kinds of event that drive them. One thread, one event at a
-// time: each handler runs to its end before the next event is delivered.
+// every handler calls and the events that drive them. One thread, one event at a time: each
+// handler runs to its end before the next event is delivered. A copy, taken between events, is
+// a whole independent run from the same moment.
 class Game {
 public:
     using Designs = std::array<const WindowDesign*, kWindowCount>;
 
     explicit Game(const Designs& designs, TimerOrder order = TimerOrder::Forward);
-    // A copy is a whole independent run from the same moment (taken between events).
-    Game(const Game& other)
-        : windows_(other.windows_)
-        , clock_(other.clock_)
-        , random_(other.random_)
-        , changes_(other.changes_)
-        , ended_(other.ended_) {}
-    Game& operator=(const Game& other) {
-        if (this != &other) *this = Game(other);
-        return *this;
-    }
-    Game(Game&&) = default;
-    Game& operator=(Game&&) = default;
 
-    // Events. Each is ignored where a player could not have caused it.
-    void click(WindowId window, std::string_view control);
-    void type(WindowId window, char16_t code);
-    void closeRequest(WindowId window);
-    void advanceTo(std::int64_t ms);
-    // As advanceTo, but a timer that missed several periods ticks once, not once per period.
-    void resumeAfterStall(std::int64_t ms);
-    void setFocus(WindowId window, std::string_view control);
+    // The one way in. An event a player could not have caused (a click on a hidden window, a
+    // clock that would go back) is ignored.
+    void deliver(const Event& event);
+
+    // Shorthands for deliver.
+    void click(WindowId window, std::string_view control) {
+        deliver(Event::click(window, control));
+    }
+    void type(WindowId window, char16_t code) { deliver(Event::key(window, code)); }
+    void closeRequest(WindowId window) { deliver(Event::closeRequest(window)); }
+    void setFocus(WindowId window, std::string_view control) {
+        deliver(Event::focus(window, control));
+    }
+    void advanceTo(std::int64_t ms) { deliver(Event::advance(ms)); }
+    void resumeAfterStall(std::int64_t ms) { deliver(Event::resume(ms)); }
 
     std::optional<std::int64_t> nextDue() const;
     std::int64_t now() const { return clock_.now(); }
@@ -84,12 +80,33 @@ public:
     int timerInterval(WindowId id, int timer) const;
 
 private:
+    // Live states closed during the event being handled. Empty between events, so a copy of
+    // the game starts with none.
+    class Retired {
+    public:
+        Retired() = default;
+        Retired(const Retired&) {}
+        Retired& operator=(const Retired&) { return *this; }
+        Retired(Retired&&) = default;
+        Retired& operator=(Retired&&) = default;
+
+        void keep(std::unique_ptr<LiveState> live) { states_.push_back(std::move(live)); }
+        void release() { states_.clear(); }
+
+    private:
+        std::vector<std::unique_ptr<LiveState>> states_;
+    };
+
+    void onClick(WindowId id, std::string_view control);
+    void onKey(WindowId id, char16_t code);
+    void onCloseRequest(WindowId id);
+    void onFocus(WindowId id, std::string_view control);
     void create(Window& w);
     void show(Window& w);
     void changed(WindowId id) { changes_ |= 1u << index(id); }
     // Every event ends here: live states closed during it are released only now, so a handler
     // that closes its own window can safely run on to its last step.
-    void finishEvent() { retired_.clear(); }
+    void finishEvent() { retired_.release(); }
     void runTicksUntil(std::int64_t ms);
     LiveState& ensureCreated(WindowId id);
     bool reachable(WindowId id) const;
@@ -97,7 +114,7 @@ private:
     std::array<Window, kWindowCount> windows_;
     Clock clock_;
     Random random_;
-    std::vector<std::unique_ptr<LiveState>> retired_;
+    Retired retired_;
     std::uint32_t changes_ = 0;
     bool ended_ = false;
 };

@@ -27,26 +27,10 @@ void FrontEnd::wake() {
     refresh(game_.takeChanges());
 }
 
-template <class Event> void FrontEnd::deliver(Event&& event) {
+void FrontEnd::deliver(const Event& event) {
     catchUp();
-    event();
+    game_.deliver(event);
     refresh(game_.takeChanges());
-}
-
-void FrontEnd::click(WindowId id, std::string_view control) {
-    deliver([&] { game_.click(id, control); });
-}
-
-void FrontEnd::type(WindowId id, char16_t code) {
-    deliver([&] { game_.type(id, code); });
-}
-
-void FrontEnd::closeRequest(WindowId id) {
-    deliver([&] { game_.closeRequest(id); });
-}
-
-void FrontEnd::focusChanged(WindowId id, std::string_view control) {
-    game_.setFocus(id, control);
 }
 
 void FrontEnd::refresh(std::uint32_t changed) {

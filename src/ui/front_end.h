@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/event.h"
 #include "toolkit/game.h"
 #include "ui/game_window.h"
 #include "ui/time_source.h"
@@ -28,11 +29,17 @@ public:
     // True once the game has ended: windows may then close for good.
     bool ending() const { return game_.ended(); }
 
-    // Events from the windows. Timers that fell due before the event run first.
-    void click(WindowId id, std::string_view control);
-    void type(WindowId id, char16_t code);
-    void closeRequest(WindowId id);
-    void focusChanged(WindowId id, std::string_view control);
+    // Events from the windows. The clock first catches up with the time source, so timers
+    // that fell due before the event run first; then the changed windows are repainted.
+    void deliver(const Event& event);
+    void click(WindowId id, std::string_view control) { deliver(Event::click(id, control)); }
+    void type(WindowId id, char16_t code) { deliver(Event::key(id, code)); }
+    void closeRequest(WindowId id) { deliver(Event::closeRequest(id)); }
+    // The desktop has already moved its focus and the game draws nothing for it, so this
+    // neither waits for the clock nor repaints.
+    void focusChanged(WindowId id, std::string_view control) {
+        game_.deliver(Event::focus(id, control));
+    }
 
 private:
     // What the real window last showed of a game window.
@@ -45,8 +52,9 @@ private:
     };
 
     void wake();
-    void catchUp() { game_.resumeAfterStall(time_.now()); }
-    template <class Event> void deliver(Event&& event);
+    // The time source may have jumped (a suspended machine, a stopped process): the clock
+    // resumes as after a stall, the same event as a log's stall line.
+    void catchUp() { game_.deliver(Event::resume(time_.now())); }
     void refresh(std::uint32_t changed);
     void refreshWindow(WindowId id);
     void finish();

@@ -144,11 +144,8 @@ TEST(RandomEvents, TheChecksReportARunThatBreaksARule) {
         Play play;
         f.setup(play);
         const Game before = play.game;
-        fuzz::Event typed;
-        typed.kind = fuzz::EventKind::Type;
-        typed.window = f.level;
-        typed.code = u'5';
-        fuzz::deliver(play.game, typed);
+        const fuzz::Input typed{Event::key(f.level, u'5')};
+        play.game.deliver(typed.event);
         Milestones m;
         ASSERT_EQ(fuzz::checkEvent(before, typed, play.game, m), std::vector<std::string>{});
         f.spoil(play.game);

@@ -18,8 +18,8 @@ class RouteError(Exception):
 @dataclass(frozen=True)
 class Event:
     time: int
-    kind: str  # click, key, close or wait
-    window: str  # Form1 to Form7; empty for wait
+    kind: str  # click, key, close, focus, wait or stall
+    window: str  # Form1 to Form7; empty for wait and stall
     detail: str  # the control of a click, the character code of a key
     line: str
 
@@ -38,7 +38,7 @@ def read_log(path):
     with open(path, encoding="utf-8") as log:
         for text in log:
             line = " ".join(text.split("#", 1)[0].split())
-            if not line:
+            if not line or line.startswith("zorvik-log "):  # empty, or the format version
                 continue
             fields = line.split(" ")
             padded = fields + [""] * (4 - len(fields))

@@ -79,7 +79,7 @@ std::int64_t ByteEvents::later(const Game& game, std::int64_t ms) {
     return std::min(game.now() + ms, kLatestMoment);
 }
 
-std::optional<Event> ByteEvents::next(const Game& game) {
+std::optional<Input> ByteEvents::next(const Game& game) {
     while (pos_ < bytes_.size()) {
         const std::uint8_t b = take();
         if (auto e = decode(b & 0x0F, b >> 4, game)) return e;
@@ -87,23 +87,24 @@ std::optional<Event> ByteEvents::next(const Game& game) {
     return std::nullopt;
 }
 
-std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const Game& game) {
-    Event e;
+std::optional<Input> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const Game& game) {
+    Input input;
+    Event& e = input.event;
     switch (op) {
     case 0:
     case 1:
     case 2: { // a movement key into a level window, open or not
-        e.kind = EventKind::Type;
+        e.kind = EventKind::Key;
         const auto playable = playableLevel(game, arg);
         e.window = (arg & 3) == 3 && playable ? *playable : kLevels[(arg & 3) % 3];
         e.code = kMoves[arg >> 2];
-        return e;
+        return input;
     }
     case 3: // any 16-bit character into any window
-        e.kind = EventKind::Type;
+        e.kind = EventKind::Key;
         e.window = anyWindow(arg);
         e.code = char16_t(takeWide(2));
-        return e;
+        return input;
     case 4: // a button of the game, or any control of any window
         e.kind = EventKind::Click;
         if (arg < kButtons.size()) {
@@ -113,7 +114,7 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
             e.window = anyWindow(take());
             e.control = anyControl(game, e.window, take());
         }
-        return e;
+        return input;
     case 5: { // a button a player could press now, other than those that end the game
         const std::uint8_t pick = take();
         std::vector<const Button*> pressable;
@@ -124,36 +125,38 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
         e.kind = EventKind::Click;
         e.window = pressed.window;
         e.control = pressed.name;
-        return e;
+        return input;
     }
     case 6:
         e.kind = EventKind::CloseRequest;
         e.window = anyWindow(arg);
-        return e;
+        return input;
     case 7:
-        e.kind = EventKind::SetFocus;
+        e.kind = EventKind::Focus;
         e.window = anyWindow(arg);
         e.control = anyControl(game, e.window, take());
-        return e;
+        return input;
     case 8:
     case 9: // time passes, a little
         e.kind = EventKind::Advance;
-        e.target = later(game, std::int64_t(take() + 1) * (arg + 1));
-        return e;
+        e.time = later(game, std::int64_t(take() + 1) * (arg + 1));
+        return input;
     case 10: // time passes, much of it at once; any length at all while nothing ticks
-        e.kind = EventKind::Leap;
-        e.target = arg >= 12 && !game.nextDue()
-                       ? std::min(game.now() + std::int64_t(takeWide(6)), kLatestMoment)
-                       : later(game, std::int64_t(takeWide(2)));
-        return e;
+        e.kind = EventKind::Advance;
+        input.leap = true;
+        e.time = arg >= 12 && !game.nextDue()
+                     ? std::min(game.now() + std::int64_t(takeWide(6)), kLatestMoment)
+                     : later(game, std::int64_t(takeWide(2)));
+        return input;
     case 11: // the machine wakes from a stall of any length
         e.kind = EventKind::Resume;
-        e.target = std::min(game.now() + std::int64_t(takeWide(arg % 6 + 1)), kLatestMoment);
-        return e;
+        e.time = std::min(game.now() + std::int64_t(takeWide(arg % 6 + 1)), kLatestMoment);
+        return input;
     case 12: // a moment already past
-        e.kind = EventKind::Leap;
-        e.target = game.now() - std::int64_t(take()) * 10;
-        return e;
+        e.kind = EventKind::Advance;
+        input.leap = true;
+        e.time = game.now() - std::int64_t(take()) * 10;
+        return input;
     case 13:
     case 14: { // a step that a player who knows the board would take; careless on 14, and
                // there now and then out for trouble: a Googa or a kill cell
@@ -165,16 +168,16 @@ std::optional<Event> ByteEvents::decode(std::uint8_t op, std::uint8_t arg, const
         const auto key = guidedKey(game, *level, goal,
                                    op == 14 ? GuideCare::Reckless : GuideCare::KeepOffGoogas);
         if (!key) return std::nullopt;
-        e.kind = EventKind::Type;
+        e.kind = EventKind::Key;
         e.window = *level;
         e.code = *key;
-        return e;
+        return input;
     }
     default: // Enter or the blank: the focused button
-        e.kind = EventKind::Type;
+        e.kind = EventKind::Key;
         e.window = anyWindow(arg);
         e.code = arg & 8 ? u' ' : u'\r';
-        return e;
+        return input;
     }
 }
 

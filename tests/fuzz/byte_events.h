@@ -4,6 +4,7 @@
 // so that any bytes at all make a run of the game. The first byte picks the timer order.
 
 #include "event.h"
+#include "toolkit/game.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,7 @@ public:
 
     TimerOrder order() { return take() % 2 == 0 ? TimerOrder::Forward : TimerOrder::Reverse; }
     // The next event, or nothing once the bytes are used up.
-    std::optional<Event> next(const Game& game);
+    std::optional<Input> next(const Game& game);
 
     // Ticking time one input may spend, so that every input runs in a bounded time; clock
     // moves while no timer runs are free, however long.
@@ -31,7 +32,7 @@ public:
 private:
     std::uint8_t take() { return pos_ < bytes_.size() ? bytes_[pos_++] : 0; }
     std::uint64_t takeWide(int bytes);
-    std::optional<Event> decode(std::uint8_t op, std::uint8_t arg, const Game& game);
+    std::optional<Input> decode(std::uint8_t op, std::uint8_t arg, const Game& game);
     std::int64_t later(const Game& game, std::int64_t ms);
 
     std::span<const std::uint8_t> bytes_;

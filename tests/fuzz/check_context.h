@@ -14,13 +14,15 @@ namespace zorvik::fuzz {
 
 class CheckContext {
 public:
-    CheckContext(const Game& before, const Event& event, const Game& after, Milestones& reached)
+    CheckContext(const Game& before, const Input& input, const Game& after, Milestones& reached)
         : before(before)
-        , event(event)
+        , input(input)
+        , event(input.event)
         , after(after)
         , reached(reached) {}
 
     const Game& before;
+    const Input& input;
     const Event& event;
     const Game& after;
     Milestones& reached;
@@ -29,15 +31,13 @@ public:
     std::vector<std::string> take() { return std::move(found_); }
 
     // False after a leap or a stall, when a timer may have ticked many times.
-    bool singleInstant() const {
-        return event.kind != EventKind::Leap && event.kind != EventKind::Resume;
-    }
+    bool singleInstant() const { return !input.leap && event.kind != EventKind::Resume; }
     // The button whose click handler the event runs, if it reaches one.
     std::optional<std::string_view> pressedButton() const;
     // Whether a player could have caused the event: anything else must change nothing.
     bool playerCouldCause() const;
     bool typedInto(WindowId w) const {
-        return event.kind == EventKind::Type && event.window == w && reachable(before, w);
+        return event.kind == EventKind::Key && event.window == w && reachable(before, w);
     }
 
     static bool reachable(const Game& g, WindowId w) {

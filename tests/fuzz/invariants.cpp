@@ -31,7 +31,7 @@ std::string name(WindowId w) {
 
 void clockAndEnd(CheckContext& c) {
     const std::int64_t expected =
-        c.event.movesClock() ? std::max(c.before.now(), c.event.target) : c.before.now();
+        c.event.movesClock() ? std::max(c.before.now(), c.event.time) : c.before.now();
     if (c.after.now() != expected)
         c.fail("the clock moves only with time, to the moment asked, never back",
                std::to_string(c.before.now()) + " to " + std::to_string(c.after.now()));
@@ -191,7 +191,7 @@ void focus(CheckContext& c) {
         const bool recreated = was && was->shownBefore && !is->shownBefore;
         const bool movedHere =
             c.event.window == w &&
-            (c.event.kind == EventKind::Click || c.event.kind == EventKind::SetFocus) &&
+            (c.event.kind == EventKind::Click || c.event.kind == EventKind::Focus) &&
             is->focus == c.after.window(w).design().controlIndex(c.event.control);
         if (was && !firstShow && !recreated && !movedHere && was->focus != is->focus)
             c.fail("a window keeps its focus until the player moves it", name(w));
@@ -298,11 +298,11 @@ void retry(CheckContext& c) {
 void CheckContext::fail(std::string_view rule, std::string_view seen) {
     std::string s(rule);
     if (!seen.empty()) s += " (" + std::string(seen) + ")";
-    found_.push_back(s + ", after " + describe(event));
+    found_.push_back(s + ", after " + describe(input));
 }
 
 std::optional<std::string_view> CheckContext::pressedButton() const {
-    if (event.kind != EventKind::Click && event.kind != EventKind::Type) return std::nullopt;
+    if (event.kind != EventKind::Click && event.kind != EventKind::Key) return std::nullopt;
     if (!reachable(before, event.window)) return std::nullopt;
     const WindowDesign& d = before.window(event.window).design();
     const LiveState& live = before.window(event.window).live();
@@ -324,9 +324,9 @@ bool CheckContext::playerCouldCause() const {
     switch (event.kind) {
     case EventKind::Click:
         return pressedButton().has_value();
-    case EventKind::Type:
+    case EventKind::Key:
         return reachable(before, event.window) && (w.design().onKey || pressedButton());
-    case EventKind::SetFocus: {
+    case EventKind::Focus: {
         if (!reachable(before, event.window)) return false;
         const int control = w.design().controlIndex(event.control);
         return control >= 0 && w.design().controls[std::size_t(control)].canTakeFocus() &&
@@ -346,9 +346,9 @@ std::string_view difficultyWord(const Game& g) {
     return holder ? std::string_view(holder->caption) : std::string_view();
 }
 
-std::vector<std::string> checkEvent(const Game& before, const Event& event, const Game& after,
+std::vector<std::string> checkEvent(const Game& before, const Input& input, const Game& after,
                                     Milestones& reached) {
-    CheckContext c(before, event, after, reached);
+    CheckContext c(before, input, after, reached);
     clockAndEnd(c);
     if (before.ended()) return c.take();
     ignoredEvents(c);

@@ -23,9 +23,9 @@ struct Milestones {
     int ends = 0;
 };
 
-// Checks `after`, the game once `event` has been delivered to `before`, and notes in
+// Checks `after`, the game once `input` has been delivered to `before`, and notes in
 // `reached` what it got to. Returns every broken rule, each with what was seen.
-std::vector<std::string> checkEvent(const Game& before, const Event& event, const Game& after,
+std::vector<std::string> checkEvent(const Game& before, const Input& input, const Game& after,
                                     Milestones& reached);
 
 } // namespace zorvik::fuzz

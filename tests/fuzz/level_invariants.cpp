@@ -268,7 +268,7 @@ private:
     // is left out: when its tick shortens its own interval, the new periods start inside the
     // gap and run on as usual until the gap ends.
     void stall() {
-        const std::int64_t gap = c_.event.target - c_.before.now();
+        const std::int64_t gap = c_.event.time - c_.before.now();
         const auto overdue = [&](int timer) {
             return c_.before.timerEnabled(level_.window, timer) &&
                    c_.before.timerInterval(level_.window, timer) <= gap;

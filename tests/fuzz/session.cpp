@@ -12,15 +12,14 @@ constexpr std::size_t kRecentEvents = 40;
 Session::Session(TimerOrder order)
     : game_(startProgram(order)) {}
 
-bool Session::play(const Event& event) {
+bool Session::play(const Input& input) {
     if (!report_.broken.empty()) return false;
-    if (event.kind == EventKind::Advance) {
+    if (input.event.kind == EventKind::Advance && !input.leap) {
         // One instant at a time, so that every timer ticks at most once between two checks.
         while (report_.broken.empty()) {
             const auto due = game_.nextDue();
-            if (!due || *due > event.target) break;
-            Event instant = event;
-            instant.target = *due;
+            if (!due || *due > input.event.time) break;
+            const Input instant{Event::advance(*due)};
             deliverChecked(instant);
             if (game_.nextDue() == due) // without this the loop would never end
                 report_.broken.push_back(
@@ -28,17 +27,17 @@ bool Session::play(const Event& event) {
                     describe(instant));
         }
     }
-    if (report_.broken.empty()) deliverChecked(event);
+    if (report_.broken.empty()) deliverChecked(input);
     return report_.broken.empty();
 }
 
-void Session::deliverChecked(const Event& event) {
+void Session::deliverChecked(const Input& input) {
     const Game before = game_;
-    deliver(game_, event);
+    game_.deliver(input.event);
     ++report_.events;
-    report_.recent.push_back(describe(event));
+    report_.recent.push_back(describe(input));
     if (report_.recent.size() > kRecentEvents) report_.recent.pop_front();
-    report_.broken = checkEvent(before, event, game_, report_.reached);
+    report_.broken = checkEvent(before, input, game_, report_.reached);
 }
 
 RunReport playBytes(std::span<const std::uint8_t> bytes) {

@@ -27,13 +27,13 @@ public:
 
     // Delivers the event and checks the rules; false once a rule has been broken, after which
     // the session takes no more events.
-    bool play(const Event& event);
+    bool play(const Input& input);
 
     const Game& game() const { return game_; }
     const RunReport& report() const { return report_; }
 
 private:
-    void deliverChecked(const Event& event);
+    void deliverChecked(const Input& input);
 
     Game game_;
     RunReport report_;

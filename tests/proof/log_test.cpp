@@ -18,29 +18,15 @@ ParsedLog parse(const std::string& text) {
     return parseLog(in);
 }
 
-LogEvent event(std::int64_t time, EventKind kind, WindowId window = WindowId::Title,
-               std::string control = {}, char16_t code = 0) {
-    LogEvent e;
-    e.time = time;
-    e.kind = kind;
-    e.window = window;
-    e.control = std::move(control);
-    e.code = code;
-    return e;
-}
-
 void expectSame(const LogEvent& expected, const LogEvent& actual) {
     EXPECT_EQ(expected.time, actual.time);
-    EXPECT_EQ(expected.kind, actual.kind);
-    if (expected.kind == EventKind::Wait) return;
-    EXPECT_EQ(expected.window, actual.window);
-    EXPECT_EQ(expected.control, actual.control);
-    EXPECT_EQ(expected.code, actual.code);
+    EXPECT_EQ(expected.event, actual.event) << formatEvent(actual);
 }
 } // namespace
 
 TEST(LogParsing, ReadsEveryEventKindAroundCommentsBlanksAndLineEndings) {
-    const ParsedLog log = parse("# a whole line of comment\n"
+    const ParsedLog log = parse("zorvik-log 1\n"
+                                "# a whole line of comment\n"
                                 "\n"
                                 "   \t \n"
                                 "0 click Form3 cmdStart   # Start\n"
@@ -48,32 +34,38 @@ TEST(LogParsing, ReadsEveryEventKindAroundCommentsBlanksAndLineEndings) {
                                 "250 key Form1 54\n"
                                 "250 key Form5 13\n"
                                 "300 close Form7\n"
+                                "310 focus Form5 cmdRetry\n"
+                                "400 stall\n"
                                 "86400000 wait"); // the last line needs no line break
     ASSERT_FALSE(log.error) << log.error->message;
     const LogEvent expected[] = {
-        event(0, EventKind::Click, WindowId::Title, "cmdStart"),
-        event(0, EventKind::Click, WindowId::Select, "cmdEasy"),
-        event(250, EventKind::Key, WindowId::Level1, {}, u'6'),
-        event(250, EventKind::Key, WindowId::GameOver, {}, 13),
-        event(300, EventKind::Close, WindowId::Level3),
-        event(kMaxLogTime, EventKind::Wait),
+        logEvent(0, Event::click(WindowId::Title, "cmdStart")),
+        logEvent(0, Event::click(WindowId::Select, "cmdEasy")),
+        logEvent(250, Event::key(WindowId::Level1, u'6')),
+        logEvent(250, Event::key(WindowId::GameOver, 13)),
+        logEvent(300, Event::closeRequest(WindowId::Level3)),
+        logEvent(310, Event::focus(WindowId::GameOver, "cmdRetry")),
+        logEvent(400, Event::resume(400)),
+        logEvent(kMaxLogTime, Event::advance(kMaxLogTime)),
     };
     ASSERT_EQ(log.events.size(), std::size(expected));
     for (std::size_t i = 0; i < log.events.size(); ++i) {
         SCOPED_TRACE(i);
         expectSame(expected[i], log.events[i]);
     }
-    EXPECT_EQ(log.events[0].line, 4);
-    EXPECT_EQ(log.events[5].line, 9);
+    EXPECT_EQ(log.events[0].line, 5);
+    EXPECT_EQ(log.events[7].line, 12);
 }
 
 TEST(LogParsing, AFormattedEventReadsBackAsTheSameEvent) {
     const LogEvent events[] = {
-        event(0, EventKind::Click, WindowId::GameOver, "cmdRetry"),
-        event(12, EventKind::Key, WindowId::Level2, {}, 0),
-        event(12, EventKind::Key, WindowId::Level3, {}, 65535),
-        event(999, EventKind::Close, WindowId::GameOver),
-        event(1000, EventKind::Wait),
+        logEvent(0, Event::click(WindowId::GameOver, "cmdRetry")),
+        logEvent(12, Event::key(WindowId::Level2, 0)),
+        logEvent(12, Event::key(WindowId::Level3, 65535)),
+        logEvent(999, Event::closeRequest(WindowId::GameOver)),
+        logEvent(999, Event::focus(WindowId::Select, "cmdHard")),
+        logEvent(1000, Event::advance(1000)),
+        logEvent(1000, Event::resume(1000)),
     };
     for (const LogEvent& e : events) {
         const std::string line = formatEvent(e);
@@ -97,7 +89,7 @@ TEST(LogParsing, StopsAtTheFirstBadLineAndNamesIt) {
 TEST(LogParsing, AnyBytesGiveEitherGoodEventsOrABadLine) {
     const std::string seed = "0 click Form3 cmdStart\n0 click Form4 cmdEasy\n"
                              "0 click Form4 cmdLevel1\n100 key Form1 50  # down\n"
-                             "250 close Form5\n\n900 wait\n";
+                             "250 close Form5\n\n900 stall\n";
     const std::string alphabet = "0123456789 \t\n\r#-+.keyclosewaitFormcmd";
     std::mt19937 random(20240611);
     int accepted = 0, rejected = 0;

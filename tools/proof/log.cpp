@@ -88,14 +88,21 @@ struct EventSyntax {
 constexpr EventSyntax kSyntax[] = {
     {"click", EventKind::Click, 2, "click <window> <control>"},
     {"key", EventKind::Key, 2, "key <window> <code>"},
-    {"close", EventKind::Close, 1, "close <window>"},
-    {"wait", EventKind::Wait, 0, "wait"},
+    {"close", EventKind::CloseRequest, 1, "close <window>"},
+    {"focus", EventKind::Focus, 2, "focus <window> <control>"},
+    {"wait", EventKind::Advance, 0, "wait"},
+    {"stall", EventKind::Resume, 0, "stall"},
 };
+constexpr std::string_view kEventWords = "click, key, close, focus, wait or stall";
 
-const EventSyntax* syntaxOf(EventKind kind) {
+const EventSyntax& syntaxOf(EventKind kind) {
     for (const EventSyntax& s : kSyntax)
-        if (s.kind == kind) return &s;
-    return nullptr;
+        if (s.kind == kind) return s;
+    return kSyntax[0]; // every kind has its line
+}
+
+bool namesControl(EventKind kind) {
+    return kind == EventKind::Click || kind == EventKind::Focus;
 }
 
 // Fills `event` from the words of a line; returns what is wrong with the line, if anything.
@@ -110,33 +117,47 @@ std::optional<std::string> parseLine(const std::vector<std::string_view>& t, std
         return "time " + std::to_string(*time) + " goes back (the event before is at " +
                std::to_string(lastTime) + ")";
     event.time = *time;
-    if (t.size() < 2) return "expected an event after the time (click, key, close or wait)";
+    if (t.size() < 2) return "expected an event after the time (" + std::string(kEventWords) + ")";
 
     const EventSyntax* syntax = nullptr;
     for (const EventSyntax& s : kSyntax)
         if (t[1] == s.word) syntax = &s;
-    if (!syntax) return "unknown event " + quoted(t[1]) + " (click, key, close or wait)";
-    event.kind = syntax->kind;
+    if (!syntax) return "unknown event " + quoted(t[1]) + " (" + std::string(kEventWords) + ")";
+    Event& e = event.event;
+    e.kind = syntax->kind;
     if (t.size() < 2 + syntax->arguments)
         return "too few words: expected <ms> " + std::string(syntax->usage);
     if (t.size() > 2 + syntax->arguments)
         return "unexpected " + quoted(t[2 + syntax->arguments]) + " after <ms> " +
                std::string(syntax->usage);
+    if (e.movesClock()) e.time = *time;
     if (syntax->arguments == 0) return std::nullopt;
 
     const auto window = windowByName(t[2]);
     if (!window) return "unknown window " + quoted(t[2]) + " (Form1 to Form7)";
-    event.window = *window;
-    if (event.kind == EventKind::Click) {
+    e.window = *window;
+    if (namesControl(e.kind)) {
         const WindowDesign& design = *windowDesigns()[std::size_t(index(*window))];
         if (design.controlIndex(t[3]) < 0)
             return std::string(windowName(*window)) + " has no control " + quoted(t[3]);
-        event.control = std::string(t[3]);
-    } else if (event.kind == EventKind::Key) {
+        e.control = std::string(t[3]);
+    } else if (e.kind == EventKind::Key) {
         const auto code = number(t[3], kMaxCode);
         if (!code) return "character code " + quoted(t[3]) + " is not a number from 0 to 65535";
-        event.code = char16_t(*code);
+        e.code = char16_t(*code);
     }
+    return std::nullopt;
+}
+
+// The version line; returns what is wrong with it, if anything.
+std::optional<std::string> checkVersion(const std::vector<std::string_view>& t, bool afterEvents) {
+    const std::string usage = std::string(kVersionWord) + " " + std::to_string(kLogVersion);
+    if (afterEvents)
+        return "a version line ('" + usage + "') may only stand once, before every event";
+    if (t.size() != 2) return "expected '" + usage + "'";
+    if (number(t[1], kMaxCode) != kLogVersion)
+        return "unknown log format version " + quoted(t[1]) + " (this reader knows version " +
+               std::to_string(kLogVersion) + ")";
     return std::nullopt;
 }
 
@@ -149,6 +170,7 @@ ParsedLog parseLog(std::istream& in) {
     std::string line;
     bool tooLong = false;
     std::int64_t lastTime = 0;
+    bool sawVersionOrEvent = false;
     for (int number = 1; readLine(*buffer, line, tooLong); ++number) {
         if (tooLong) {
             log.error = LogError{number, "line is longer than " + std::to_string(kMaxLineLength) +
@@ -157,6 +179,15 @@ ParsedLog parseLog(std::istream& in) {
         }
         const std::vector<std::string_view> t = tokens(line);
         if (t.empty()) continue;
+        if (t[0] == kVersionWord) {
+            if (auto message = checkVersion(t, sawVersionOrEvent)) {
+                log.error = LogError{number, std::move(*message)};
+                return log;
+            }
+            sawVersionOrEvent = true;
+            continue;
+        }
+        sawVersionOrEvent = true;
         LogEvent event;
         event.line = number;
         if (auto message = parseLine(t, lastTime, event)) {
@@ -169,30 +200,28 @@ ParsedLog parseLog(std::istream& in) {
     return log;
 }
 
+LogEvent logEvent(std::int64_t time, Event event) {
+    if (event.movesClock()) event.time = time;
+    return {time, std::move(event), 0};
+}
+
 void deliver(Game& game, const LogEvent& event) {
-    game.advanceTo(event.time);
-    switch (event.kind) {
-    case EventKind::Click:
-        game.click(event.window, event.control);
-        break;
-    case EventKind::Key:
-        game.type(event.window, event.code);
-        break;
-    case EventKind::Close:
-        game.closeRequest(event.window);
-        break;
-    case EventKind::Wait:
-        break;
-    }
+    if (!event.event.movesClock()) game.deliver(Event::advance(event.time));
+    game.deliver(event.event);
 }
 
 std::string formatEvent(const LogEvent& event) {
-    std::string line = std::to_string(event.time) + " " + std::string(syntaxOf(event.kind)->word);
-    if (event.kind == EventKind::Wait) return line;
-    line += " " + std::string(windowName(event.window));
-    if (event.kind == EventKind::Click) line += " " + event.control;
-    if (event.kind == EventKind::Key) line += " " + std::to_string(int(event.code));
+    const Event& e = event.event;
+    std::string line = std::to_string(event.time) + " " + std::string(syntaxOf(e.kind).word);
+    if (e.movesClock()) return line;
+    line += " " + std::string(windowName(e.window));
+    if (namesControl(e.kind)) line += " " + e.control;
+    if (e.kind == EventKind::Key) line += " " + std::to_string(int(e.code));
     return line;
+}
+
+std::string versionLine() {
+    return std::string(kVersionWord) + " " + std::to_string(kLogVersion);
 }
 
 } // namespace zorvik::proof

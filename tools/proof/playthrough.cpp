@@ -15,11 +15,7 @@ constexpr Difficulty kDifficulties[] = {
     {"easy", "cmdEasy"}, {"moderate", "cmdModerate"}, {"hard", "cmdHard"}, {"insane", "cmdInsane"}};
 
 LogEvent click(WindowId window, std::string_view control) {
-    LogEvent e;
-    e.kind = EventKind::Click;
-    e.window = window;
-    e.control = std::string(control);
-    return e;
+    return logEvent(0, Event::click(window, control));
 }
 
 std::string_view direction(char16_t code) {
@@ -90,7 +86,7 @@ Playthrough playLevels(std::string_view difficulty, const std::vector<int>& leve
 }
 
 std::string playthroughLog(const Playthrough& play) {
-    std::string out = "# Zorvik on " + play.difficulty + ", from program start: ";
+    std::string out = versionLine() + "\n# Zorvik on " + play.difficulty + ", from program start: ";
     for (const LevelRun& run : play.levels)
         out += (&run == &play.levels.front() ? "" : ", ") + levelName(run.goal->number);
     out += ". Written by zorvik-solve.\n"
@@ -100,10 +96,9 @@ std::string playthroughLog(const Playthrough& play) {
         out += "# " + levelName(run.goal->number) + ": " + std::to_string(run.route.keys.size()) +
                " keys, won by the tick at " + std::to_string(run.route.wonAt) + " ms\n";
         for (const LogEvent& e : run.route.keys)
-            out += formatEvent(e) + "  # " + std::string(direction(e.code)) + "\n";
-        LogEvent exit;
-        exit.time = run.route.wonAt;
-        out += formatEvent(exit) + "  # the exit: " + std::string(run.goal->next) + " opens\n";
+            out += formatEvent(e) + "  # " + std::string(direction(e.event.code)) + "\n";
+        out += formatEvent(logEvent(run.route.wonAt, Event::advance(run.route.wonAt))) +
+               "  # the exit: " + std::string(run.goal->next) + " opens\n";
     }
     return out;
 }

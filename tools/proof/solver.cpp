@@ -180,14 +180,8 @@ Route Search::route(const Node& node, std::int64_t time) const {
     std::reverse(chain.begin(), chain.end());
     Route r{{}, time, node.second, states_};
     for (const Reached* step : chain)
-        for (char16_t key : step->keys) {
-            LogEvent e;
-            e.time = step->keyTime;
-            e.kind = EventKind::Key;
-            e.window = goal_.window;
-            e.code = key;
-            r.keys.push_back(e);
-        }
+        for (char16_t key : step->keys)
+            r.keys.push_back(logEvent(step->keyTime, Event::key(goal_.window, key)));
     return r;
 }
 

@@ -31,39 +31,28 @@ bool InputWatch::notify(QObject* receiver, QEvent* event) {
 std::vector<proof::LogEvent> InputWatch::describe(QWidget& receiver, const QEvent& event) const {
     auto* window = dynamic_cast<ui::GameWindow*>(receiver.window());
     if (!window) return {};
-    proof::LogEvent base;
-    base.time = time_->now();
-    base.window = window->id();
+    const std::int64_t now = time_->now();
+    const WindowId id = window->id();
 
     switch (event.type()) {
     case QEvent::KeyPress: {
         // The front end types a key press's text, one character at a time.
         std::vector<proof::LogEvent> typed;
-        for (const QChar c : static_cast<const QKeyEvent&>(event).text()) {
-            proof::LogEvent key = base;
-            key.kind = proof::EventKind::Key;
-            key.code = c.unicode();
-            typed.push_back(key);
-        }
+        for (const QChar c : static_cast<const QKeyEvent&>(event).text())
+            typed.push_back(proof::logEvent(now, Event::key(id, c.unicode())));
         return typed;
     }
     case QEvent::MouseButtonRelease: {
         if (static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton) return {};
-        const auto& controls = frontEnd_->game().window(window->id()).design().controls;
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (window->control(int(i)) != &receiver) continue;
-            proof::LogEvent click = base;
-            click.kind = proof::EventKind::Click;
-            click.control = std::string(controls[i].name);
-            return {click};
-        }
+        const auto& controls = frontEnd_->game().window(id).design().controls;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (window->control(int(i)) == &receiver)
+                return {proof::logEvent(now, Event::click(id, controls[i].name))};
         return {};
     }
     case QEvent::Close: {
         if (&receiver != window) return {};
-        proof::LogEvent close = base;
-        close.kind = proof::EventKind::Close;
-        return {close};
+        return {proof::logEvent(now, Event::closeRequest(id))};
     }
     default:
         return {};
