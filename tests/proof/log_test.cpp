@@ -18,6 +18,29 @@ ParsedLog parse(const std::string& text) {
     return parseLog(in);
 }
 
+Game replay(const std::string& text) {
+    const ParsedLog log = parse(text);
+    EXPECT_FALSE(log.error) << log.error->message;
+    Game game = startProgram();
+    for (const LogEvent& e : log.events) deliver(game, e);
+    return game;
+}
+
+// Where Level 1's Googas stand and how far their step counters have gone.
+struct GoogaState {
+    std::vector<std::pair<float, float>> cells;
+    std::vector<std::int16_t> counters;
+    bool operator==(const GoogaState&) const = default;
+};
+
+GoogaState googas(const Game& game) {
+    const Window& level = game.window(WindowId::Level1);
+    GoogaState s{{}, level.variables()};
+    for (const Piece& p : level.live().pieces)
+        if (p.name.starts_with("imgGooga")) s.cells.emplace_back(p.left, p.top);
+    return s;
+}
+
 void expectSame(const LogEvent& expected, const LogEvent& actual) {
     EXPECT_EQ(expected.time, actual.time);
     EXPECT_EQ(expected.event, actual.event) << formatEvent(actual);
@@ -75,6 +98,33 @@ TEST(LogParsing, AFormattedEventReadsBackAsTheSameEvent) {
         ASSERT_EQ(log.events.size(), 1u);
         expectSame(e, log.events[0]);
     }
+}
+
+// A machine that sleeps through a minute of Level 1 on insane, where both patrol timers tick
+// every 50 ms: after the stall each Googa has taken one step, as after the first tick, where a
+// minute of waiting walks it 1200 steps, as 1200 single ticks do.
+TEST(LogStall, ResumesWithOneTickOfEachTimerWhereAWaitRunsThemAll) {
+    const std::string opening = "zorvik-log 1\n0 click Form3 cmdStart\n0 click Form4 cmdInsane\n"
+                                "0 click Form4 cmdLevel1\n";
+    const Game oneTick = replay(opening + "50 wait\n");
+    const WindowDesign& design = oneTick.window(WindowId::Level1).design();
+    for (std::size_t i = 0; i < design.timers.size(); ++i)
+        if (design.timers[i].name != "dietmr") {
+            ASSERT_EQ(oneTick.timerInterval(WindowId::Level1, int(i)), 50) << design.timers[i].name;
+        }
+    std::string everyTick;
+    for (int t = 50; t <= 60'000; t += 50) everyTick += std::to_string(t) + " wait\n";
+
+    const Game stalled = replay(opening + "60000 stall\n");
+    const Game waited = replay(opening + "60000 wait\n");
+    const Game ticked = replay(opening + everyTick);
+    EXPECT_EQ(stalled.now(), 60'000);
+    EXPECT_EQ(googas(stalled), googas(oneTick));
+    EXPECT_NE(googas(oneTick), googas(replay(opening)));
+    EXPECT_EQ(googas(waited), googas(ticked));
+    EXPECT_NE(googas(waited), googas(oneTick));
+    // After the stall the timers run on their period from its end.
+    EXPECT_EQ(stalled.nextDue(), 60'050);
 }
 
 TEST(LogParsing, StopsAtTheFirstBadLineAndNamesIt) {
