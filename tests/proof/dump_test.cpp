@@ -142,7 +142,7 @@ TEST(StateDumpValues, NumbersAreExactAndWholeOnesHaveNoFraction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string text = jsonNumber(c.value);
+        const std::string text = jsonLine(twips(c.value));
         EXPECT_EQ(text, c.text);
         EXPECT_TRUE(JsonCheck::valid(text));
         EXPECT_EQ(std::stof(text), c.value); // reads back as the very same float
@@ -168,6 +168,8 @@ TEST(StateDumpValues, ColoursAsRgbOrByTheirSystemName) {
     for (const Case& c : cases) EXPECT_EQ(colorName(c.color), c.name);
 }
 
+// Every text in the game is ASCII from its designs; a text that is not UTF-8 must still give a
+// line that reads back as JSON.
 TEST(StateDumpValues, StringsAreEscaped) {
     struct Case {
         std::string text;
@@ -177,12 +179,15 @@ TEST(StateDumpValues, StringsAreEscaped) {
         {"Easy!", R"~("Easy!")~"},
         {"a \"b\" \\ c", R"~("a \"b\" \\ c")~"},
         {"line\r\nnext\ttab", R"~("line\r\nnext\ttab")~"},
-        {std::string("\x01\x1f", 2), R"~("\u0001\u001F")~"},
+        {std::string("\x01\x1f", 2), R"~("\u0001\u001f")~"},
         {std::string(1, '\0'), R"~("\u0000")~"},
+        {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+        {"bad \xFF byte", "\"bad \xEF\xBF\xBD byte\""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(jsonString(c.text), c.json);
-        EXPECT_TRUE(JsonCheck::valid(jsonString(c.text)));
+        const std::string line = jsonLine(Json(c.text));
+        EXPECT_EQ(line, c.json);
+        EXPECT_TRUE(JsonCheck::valid(line));
     }
 }
 

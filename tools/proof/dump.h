@@ -5,19 +5,29 @@
 
 #include "toolkit/game.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zorvik::proof {
 
+// Keys stay in the order they were added; numbers that are not whole are 32-bit floats, as the
+// game holds them, so they are written in the shortest form that reads back as the same float.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+
 std::string dumpState(const Game& game);
 
-// A position in twips as a JSON number: whole values without a fraction, others in the
-// shortest form that reads back as the same 32-bit float.
-std::string jsonNumber(float value);
+// A value as one line of JSON, as the dump writes it. Text that is not UTF-8 is written with
+// U+FFFD in place of each bad byte, so that the line always reads back as JSON.
+std::string jsonLine(const Json& value);
+
+// A position in twips: a whole value as an integer, without a fraction.
+Json twips(float value);
 
 // "#RRGGBB", or "system:<name>" for a colour of the desktop scheme.
 std::string colorName(Color color);
-
-std::string jsonString(std::string_view text);
 
 } // namespace zorvik::proof
