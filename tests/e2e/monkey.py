@@ -23,19 +23,20 @@ import sys
 import tempfile
 import time
 
+import layout
 from playthrough import (CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_RETRY, CMD_START,
                          GAME_OVER, LEVEL1, SELECT, TITLE, Failure, click, run,
                          start_window_manager)
 from real_game import (CRASH_MARKERS, DIFFICULTY_BUTTONS, private_runtime_dir, start_game,
                        stop_game, visible_windows_of, wait_exit)
 
-LEVEL2 = {"name": "Level 2", "size": (8460, 4995)}
-LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
+LEVEL2 = layout.window("Form2")
+LEVEL3 = layout.window("Form7")
 
-CMD_EXIT_GAME = (1800, 2520, 1215, 495)
-CMD_BACK = (120, 2730, 1215, 495)
-CMD_LEVEL2 = (7440, 1080, 1215, 495)
-CMD_LEVEL3 = (7440, 1680, 1215, 495)
+CMD_EXIT_GAME = layout.control("Form5", "cmdExit2")
+CMD_BACK = layout.control("Form4", "cmdBack")
+CMD_LEVEL2 = layout.control("Form4", "cmdLevel2")
+CMD_LEVEL3 = layout.control("Form4", "cmdLevel3")
 
 # Every window of the game the monkey may find on screen, with the buttons of its design and
 # how often the monkey aims at each: the buttons that end the game rarely, so that runs last

@@ -13,23 +13,25 @@ import subprocess
 import sys
 import time
 
+import layout
+
 TIMEOUT = 10.0  # seconds to wait for any one thing to appear on screen
 POLL = 0.05
 
 # Client areas in twips, 15 twips to the logical pixel.
 TWIPS_PER_PIXEL = 15
-TITLE = {"name": "Zorvik", "size": (7500, 2610)}
-SELECT = {"name": "Zorvik", "size": (9165, 3450)}
-GAME_OVER = {"name": "Zorvik", "size": (4680, 3195)}
-LEVEL1 = {"name": "Level 1", "size": (6525, 5505)}
+TITLE = layout.window("Form3")
+SELECT = layout.window("Form4")
+GAME_OVER = layout.window("Form5")
+LEVEL1 = layout.window("Form1")
 
 # Buttons as Left, Top, Width, Height in twips.
-CMD_START = (6120, 120, 615, 495)
-CMD_EXIT = (6840, 120, 615, 495)
-CMD_EASY = (5760, 480, 1215, 495)
-CMD_LEVEL1 = (7440, 480, 1215, 495)
-CMD_EXIT_TO_TITLE = (720, 1800, 1575, 495)
-CMD_RETRY = (2520, 1800, 1575, 495)
+CMD_START = layout.control("Form3", "cmdStart")
+CMD_EXIT = layout.control("Form3", "cmdExit")
+CMD_EASY = layout.control("Form4", "cmdEasy")
+CMD_LEVEL1 = layout.control("Form4", "cmdLevel1")
+CMD_EXIT_TO_TITLE = layout.control("Form5", "cmdExit")
+CMD_RETRY = layout.control("Form5", "cmdRetry")
 
 TITLE_BACK = (255, 192, 128)
 SELECT_BACK = (192, 255, 192)

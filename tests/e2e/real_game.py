@@ -4,6 +4,7 @@ it has on screen, and the clicks that take a fresh game to Level 1."""
 import os
 import subprocess
 
+import layout
 from playthrough import (CMD_EASY, CMD_LEVEL1, CMD_START, LEVEL1, LEVEL1_BUTTON, SELECT, TITLE,
                          Window, click, expect_pixel, inside, run, wait_active, wait_gone,
                          wait_window)
@@ -11,9 +12,9 @@ from playthrough import (CMD_EASY, CMD_LEVEL1, CMD_START, LEVEL1, LEVEL1_BUTTON,
 # The difficulty buttons of the select window, as Left, Top, Width, Height in twips.
 DIFFICULTY_BUTTONS = {
     "easy": CMD_EASY,
-    "moderate": (5775, 1080, 1215, 495),
-    "hard": (5775, 1680, 1215, 495),
-    "insane": (5760, 2280, 1215, 495),
+    "moderate": layout.control("Form4", "cmdModerate"),
+    "hard": layout.control("Form4", "cmdHard"),
+    "insane": layout.control("Form4", "cmdInsane"),
 }
 
 # Words that only a sanitizer report or a crash puts on stderr.

@@ -22,29 +22,17 @@ import sys
 import tempfile
 import time
 
-from playthrough import (BOARD_GREEN, CMD_EASY, CMD_EXIT, CMD_LEVEL1, CMD_START, GAME_OVER,
-                         HERO_YELLOW, LEVEL1, SELECT, SELECT_BACK, TITLE, TITLE_BACK, Failure,
-                         Window, click, expect_pixel, inside, run, start_window_manager,
-                         visible_windows, wait_active, wait_gone, wait_window)
+import layout
+from playthrough import (BOARD_GREEN, CMD_EXIT, CMD_LEVEL1, HERO_YELLOW, SELECT_BACK, TITLE,
+                         TITLE_BACK, Failure, Window, click, expect_pixel, inside, run,
+                         start_window_manager, visible_windows, wait_active, wait_gone,
+                         wait_window)
 from route import RouteError, first_difference, read_log, replay_states, solve
 from stepped_host import HostError, SteppedHost
 
-LEVEL2 = {"name": "Level 2", "size": (8460, 4995)}
-LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
-DESIGNS = {"Form1": LEVEL1, "Form2": LEVEL2, "Form3": TITLE, "Form4": SELECT,
-           "Form5": GAME_OVER, "Form7": LEVEL3}
+DESIGNS = {form: layout.window(form) for form in ("Form1", "Form2", "Form3", "Form4", "Form5",
+                                                  "Form7")}
 LEVEL_WINDOWS = ("Form1", "Form2", "Form7")
-
-# Buttons as Left, Top, Width, Height in twips.
-BUTTONS = {
-    ("Form3", "cmdStart"): CMD_START,
-    ("Form3", "cmdExit"): CMD_EXIT,
-    ("Form4", "cmdEasy"): CMD_EASY,
-    ("Form4", "cmdModerate"): (5775, 1080, 1215, 495),
-    ("Form4", "cmdHard"): (5775, 1680, 1215, 495),
-    ("Form4", "cmdInsane"): (5760, 2280, 1215, 495),
-    ("Form4", "cmdLevel1"): CMD_LEVEL1,
-}
 
 # What a window shows as it comes on screen: points in twips, their colours.
 LOOKS = {
@@ -90,11 +78,9 @@ def send(event, window):
     """The event as real X input to its window, which must be the active one."""
     wait_active(window, event.window)
     if event.kind == "click":
-        box = BUTTONS.get((event.window, event.detail))
-        if box is None:
-            raise Failure(f"no position known for {event.window} {event.detail}")
         # Read afresh: the window manager may have moved the window since it came up.
-        click(Window(window.wid), DESIGNS[event.window], box)
+        click(Window(window.wid), DESIGNS[event.window],
+              layout.control(event.window, event.detail))
     elif event.kind == "key":
         run("xdotool", "key", "--window", window.wid, key_name(int(event.detail)))
     else:

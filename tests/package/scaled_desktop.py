@@ -17,13 +17,15 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing of this run is left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import layout  # noqa: E402  (the game's window designs)
 import playthrough as desk  # noqa: E402  (the playthrough's helpers for real windows)
 
-LEVEL2 = {"name": "Level 2", "size": (8460, 4995)}
-LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
-CMD_LEVEL = {"Level 1": (7440, 480, 1215, 495), "Level 2": (7440, 1080, 1215, 495),
-             "Level 3": (7440, 1680, 1215, 495)}
-CMD_EXIT_GAME = (1800, 2520, 1215, 495)
+LEVEL2 = layout.window("Form2")
+LEVEL3 = layout.window("Form7")
+CMD_LEVEL = {"Level 1": layout.control("Form4", "cmdLevel1"),
+             "Level 2": layout.control("Form4", "cmdLevel2"),
+             "Level 3": layout.control("Form4", "cmdLevel3")}
+CMD_EXIT_GAME = layout.control("Form5", "cmdExit2")
 LEVELS = (("Level 1", desk.LEVEL1), ("Level 2", LEVEL2), ("Level 3", LEVEL3))
 # The title, select, Level 1 and Level 2 windows carry the icon; Level 3 and game-over do not.
 WITH_ICON = {"title", "select", "Level 1", "Level 2"}
