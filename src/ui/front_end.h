@@ -29,9 +29,7 @@ public:
     // True once the game has ended: windows may then close for good.
     bool ending() const { return game_.ended(); }
 
-    // Events from the windows. The clock first catches up with the time source, so timers
-    // that fell due before the event run first; then the changed windows are repainted.
-    void deliver(const Event& event);
+    // Events from the windows: see deliver.
     void click(WindowId id, std::string_view control) { deliver(Event::click(id, control)); }
     void type(WindowId id, char16_t code) { deliver(Event::key(id, code)); }
     void closeRequest(WindowId id) { deliver(Event::closeRequest(id)); }
@@ -52,6 +50,9 @@ private:
     };
 
     void wake();
+    // The clock first catches up with the time source, so timers that fell due before the
+    // event run first; then the changed windows are brought in line.
+    void deliver(const Event& event);
     // The time source may have jumped (a suspended machine, a stopped process): the clock
     // resumes as after a stall, the same event as a log's stall line.
     void catchUp() { game_.deliver(Event::resume(time_.now())); }
