@@ -3,6 +3,10 @@
 
 #include "desk.h"
 #include "levels/level1.h"
+#include "proof/dump.h"
+#include "proof/log.h"
+
+#include <sstream>
 
 namespace zorvik::test {
 
@@ -70,6 +74,39 @@ TEST_F(Timing, AStallGivesEachTimerOneTickNotABurst) {
     EXPECT_EQ(level.variable(level1::Googa2TmrStep), googa2 + 1);
     ASSERT_TRUE(stalled.due().has_value());
     EXPECT_GT(*stalled.due(), 60'000);
+}
+
+// The desktop's wake-up after a suspend is the very event of a log's stall line: a run on the
+// front end and the replay of its log agree on the whole state, right after the stall and a
+// tick later.
+TEST_F(Timing, AStallOnTheDesktopReplaysAsALogsStallLine) {
+    StalledTime stalled;
+    ui::FrontEnd front(startProgram(), stalled);
+    front.click(W::Title, "cmdStart");
+    front.click(W::Select, "cmdInsane");
+    front.click(W::Select, "cmdLevel1");
+    stalled.jumpTo(60'000);
+    stalled.wakeLate();
+    const std::string afterStall = proof::dumpState(front.game());
+    stalled.jumpTo(60'050);
+    stalled.wakeLate();
+
+    std::istringstream log("0 click Form3 cmdStart\n0 click Form4 cmdInsane\n"
+                           "0 click Form4 cmdLevel1\n60000 stall\n");
+    const proof::ParsedLog parsed = proof::parseLog(log);
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    Game replayed = startProgram();
+    for (const proof::LogEvent& e : parsed.events) proof::deliver(replayed, e);
+    EXPECT_EQ(proof::dumpState(replayed), afterStall);
+    replayed.advanceTo(60'050);
+    EXPECT_EQ(proof::dumpState(replayed), proof::dumpState(front.game()));
+    // A wait in place of the stall would have run every tick of the minute.
+    Game waited = startProgram();
+    for (const proof::LogEvent& e : parsed.events)
+        proof::deliver(waited, e.event.kind == EventKind::Resume
+                                   ? proof::logEvent(e.time, Event::advance(e.time))
+                                   : e);
+    EXPECT_NE(proof::dumpState(waited), afterStall);
 }
 
 TEST_F(Timing, SteppedTimeDeliversEachRequestedWakeAtItsTime) {
