@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/game.h"
+#include "ui/calm_display.h"
 #include "ui/game_window.h"
 #include "ui/time_source.h"
 
@@ -17,7 +18,8 @@ namespace zorvik::ui {
 // at once. The front end holds no rule of the game.
 class FrontEnd {
 public:
-    FrontEnd(Game game, TimeSource& time);
+    // With `calm`, colours change on screen at most three times a second (see CalmDisplay).
+    FrontEnd(Game game, TimeSource& time, bool calm = false);
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
     ~FrontEnd();
@@ -27,6 +29,7 @@ public:
     GameWindow* window(WindowId id) const { return windows_[std::size_t(index(id))].get(); }
     // True once the game has ended: windows may then close for good.
     bool ending() const { return game_.ended(); }
+    CalmDisplay& calmDisplay() { return calm_; }
 
     // Events from the windows. Timers that fell due before the event run first.
     void click(WindowId id, std::string_view control);
@@ -49,10 +52,12 @@ private:
     template <class Event> void deliver(Event&& event);
     void refresh(std::uint32_t changed);
     void refreshWindow(WindowId id);
+    void showHeldPictures();
     void finish();
 
     Game game_;
     TimeSource& time_;
+    CalmDisplay calm_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
 };
