@@ -13,8 +13,8 @@ namespace zorvik::ui {
 class CalmDisplay {
 public:
     // The shortest time between two colour changes on screen, in milliseconds: no second can
-    // hold more than three.
-    static constexpr std::int64_t kGapMs = 334;
+    // hold more than three, even when a frame reaches the screen some milliseconds late.
+    static constexpr std::int64_t kGapMs = 350;
 
     explicit CalmDisplay(bool on)
         : on_(on) {}
