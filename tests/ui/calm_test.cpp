@@ -19,8 +19,11 @@ using W = WindowId;
 constexpr std::int64_t kStepMs = 1;
 constexpr std::int64_t kWatchMs = 3000;
 
-// A barrier of Level 1 that nothing else covers: its centre shows its own fill colour.
-constexpr int kLoneBarrier = level1::Barrier0;
+// A barrier of Level 1's top row that nothing else covers: its centre shows its own fill colour.
+constexpr int kLoneBarrier = level1::Barrier0 + 73;
+// The board's top row of cells holds only barriers: no Googa walks there, so every change of
+// its picture is a colour change.
+constexpr int kTopRowPixels = 500 / 15;
 } // namespace
 
 class Calm : public Desk {
@@ -34,13 +37,18 @@ protected:
         ASSERT_TRUE(onScreen(W::GameOver));
     }
 
-    // Watches the dead board on the stepped clock; returns the moments its picture changed.
+    QImage topRow() const {
+        ui::GameWindow& level = window(W::Level1);
+        return level.grab(QRect(0, 0, level.width(), kTopRowPixels)).toImage();
+    }
+
+    // Watches the dead board on the stepped clock; returns the moments its top row changed.
     std::vector<std::int64_t> pictureChanges() {
         std::vector<std::int64_t> changes;
-        QImage last = window(W::Level1).grab().toImage();
+        QImage last = topRow();
         for (std::int64_t t = 0; t < kWatchMs; t += kStepMs) {
             stepBy(kStepMs);
-            QImage now = window(W::Level1).grab().toImage();
+            QImage now = topRow();
             if (now == last) continue;
             changes.push_back(time.now());
             const Piece& barrier = piece(W::Level1, kLoneBarrier);
