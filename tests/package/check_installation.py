@@ -143,7 +143,7 @@ def check_man_page(root):
     if result.returncode != 0 or result.stderr:
         raise Failure(f"the man page does not format cleanly:\n{result.stderr}")
     text = re.sub(r".\x08", "", result.stdout)
-    for needed in ("PHOTOSENSITIVITY WARNING", "NumLock", "RETRY LEVEL", "insane"):
+    for needed in ("PHOTOSENSITIVITY WARNING", "NumLock", "RETRY LEVEL", "insane", "--calm"):
         if needed not in text:
             raise Failure(f"the formatted man page does not mention {needed!r}")
 
