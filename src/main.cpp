@@ -1,5 +1,21 @@
+#include "ui/command_line.h"
 #include "ui/desktop.h"
+#include "ui/desktop_motion.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
-    return zorvik::ui::runDesktop(argc, argv);
+    using namespace zorvik::ui;
+    const CommandLine line = readCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "zorvik: %s\nTry 'zorvik --help'.\n", line.refusal.c_str());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return runDesktop(argc, argv, line.calm || desktopAsksForNoAnimations());
 }

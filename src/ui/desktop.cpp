@@ -24,7 +24,7 @@ bool displayAvailable() {
 }
 } // namespace
 
-int runDesktop(int argc, char** argv) {
+int runDesktop(int argc, char** argv, bool calm) {
     if (!displayAvailable()) {
         std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a graphical desktop session.\n",
@@ -41,7 +41,7 @@ int runDesktop(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     RealTime time;
-    FrontEnd frontEnd(startProgram(), time);
+    FrontEnd frontEnd(startProgram(), time, calm);
     return QApplication::exec();
 }
 

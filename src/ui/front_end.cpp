@@ -2,15 +2,18 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace zorvik::ui {
 
 namespace {
 constexpr std::uint32_t kAllWindowBits = (1u << kWindowCount) - 1;
 }
 
-FrontEnd::FrontEnd(Game game, TimeSource& time)
+FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm)
     : game_(std::move(game))
-    , time_(time) {
+    , time_(time)
+    , calm_(calm) {
     time_.setWakeHandler([this] { wake(); });
     // The game's clock is brought to the time source's now before anything is shown.
     catchUp();
@@ -40,7 +43,21 @@ void FrontEnd::refresh(std::uint32_t changed) {
     }
     for (WindowId id : kAllWindows)
         if (changed & (1u << index(id))) refreshWindow(id);
-    time_.wakeAt(game_.nextDue());
+    showHeldPictures();
+}
+
+// Pictures the calm display held back go on screen as soon as it lets them; the front end
+// wakes for that moment as well as for the game's next timer, and the game is not told.
+void FrontEnd::showHeldPictures() {
+    std::optional<std::int64_t> due = game_.nextDue();
+    for (auto& window : windows_) {
+        if (!window || !window->pictureHeld()) continue;
+        window->showHeldPicture();
+        if (!window->pictureHeld()) continue;
+        const std::int64_t next = calm_.nextChangeAt();
+        due = due ? std::min(*due, next) : next;
+    }
+    time_.wakeAt(due);
 }
 
 void FrontEnd::refreshWindow(WindowId id) {

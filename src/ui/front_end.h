@@ -2,6 +2,7 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
+#include "ui/calm_display.h"
 #include "ui/game_window.h"
 #include "ui/time_source.h"
 
@@ -18,7 +19,8 @@ namespace zorvik::ui {
 // at once. The front end holds no rule of the game.
 class FrontEnd {
 public:
-    FrontEnd(Game game, TimeSource& time);
+    // With `calm`, colours change on screen at most three times a second (see CalmDisplay).
+    FrontEnd(Game game, TimeSource& time, bool calm = false);
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
     ~FrontEnd();
@@ -28,6 +30,7 @@ public:
     GameWindow* window(WindowId id) const { return windows_[std::size_t(index(id))].get(); }
     // True once the game has ended: windows may then close for good.
     bool ending() const { return game_.ended(); }
+    CalmDisplay& calmDisplay() { return calm_; }
 
     // Events from the windows: see deliver.
     void click(WindowId id, std::string_view control) { deliver(Event::click(id, control)); }
@@ -58,10 +61,12 @@ private:
     void catchUp() { game_.deliver(Event::resume(time_.now())); }
     void refresh(std::uint32_t changed);
     void refreshWindow(WindowId id);
+    void showHeldPictures();
     void finish();
 
     Game game_;
     TimeSource& time_;
+    CalmDisplay calm_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
 };

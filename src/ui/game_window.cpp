@@ -94,10 +94,31 @@ QRectF GameWindow::clientTwips() const {
     return QRectF(0, 0, d.clientWidth, d.clientHeight);
 }
 
+bool GameWindow::changesColours(const LiveState& live) const {
+    if (live.background != paintedBackground_ || live.pieces.size() != paintedPieces_.size())
+        return true;
+    for (std::size_t i = 0; i < live.pieces.size(); ++i)
+        if (live.pieces[i].fill != paintedPieces_[i].fill ||
+            live.pieces[i].border != paintedPieces_[i].border)
+            return true;
+    return false;
+}
+
+void GameWindow::showHeldPicture() {
+    const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
+    if (!live)
+        pictureHeld_ = false; // closed: nothing left to show
+    else if (pictureHeld_)
+        repaintChanges(*live);
+}
+
 // A board changes a few pieces at a time (a step, a Googa's move, a gem taken); only what they
 // covered before and cover now is painted again. A new opening or a new background is painted
-// whole.
+// whole. A window's first picture is never held back: there is nothing to show instead.
 void GameWindow::repaintChanges(const LiveState& live) {
+    pictureHeld_ = painted_ && changesColours(live) &&
+                   !frontEnd_.calmDisplay().mayChangeColours(frontEnd_.game().now());
+    if (pictureHeld_) return;
     if (&live != painted_ || live.background != paintedBackground_ ||
         live.pieces.size() != paintedPieces_.size()) {
         update();
@@ -131,16 +152,16 @@ void GameWindow::centreOnScreen() {
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+// Paints the picture last taken over, which the calm display may hold behind the live state.
 void GameWindow::paintEvent(QPaintEvent* event) {
-    const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
-    if (!live) return;
+    if (!painted_) return;
     QPainter painter(this);
-    painter.fillRect(event->rect(), toQColor(live->background, palette()));
+    painter.fillRect(event->rect(), toQColor(paintedBackground_, palette()));
     if (id_ == kPictureWindow) paintTitleGraphic(painter);
     const QRectF area(event->rect().x() * kTwipsPerPixel, event->rect().y() * kTwipsPerPixel,
                       event->rect().width() * kTwipsPerPixel,
                       event->rect().height() * kTwipsPerPixel);
-    paintPieces(painter, live->pieces, design().drawOrder, area & clientTwips(), palette());
+    paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette());
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

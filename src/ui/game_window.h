@@ -26,6 +26,10 @@ public:
     // Takes over the live state's caption, enabled flag, controls and focus, and repaints.
     void showState(const LiveState& live);
     void centreOnScreen();
+    // True while the calm display holds back this window's latest picture.
+    bool pictureHeld() const { return pictureHeld_; }
+    // Shows the held-back picture, as the game stands now, if the calm display lets it.
+    void showHeldPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +41,7 @@ private:
     void makeControls();
     void showFocus(const LiveState& live);
     void repaintChanges(const LiveState& live);
+    bool changesColours(const LiveState& live) const;
     QRectF clientTwips() const;
 
     FrontEnd& frontEnd_;
@@ -46,6 +51,7 @@ private:
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;
     std::vector<Piece> paintedPieces_;
+    bool pictureHeld_ = false;
 };
 
 } // namespace zorvik::ui

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Installs the built game into a temporary prefix and checks it as a Linux desktop would find
-it: exactly the expected files, a valid desktop entry and AppStream file, a man page that
-formats without warnings, icons of the right sizes that all show the same picture; then builds
-the Debian package and checks its dependencies and where it puts the files.
+it: exactly the expected files, a desktop entry and AppStream file that validate without
+warnings (but the one about the short id), a man page that formats without warnings, icons of
+the right sizes that all show the same picture, the licence in Debian's copyright format and no
+placeholder address anywhere; then builds the Debian package and checks its fields and where it
+puts the files.
 """
 
 import argparse
@@ -23,6 +25,7 @@ INSTALLED = {
     "share/applications/zorvik.desktop",
     "share/metainfo/zorvik.metainfo.xml",
     "share/man/man6/zorvik.6.gz",
+    "share/doc/zorvik/copyright",
     f"{ICON_DIR}/scalable/apps/zorvik.svg",
 } | {f"{ICON_DIR}/{n}x{n}/apps/zorvik.png" for n in PNG_SIZES}
 
@@ -30,6 +33,19 @@ RUNTIME_PACKAGES = (
     "libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins",
     "fonts-liberation2", "fonts-lato", "fonts-ebgaramond", "fonts-open-sans",
 )
+
+MAINTAINER = "Zorvik developers <zorvik@developers.invalid>"
+RECOMMENDED_PACKAGES = ("qt6-wayland",)
+
+# The component keeps the short id that names the desktop file, the icon and the program's
+# desktop file name: no domain is owned, so the validator's advice to use a reverse-domain id is
+# the one finding accepted.
+ACCEPTED_APPSTREAM_FINDINGS = {"cid-desktopapp-is-not-rdns"}
+
+# Domains that stand for an address nobody owns yet (RFC 2606 and RFC 6761); .invalid is the
+# honest way to give none.
+PLACEHOLDER = re.compile(r"\bexample\.(com|org|net)\b|\.example\b|\.test\b|\blocalhost\b",
+                         re.IGNORECASE)
 
 # The SVG as a desktop renders it against the 256-pixel PNG: the same drawing leaves only
 # antialiasing differences along the outlines.
@@ -68,7 +84,9 @@ def check_file_set(root):
 
 def check_desktop_entry(root):
     path = os.path.join(root, "share/applications/zorvik.desktop")
-    run("desktop-file-validate", path)
+    report = run("desktop-file-validate", path)
+    if (report.stdout + report.stderr).strip():
+        raise Failure(f"desktop-file-validate has findings:\n{report.stdout}{report.stderr}")
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
     entry.read(path, encoding="utf-8")
@@ -84,11 +102,22 @@ def check_desktop_entry(root):
 
 def check_metainfo(root):
     path = os.path.join(root, "share/metainfo/zorvik.metainfo.xml")
-    # The component keeps the short id that names the desktop file, the icon and the program's
-    # desktop file name; the validator only advises a reverse-domain id, which we do not have.
-    run("appstreamcli", "validate", "--no-net", "--override", "cid-desktopapp-is-not-rdns=info",
-        path)
+    # Errors, warnings and infos count; pedantic advice ("P:") does not.
+    report = subprocess.run(["appstreamcli", "validate", "--no-net", path], capture_output=True,
+                            text=True, timeout=90)
+    findings = re.findall(r"^([EWI]): [^:]+:[^:]*: (\S+)", report.stdout, re.MULTILINE)
+    unexpected = [f"{level}: {tag}" for level, tag in findings
+                  if tag not in ACCEPTED_APPSTREAM_FINDINGS]
+    if unexpected or (report.returncode != 0 and not findings):
+        raise Failure(f"appstreamcli validate: {unexpected or 'failed'}\n{report.stdout}"
+                      f"{report.stderr}")
     component = ElementTree.parse(path).getroot()
+    licences = (component.findtext("metadata_license"), component.findtext("project_license"))
+    if licences != ("CC0-1.0", "MIT"):
+        raise Failure(f"metainfo licences (metadata, project) are {licences}")
+    if component.find("developer_name") is None or \
+            component.findtext("developer_name") != "Zorvik developers":
+        raise Failure(f"metainfo developer is {component.findtext('developer_name')!r}")
     if component.findtext("id") != "zorvik":
         raise Failure(f"metainfo id is {component.findtext('id')!r}")
     launchable = component.find("launchable[@type='desktop-id']")
@@ -97,8 +126,10 @@ def check_metainfo(root):
     rating = component.find("content_rating")
     if rating is None or rating.get("type") != "oars-1.1":
         raise Failure("metainfo has no oars-1.1 content rating")
-    if component.find("screenshots/screenshot/image") is None:
-        raise Failure("metainfo has no screenshot")
+    # A screenshot or a homepage needs a public address, and none exists.
+    for tag in ("url", "screenshots"):
+        if component.find(tag) is not None:
+            raise Failure(f"metainfo has a <{tag}> but the game has no public address")
     if not "".join(component.find("description").itertext()).strip():
         raise Failure("metainfo has an empty description")
 
@@ -112,9 +143,72 @@ def check_man_page(root):
     if result.returncode != 0 or result.stderr:
         raise Failure(f"the man page does not format cleanly:\n{result.stderr}")
     text = re.sub(r".\x08", "", result.stdout)
-    for needed in ("PHOTOSENSITIVITY WARNING", "NumLock", "RETRY LEVEL", "insane"):
+    for needed in ("PHOTOSENSITIVITY WARNING", "NumLock", "RETRY LEVEL", "insane", "--calm"):
         if needed not in text:
             raise Failure(f"the formatted man page does not mention {needed!r}")
+
+
+def dep5_paragraphs(text):
+    """The paragraphs of a Debian control-style file: field name to value, continuation lines
+    joined with newlines and a lone "." read as an empty line."""
+    paragraphs = []
+    for block in re.split(r"\n\s*\n", text.strip()):
+        fields, name = {}, None
+        for line in block.splitlines():
+            if line.startswith((" ", "\t")):
+                if name is None:
+                    raise Failure(f"continuation line before any field: {line!r}")
+                part = line.strip()
+                fields[name] += "\n" + ("" if part == "." else part)
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def check_copyright(root, source):
+    """The installed copyright file carries LICENSE: its holder, its year and its text."""
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read()
+    notice = re.search(r"^Copyright \(c\) (.+)$", licence, re.MULTILINE)
+    permission = licence[licence.index("Permission is hereby granted"):].strip()
+    if not licence.startswith("MIT License\n") or not notice:
+        raise Failure("LICENSE is not the MIT licence with a copyright line")
+    with open(os.path.join(root, "share/doc/zorvik/copyright"), encoding="utf-8") as f:
+        header, *files = dep5_paragraphs(f.read())
+    if header.get("Format") != \
+            "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/":
+        raise Failure(f"copyright Format is {header.get('Format')!r}")
+    if header.get("Upstream-Contact") != MAINTAINER:
+        raise Failure(f"copyright Upstream-Contact is {header.get('Upstream-Contact')!r}")
+    every = [p for p in files if p.get("Files") == "*"]
+    if len(every) != 1:
+        raise Failure("copyright has no single 'Files: *' paragraph")
+    if every[0].get("Copyright") != notice.group(1):
+        raise Failure(f"copyright holder {every[0].get('Copyright')!r}, LICENSE says "
+                      f"{notice.group(1)!r}")
+    # Debian's name for the MIT licence is Expat.
+    name, _, text = every[0].get("License", "").partition("\n")
+    if name != "Expat":
+        raise Failure(f"copyright License is {name!r}, expected Expat")
+    def paragraphs(t):
+        return [" ".join(p.split()) for p in re.split(r"\n\s*\n", t.strip())]
+    if paragraphs(text) != paragraphs(permission):
+        raise Failure("the copyright file's licence text is not LICENSE's, paragraph by paragraph")
+
+
+def check_no_placeholder(root):
+    for name in INSTALLED:
+        path = os.path.join(root, name)
+        opener = gzip.open if name.endswith(".gz") else open
+        with opener(path, "rb") as f:
+            data = f.read()
+        if b"\0" in data[:4096]:
+            continue  # the program and the icons
+        found = PLACEHOLDER.search(data.decode("utf-8"))
+        if found:
+            raise Failure(f"{name} gives the placeholder address {found.group(0)!r}")
 
 
 def check_icons(root, scratch):
@@ -151,10 +245,16 @@ def check_debian_package(build, cpack, scratch):
     if len(debs) != 1:
         raise Failure(f"cpack made {debs}, expected one .deb")
     deb = os.path.join(out, debs[0])
-    info = run("dpkg-deb", "-f", deb, "Package", "Section", "Depends").stdout
+    info = run("dpkg-deb", "-f", deb, "Package", "Section", "Depends", "Recommends",
+               "Maintainer").stdout
     fields = dict(line.split(": ", 1) for line in info.splitlines())
     if fields.get("Package") != "zorvik" or fields.get("Section") != "games":
         raise Failure(f"package fields: {fields}")
+    if fields.get("Maintainer") != MAINTAINER:
+        raise Failure(f"package Maintainer is {fields.get('Maintainer')!r}")
+    recommends = {d.strip() for d in fields.get("Recommends", "").split(",")}
+    if not recommends >= set(RECOMMENDED_PACKAGES):
+        raise Failure(f"Recommends lacks {set(RECOMMENDED_PACKAGES) - recommends}")
     depends = {re.split(r"[ (]", d.strip())[0] for d in fields["Depends"].split(",")}
     missing = [p for p in RUNTIME_PACKAGES if p not in depends]
     if missing:
@@ -173,6 +273,7 @@ def check_debian_package(build, cpack, scratch):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
+    parser.add_argument("--source", required=True)
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--cpack", default="cpack")
     args = parser.parse_args()
@@ -184,6 +285,8 @@ def main():
             check_desktop_entry(root)
             check_metainfo(root)
             check_man_page(root)
+            check_copyright(root, args.source)
+            check_no_placeholder(root)
             check_icons(root, scratch)
             check_debian_package(args.build, args.cpack, scratch)
         except (Failure, subprocess.TimeoutExpired) as failure:

@@ -29,9 +29,9 @@ protected:
     void TearDown() override { frontEnd.reset(); }
 
     // Shows `game` as it stands; by default a fresh run on the title window.
-    void start(Game game = startProgram()) {
+    void start(Game game = startProgram(), bool calm = false) {
         frontEnd.reset(); // the old one lets go of the clock before the new one takes it
-        frontEnd = std::make_unique<ui::FrontEnd>(std::move(game), time);
+        frontEnd = std::make_unique<ui::FrontEnd>(std::move(game), time, calm);
         settle();
     }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace zorvik::ui {
+
+// The calm display, for players whom flashing colours can harm: colours on screen change at
+// most three times a second, whatever the game does meanwhile. The game itself is neither
+// slowed nor changed. A window whose next picture would change a colour too soon keeps its
+// last picture, and when the gate opens again it shows the game's state as it is then.
+// Pictures that change no colour (a step, a Googa's move) are never held back.
+class CalmDisplay {
+public:
+    // The shortest time between two colour changes on screen, in milliseconds: no second can
+    // hold more than three, even when a frame reaches the screen some milliseconds late.
+    static constexpr std::int64_t kGapMs = 350;
+
+    explicit CalmDisplay(bool on)
+        : on_(on) {}
+
+    bool on() const { return on_; }
+
+    // Whether a picture that changes colours may go on screen at `now` (milliseconds of the
+    // game's clock); when it may, it counts as the latest change. Pictures that go on screen at
+    // the same moment, in one or several windows, are one change.
+    bool mayChangeColours(std::int64_t now);
+    // When a picture held back now may go on screen.
+    std::int64_t nextChangeAt() const;
+
+private:
+    bool on_;
+    std::optional<std::int64_t> lastChange_;
+};
+
+} // namespace zorvik::ui

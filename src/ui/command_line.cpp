@@ -1,0 +1,36 @@
+#include "ui/command_line.h"
+
+#include <string_view>
+
+namespace zorvik::ui {
+
+const char* const kUsage =
+    "Usage: zorvik [--calm]\n"
+    "A small maze game: collect the gems, reach the door.\n"
+    "\n"
+    "  --calm     calm display: when the hero dies, the walls change colour at most three\n"
+    "             times a second on screen instead of ten; the game itself runs as ever.\n"
+    "             It is also on when the desktop asks for no animations\n"
+    "             (gtk-enable-animations=false in gtk-3.0/settings.ini or gtk-4.0/settings.ini).\n"
+    "  -h, --help show this help and exit\n";
+
+CommandLine readCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--calm") {
+            line.calm = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.action = CommandLine::Action::ShowHelp;
+            return line;
+        } else {
+            line.action = CommandLine::Action::Refuse;
+            line.refusal = (arg.starts_with('-') ? "unknown option '" : "unexpected argument '") +
+                           std::string(arg) + "'";
+            return line;
+        }
+    }
+    return line;
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace zorvik::ui {
+
+// What the player asked for on the command line.
+struct CommandLine {
+    enum class Action { Play, ShowHelp, Refuse };
+    Action action = Action::Play;
+    bool calm = false;
+    // For Refuse: what was wrong, in one line.
+    std::string refusal;
+};
+
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+// The text of --help.
+extern const char* const kUsage;
+
+} // namespace zorvik::ui
