@@ -26,12 +26,19 @@ QString BoardReader::spokenText() const {
 
 std::optional<QString> BoardReader::refresh() {
     if (!QAccessible::isActive()) return std::nullopt;
+    const LiveState* opening = game_.window(level_.window).liveOrNull();
+    const bool first = opening != toldFor_ || !told_;
+    toldFor_ = opening;
     const std::optional<Surroundings> now = surroundings(game_, level_);
-    if (now == told_) return std::nullopt;
-    const bool first = !told_;
+    if (now == told_ && !first) return std::nullopt;
     told_ = now;
     if (first || !now) return std::nullopt;
     return spokenSurroundings(*now);
+}
+
+void BoardReader::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    told_.reset();
 }
 
 const LevelRules* levelRulesOf(WindowId id) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays Zorvik by ear under the Orca screen reader: title, select (Tab to Easy, Space),
-Level 1 (a few steps, a gem), a deadly step and the game-over window.
+Level 1 (a few steps, a gem), a deadly step, the game-over window and RETRY LEVEL.
 
 Everything runs in a session of its own: a private D-Bus session (dbus-run-session), a private
 HOME, a virtual X server, openbox, the accessibility bus and Orca with speech and braille off.
@@ -266,6 +266,13 @@ def play(zorvik, home):
 
         since = press(log, "Tab", "RETRY LEVEL push button.")
         check("alert Zorvik, Game over." not in log.spoken(since), "Tab without the bare window")
+
+        # A retried level is read out once, as its board takes the focus.
+        since = press(log, "Return", LEVEL1_FRAME)
+        log.wait_heard(START, since)
+        time.sleep(1.0)
+        board = [s for s in log.spoken(since) if s.startswith("notification Row")]
+        check(not board, f"the retried level's board is not announced twice: {board}")
 
         print("What the player heard:")
         for line in log.spoken():
