@@ -170,6 +170,21 @@ def game_environment():
     return env
 
 
+def other_orcas():
+    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True, timeout=WAIT)
+    return result.stdout.split()
+
+
+def wait_for_no_other_orca(timeout=30):
+    """Orca refuses to start while another Orca of the same user runs, on any bus."""
+    deadline = time.monotonic() + timeout
+    while other_orcas():
+        if time.monotonic() > deadline:
+            skip(f"another Orca of this user is running (pid {', '.join(other_orcas())})")
+        time.sleep(0.2)
+
+
 @contextlib.contextmanager
 def orca_desktop():
     """Inside the private session: X, openbox, the accessibility bus and a running Orca.
@@ -182,6 +197,7 @@ def orca_desktop():
         processes.append(quiet_start(["openbox"]))
         processes.append(quiet_start(["/usr/libexec/at-spi-bus-launcher",
                                       "--launch-immediately"]))
+        wait_for_no_other_orca()
         log = OrcaLog()
         orca = quiet_start(["orca", "-d", "speech", "-d", "braille", "--debug-file", log.path])
         processes.append(orca)
@@ -218,7 +234,7 @@ def run_test(script, args, play):
             return 1
         return 0
 
-    for tool in ("orca", "dbus-run-session", "Xvfb", "openbox", "xdotool"):
+    for tool in ("orca", "dbus-run-session", "Xvfb", "openbox", "xdotool", "pgrep"):
         if not shutil.which(tool):
             skip(f"{tool} is not installed")
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
