@@ -43,9 +43,14 @@ GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     , id_(id) {
     const WindowDesign& d = design();
     setFixedSize(twipsToPixels(d.clientWidth), twipsToPixels(d.clientHeight));
-    setFocusPolicy(Qt::StrongFocus);
+    // A window with buttons is not a stop of its own on Tab: the keyboard goes from button to
+    // button, and keys the buttons leave reach the window all the same.
+    const bool hasButtons = std::any_of(d.controls.begin(), d.controls.end(),
+                                        [](const ControlDesign& c) { return c.canTakeFocus(); });
+    setFocusPolicy(hasButtons ? Qt::NoFocus : Qt::StrongFocus);
     if (d.icon) setWindowIcon(appIcon());
     makeControls();
+    reading_ = std::make_unique<ScreenReading>(*this, id, frontEnd.game(), controls_);
 }
 
 const WindowDesign& GameWindow::design() const {
@@ -80,10 +85,10 @@ void GameWindow::makeControls() {
 void GameWindow::showState(const LiveState& live) {
     const QString caption = toQString(live.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
-    setAccessibleName(caption);
     const auto& designs = design().controls;
     for (std::size_t i = 0; i < designs.size(); ++i)
         showControlState(*controls_[i], designs[i], live.controls[i]);
+    reading_->showState(live);
     setEnabled(live.enabled);
     if (live.visible) showFocus(live);
     repaintChanges(live);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "toolkit/game.h"
+#include "ui/screen_reading.h"
 
 #include <QRectF>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 namespace zorvik::ui {
@@ -47,6 +49,7 @@ private:
     FrontEnd& frontEnd_;
     WindowId id_;
     std::vector<QWidget*> controls_;
+    std::unique_ptr<ScreenReading> reading_;
     // What the screen shows, so that a change repaints only the pieces it touched.
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;

@@ -203,14 +203,16 @@ TEST_F(Scaled, EveryCaptionFitsItsButton) {
     check(W::GameOver);
 }
 
-// What a screen reader is told: each window by its caption, each button by its caption.
+// What a screen reader is told: each window by its caption (then its screen), each button by its
+// caption.
 TEST_F(Scaled, ScreenReadersFindEveryWindowAndButtonByItsCaption) {
     auto check = [&](W id) {
         SCOPED_TRACE(windowName(id).data());
         QAccessibleInterface* named = QAccessible::queryAccessibleInterface(&window(id));
         ASSERT_NE(named, nullptr);
-        EXPECT_EQ(named->text(QAccessible::Name),
-                  QString::fromUtf8(game().window(id).live().caption.c_str()));
+        EXPECT_TRUE(named->text(QAccessible::Name)
+                        .startsWith(QString::fromUtf8(game().window(id).live().caption.c_str())))
+            << named->text(QAccessible::Name).toStdString();
         const WindowDesign& d = game().window(id).design();
         for (std::size_t i = 0; i < d.controls.size(); ++i) {
             if (d.controls[i].kind != ControlKind::Button) continue;

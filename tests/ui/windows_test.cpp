@@ -50,7 +50,6 @@ TEST_F(Windows, EachWindowHasItsCaptionSizeDecorationAndBecomesActive) {
         ui::GameWindow& w = window(c.id);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.windowTitle(), c.caption);
-        EXPECT_EQ(w.accessibleName(), c.caption);
         EXPECT_EQ(w.size(), c.client);
         EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the board does not grow with the window";
         EXPECT_EQ(w.windowFlags().testFlag(Qt::WindowCloseButtonHint), c.closeBox);

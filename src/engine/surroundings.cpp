@@ -1,0 +1,76 @@
+#include "engine/surroundings.h"
+
+#include "toolkit/game.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace zorvik {
+
+namespace {
+constexpr float kCell = 500.0f;
+
+struct Step {
+    Direction direction;
+    float dLeft, dTop;
+};
+// The hero's four steps, each one cell long.
+constexpr Step kSteps[] = {{Direction::Up, 0, -kCell},
+                           {Direction::Down, 0, +kCell},
+                           {Direction::Left, -kCell, 0},
+                           {Direction::Right, +kCell, 0}};
+
+// Pieces other than the hero and the barriers are known by their names in the board designs.
+struct NamedKind {
+    std::string_view prefix;
+    NeighbourBit bit;
+    bool onlyWhileShown;
+};
+constexpr NamedKind kNamedKinds[] = {
+    {"imgGooga", kGooga, false},
+    {"imgGem", kGem, true}, // a hidden gem has been taken
+    {"imgDoor", kDoor, true},
+    {"wall", kSlidingWall, false},
+};
+
+std::uint8_t kindOf(const Piece& piece) {
+    for (const NamedKind& k : kNamedKinds)
+        if (std::string_view(piece.name).starts_with(k.prefix))
+            return !k.onlyWhileShown || piece.visible ? k.bit : 0;
+    return 0;
+}
+
+bool isScannedBarrier(const LevelRules& level, int index) {
+    return index >= level.firstBarrier && index < level.firstBarrier + level.scanCount;
+}
+
+int cellNumber(float twips) {
+    return int(std::floor(twips / kCell)) + 1;
+}
+} // namespace
+
+std::optional<Surroundings> surroundings(const Game& game, const LevelRules& level) {
+    const LiveState* live = game.window(level.window).liveOrNull();
+    if (!live) return std::nullopt;
+    const std::vector<Piece>& pieces = live->pieces;
+    const Piece& hero = pieces[std::size_t(level.hero)];
+
+    Surroundings s;
+    s.row = cellNumber(hero.top);
+    s.column = cellNumber(hero.left);
+    for (const Step& step : kSteps) {
+        Piece probe = hero;
+        probe.left += step.dLeft;
+        probe.top += step.dTop;
+        std::uint8_t& cell = s.around[std::size_t(step.direction)];
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (int(i) == level.hero || !coincide(probe, pieces[i])) continue;
+            cell |= isScannedBarrier(level, int(i)) ? std::uint8_t(kWall) : kindOf(pieces[i]);
+        }
+    }
+    for (const Piece& p : pieces)
+        if (kindOf(p) == kGem) ++s.gemsLeft;
+    return s;
+}
+
+} // namespace zorvik

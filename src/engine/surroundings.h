@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/level_rules.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zorvik {
+
+class Game;
+
+// What the hero would meet one step away, as the coincidence test finds it: bits of one cell.
+enum NeighbourBit : std::uint8_t {
+    kWall = 1u << 0, // a barrier that the scan after a step tests
+    kGem = 1u << 1,  // a gem still shown
+    kGooga = 1u << 2,
+    kDoor = 1u << 3,        // the door once shown
+    kSlidingWall = 1u << 4, // a sliding wall standing exactly on the cell
+};
+
+enum class Direction : std::uint8_t { Up, Down, Left, Right };
+inline constexpr std::array<Direction, 4> kDirections{Direction::Up, Direction::Down,
+                                                      Direction::Left, Direction::Right};
+
+// Where the hero stands and what lies around it, for a player who cannot see the board.
+struct Surroundings {
+    int row = 0;                          // from 1 at the top of the board
+    int column = 0;                       // from 1 at the left
+    std::array<std::uint8_t, 4> around{}; // by Direction, bits of NeighbourBit; 0 is nothing
+    int gemsLeft = 0;
+
+    std::uint8_t toward(Direction d) const { return around[std::size_t(d)]; }
+    friend bool operator==(const Surroundings&, const Surroundings&) = default;
+};
+
+// The hero's surroundings on an open level window; nothing when the window is closed. It only
+// reads the game: no piece, window or timer changes, and a closed window is not re-created.
+std::optional<Surroundings> surroundings(const Game& game, const LevelRules& level);
+
+} // namespace zorvik

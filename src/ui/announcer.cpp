@@ -1,0 +1,20 @@
+#include "ui/announcer.h"
+
+namespace zorvik::ui {
+
+Announcer::Announcer(QWidget& parent)
+    : QWidget(&parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    setVisible(false);
+}
+
+void Announcer::announce(const QString& message) {
+    // A notification is spoken when it comes on screen.
+    setVisible(false);
+    setAccessibleName(message);
+    setVisible(true);
+}
+
+} // namespace zorvik::ui

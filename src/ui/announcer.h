@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zorvik::ui {
+
+// Tells a screen reader a short message at once, wherever the keyboard focus is: an empty,
+// invisible notification that comes on screen with the message as its name.
+class Announcer final : public QWidget {
+public:
+    explicit Announcer(QWidget& parent);
+    void announce(const QString& message);
+};
+
+} // namespace zorvik::ui

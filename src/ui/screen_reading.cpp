@@ -1,0 +1,54 @@
+#include "ui/screen_reading.h"
+
+#include "ui/accessible_window.h"
+#include "ui/announcer.h"
+#include "ui/board_reader.h"
+#include "ui/controls.h"
+#include "ui/spoken_text.h"
+
+#include <QAccessible>
+
+namespace zorvik::ui {
+
+ScreenReading::ScreenReading(QWidget& window, WindowId id, const Game& game,
+                             const std::vector<QWidget*>& controls) {
+    installAccessibleInterfaces();
+    const WindowDesign& design = game.window(id).design();
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const ControlDesign& c = design.controls[i];
+        const QString name = controlName(id, c.name);
+        if (!name.isEmpty()) controls[i]->setAccessibleName(name);
+        switch (controlReading(id, c.name)) {
+        case ControlReading::Text:
+            break;
+        case ControlReading::Legend:
+            controls[i]->setAccessibleDescription(legendDescription(c.text, design.pieces));
+            break;
+        case ControlReading::AnnouncedText:
+            announced_.push_back(int(i));
+            told_.emplace_back(c.text);
+            break;
+        }
+    }
+    if (const LevelRules* level = levelRulesOf(id)) {
+        board_ = new BoardReader(window, game, *level);
+        window.setFocusProxy(board_);
+    }
+    if (board_ || !announced_.empty()) announcer_ = new Announcer(window);
+}
+
+void ScreenReading::showState(const LiveState& live) {
+    for (std::size_t k = 0; k < announced_.size(); ++k) {
+        const std::string& text = live.controls[std::size_t(announced_[k])].text;
+        if (text == told_[k]) continue;
+        told_[k] = text;
+        if (!text.empty() && QAccessible::isActive()) announcer_->announce(widgetText(text));
+    }
+    // A change of the focused board's description is not spoken by every screen reader (nor is
+    // a change of its name, for a canvas): the change is announced.
+    if (board_)
+        if (const std::optional<QString> changed = board_->refresh())
+            announcer_->announce(*changed);
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,252 @@
+"""A desktop of its own with the Orca screen reader, for tests that play Zorvik by ear.
+
+Everything runs in a private D-Bus session (dbus-run-session) with a private HOME: a virtual X
+server, openbox, the accessibility bus and Orca with speech and braille off. Orca's debug output
+is what the tests read: its SPEECH OUTPUT lines are what a player would hear, and its EVENT
+MANAGER lines are every accessibility event Orca was sent. Where Orca, the bus or the X server
+cannot start, the test exits with status 77 (skipped) and says why.
+"""
+
+import contextlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+SKIP = 77
+INSIDE = "ZORVIK_SCREEN_READER_SESSION"
+WAIT = 10.0  # seconds for one thing to be heard
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIP)
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print(f"ok: {what}")
+
+
+class OrcaLog:
+    """Orca's debug output as it comes. Orca writes its debug file in blocks, unless the file is
+    a terminal: so it writes to a pseudo-terminal, which a thread here reads line by line."""
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
+    NAME_EVENT = re.compile(
+        r"EVENT MANAGER: object:property-change:accessible-name for \[(\w[\w ]*) \| ([^\]]*)\]")
+
+    def __init__(self):
+        self.master, slave = os.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self.slave = slave  # kept open, so that reading never ends while Orca reopens its file
+        self._lines = []
+        self._lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            with self._lock:
+                self._lines.extend(c.decode("utf-8", "replace").rstrip("\r") for c in complete)
+
+    def lines(self):
+        with self._lock:
+            return list(self._lines)
+
+    def mark(self):
+        return len(self.lines())
+
+    def spoken(self, since=0):
+        """What was spoken since line `since`, key echoes left out."""
+        said = []
+        for line in self.lines()[since:]:
+            m = self.SPEECH.search(line)
+            if m and not m.group(1).endswith(" "):  # Orca echoes a key as its name and a blank
+                said.append(m.group(1))
+        return said
+
+    def name_events(self, since=0):
+        """(role, name) of every accessible-name change sent to Orca since line `since`."""
+        return [m.groups() for m in map(self.NAME_EVENT.search, self.lines()[since:]) if m]
+
+    def wait_until_spoken(self, condition, since, what, timeout=WAIT):
+        """The first line spoken since `since` that meets `condition`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for said in self.spoken(since):
+                if condition(said):
+                    return said
+            time.sleep(0.05)
+        raise Failure(f"never heard {what}; heard {self.spoken(since)}")
+
+    def wait_heard(self, text, since, timeout=WAIT):
+        self.wait_until_spoken(lambda said: said == text, since, repr(text), timeout)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True, timeout=WAIT)
+
+
+def press(log, name, heard):
+    """Presses a key and waits until `heard` is spoken after it."""
+    since = log.mark()
+    key(name)
+    log.wait_heard(heard, since)
+    return since
+
+
+def app_of(pyatspi, name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    raise Failure(f"no application {name!r} on the accessibility bus")
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def frame_named(app, name):
+    for i in range(app.childCount):
+        frame = app.getChildAtIndex(i)
+        if frame is not None and frame.name == name:
+            return frame
+    raise Failure(f"no window named {name!r}; windows: "
+                  f"{[app.getChildAtIndex(i).name for i in range(app.childCount)]}")
+
+
+def quiet_start(args, **kw):
+    return subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, **kw)
+
+
+def start_x_server():
+    """Xvfb on a display it picks itself."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        display = f.readline().strip()
+    if not display:
+        server.kill()
+        skip("the virtual X server did not start")
+    return server, f":{display}"
+
+
+def game_environment():
+    """The game's environment: nothing forces Qt's accessibility on; Orca tells the bus that a
+    screen reader runs, and Qt asks the bus."""
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    return env
+
+
+def other_orcas():
+    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True, timeout=WAIT)
+    return result.stdout.split()
+
+
+def wait_for_no_other_orca(timeout=30):
+    """Orca refuses to start while another Orca of the same user runs, on any bus."""
+    deadline = time.monotonic() + timeout
+    while other_orcas():
+        if time.monotonic() > deadline:
+            skip(f"another Orca of this user is running (pid {', '.join(other_orcas())})")
+        time.sleep(0.2)
+
+
+@contextlib.contextmanager
+def orca_desktop():
+    """Inside the private session: X, openbox, the accessibility bus and a running Orca.
+    Yields Orca's log; everything started is stopped at the end."""
+    processes = []
+    try:
+        server, display = start_x_server()
+        processes.append(server)
+        os.environ["DISPLAY"] = display
+        processes.append(quiet_start(["openbox"]))
+        processes.append(quiet_start(["/usr/libexec/at-spi-bus-launcher",
+                                      "--launch-immediately"]))
+        wait_for_no_other_orca()
+        log = OrcaLog()
+        orca = quiet_start(["orca", "-d", "speech", "-d", "braille", "--debug-file", log.path])
+        processes.append(orca)
+        deadline = time.monotonic() + 20
+        while not any("ORCA: Starting registry" in line for line in log.lines()):
+            if orca.poll() is not None or time.monotonic() > deadline:
+                skip("Orca did not start on the private accessibility bus")
+            time.sleep(0.1)
+        time.sleep(1.0)  # Orca subscribes to its events just after starting the registry
+        yield log, processes
+    finally:
+        for p in reversed(processes):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+
+def run_test(script, args, play):
+    """Runs `play(*args)` inside a private session, which this starts by running `script` again
+    under dbus-run-session with a private HOME. Returns the exit status."""
+    if os.environ.get(INSIDE):
+        try:
+            import pyatspi  # noqa: F401
+        except ImportError:
+            skip("python3-pyatspi is not installed for this Python")
+        try:
+            play(*args)
+        except Failure as failure:
+            print(f"FAILED: {failure}")
+            return 1
+        return 0
+
+    for tool in ("orca", "dbus-run-session", "Xvfb", "openbox", "xdotool", "pgrep"):
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed")
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        skip("at-spi2-core is not installed")
+    with tempfile.TemporaryDirectory(prefix="zorvik-orca-") as home:
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY",
+                            "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                            "XDG_CACHE_HOME")}
+        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, **{INSIDE: "1"})
+        result = subprocess.run(["dbus-run-session", "--", sys.executable, script, *args],
+                                env=env, timeout=150)
+        return result.returncode

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Plays Zorvik by ear under the Orca screen reader: title, select (Tab to Easy, Space),
+Level 1 (a few steps, a gem), a deadly step, the game-over window and RETRY LEVEL. pyatspi reads
+the roles and names of the windows and text boxes; Orca's log tells what was spoken and which
+name events were sent. Skipped, with the reason, where Orca or the bus cannot start."""
+
+import os
+import sys
+import time
+
+from orca_session import (app_of, check, descendants, frame_named, game_environment, key,
+                          orca_desktop, press, quiet_start, run_test)
+
+QUIET = 2.0  # seconds of play in which the windows' names must not be re-sent
+
+TITLE_FRAME = "Zorvik, Title frame."
+SELECT_FRAME = "Zorvik, Select level and difficulty frame."
+LEVEL1_FRAME = "Level 1 frame."
+START = "Row 2, column 2. up wall, down gem, left wall, right wall. 5 gems left."
+ON_GEM = "notification Row 3, column 2. up nothing, down wall, left wall, right nothing. 4 gems left."
+BACK_AT_START = ("notification Row 2, column 2. up wall, down nothing, left wall, right wall. "
+                 "4 gems left.")
+LEGEND = ("Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded square. "
+          "Door: orange square. Wall: blue square.")
+
+
+def board_news(log, since):
+    return [s for s in log.spoken(since) if s.startswith("notification Row")]
+
+
+def play(zorvik):
+    import pyatspi
+
+    with orca_desktop() as (log, processes):
+        processes.append(quiet_start([zorvik], env=game_environment()))
+
+        # Which screen is this: each window a frame named for its caption and its screen.
+        log.wait_heard(TITLE_FRAME, 0, timeout=20)
+        log.wait_heard("Start push button.", 0)
+        app = app_of(pyatspi, "zorvik")
+        title = frame_named(app, "Zorvik, Title")
+        check(title.getRole() == pyatspi.ROLE_FRAME, "the title window is a frame")
+
+        # Tab goes from button to button, never to the bare window.
+        for heard in ("Exit push button.", "Start push button."):
+            since = press(log, "Tab", heard)
+            check(TITLE_FRAME not in log.spoken(since), f"Tab to {heard!r} without the window")
+
+        press(log, "Return", SELECT_FRAME)
+        select = frame_named(app, "Zorvik, Select level and difficulty")
+        boxes = {child.name: child for child in descendants(select)
+                 if child.getRole() == pyatspi.ROLE_TEXT}
+        check({"Help", "Legend", "Difficulty"} <= set(boxes),
+              f"the select window's text boxes are named: {sorted(boxes)}")
+        check(boxes["Legend"].description == LEGEND, "the legend says what each picture is")
+
+        # The difficulty's confirmation is heard though the focus stays on the button.
+        press(log, "Tab", "Easy push button.")
+        press(log, "space", "notification Easy!")
+        for heard in ("Level 3 push button.", "Level 2 push button.", "Back to Title push button.",
+                      "Level 1 push button."):
+            since = press(log, "shift+Tab", heard)
+            check(SELECT_FRAME not in log.spoken(since),
+                  f"shift+Tab to {heard!r} without the window")
+
+        # The board: where the hero is and what lies around, after each step; nothing for a key
+        # that moves nothing.
+        since = press(log, "Return", LEVEL1_FRAME)
+        log.wait_heard("Board canvas.", since)
+        log.wait_heard(START, since)
+        level = frame_named(app, "Level 1")
+        check(level.getRole() == pyatspi.ROLE_FRAME, "the Level 1 window is a frame")
+
+        quiet = log.mark()
+        time.sleep(QUIET)
+        events = log.name_events(quiet)
+        check(not events, f"no name events while Level 1 runs: {events[:5]}")
+
+        press(log, "2", ON_GEM)
+        press(log, "8", BACK_AT_START)
+        since = log.mark()
+        key("5")
+        time.sleep(1.0)
+        check(not board_news(log, since), f"a key that moves nothing says nothing: "
+                                          f"{board_news(log, since)}")
+
+        # Death: the game-over window opens as an alert and its message is heard.
+        since = press(log, "6", "alert Zorvik, Game over.")
+        log.wait_heard("EXIT TO TITLE push button.", since)
+        message = [s for s in log.spoken(since) if "GAME OVER" in s and "Back Luck" in s]
+        check(message, f"the game-over message is heard: {message}")
+        game_over = frame_named(app, "Zorvik, Game over")
+        check(game_over.getRole() == pyatspi.ROLE_ALERT, "the game-over window is an alert")
+
+        quiet = log.mark()
+        time.sleep(QUIET)
+        events = log.name_events(quiet)
+        check(not events, f"no name events while the death sequence runs: {events[:5]}")
+
+        since = press(log, "Tab", "RETRY LEVEL push button.")
+        check("alert Zorvik, Game over." not in log.spoken(since), "Tab without the bare window")
+
+        # A retried level is read out once, as its board takes the focus.
+        since = press(log, "Return", LEVEL1_FRAME)
+        log.wait_heard(START, since)
+        time.sleep(1.0)
+        check(not board_news(log, since),
+              f"the retried level's board is not announced twice: {board_news(log, since)}")
+
+        print("What the player heard:")
+        for line in log.spoken():
+            print(f"    {line}")
+
+
+if __name__ == "__main__":
+    sys.exit(run_test(os.path.abspath(__file__), [os.path.abspath(sys.argv[1])], play))

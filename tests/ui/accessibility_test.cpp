@@ -1,0 +1,100 @@
+// What assistive technologies find in the windows: roles and names, the named text boxes, the
+// board that holds a level window's focus, and a Tab order without the bare window. Events
+// cannot be watched here (the off-screen platform has no accessibility bridge): the screen
+// reader test in tests/e2e listens to them on a real bus.
+
+#include "desk.h"
+#include "ui/board_reader.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+#include <functional>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+
+QAccessibleInterface& accessibleOf(QObject& object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
+    if (!iface) throw std::runtime_error("no accessible interface");
+    return *iface;
+}
+std::string textOf(QObject& object, QAccessible::Text t) {
+    return accessibleOf(object).text(t).toStdString();
+}
+} // namespace
+
+class Accessibility : public Desk {
+protected:
+    void dieOnLevel1() {
+        openLevel("cmdLevel1");
+        typeDigit('8'); // from (500, 500) onto Barrier(64)
+        stepBy(100);
+    }
+};
+
+TEST_F(Accessibility, EachWindowIsAFrameNamedForItsScreenAndGameOverIsAnAlert) {
+    struct Case {
+        W id;
+        std::function<void()> route;
+        QAccessible::Role role;
+        std::string name;
+        QString caption;
+    };
+    const std::vector<Case> cases{
+        {W::Title, [] {}, QAccessible::Window, "Zorvik, Title", "Zorvik"},
+        {W::Select, [&] { click(W::Title, "cmdStart"); }, QAccessible::Window,
+         "Zorvik, Select level and difficulty", "Zorvik"},
+        {W::Level1, [&] { openLevel("cmdLevel1"); }, QAccessible::Window, "Level 1", "Level 1"},
+        {W::Level3, [&] { openLevel("cmdLevel3"); }, QAccessible::Window, "Level 3", "Level 3"},
+        {W::GameOver, [&] { dieOnLevel1(); }, QAccessible::AlertMessage, "Zorvik, Game over",
+         "Zorvik"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(windowName(c.id).data());
+        start();
+        c.route();
+        EXPECT_EQ(accessibleOf(window(c.id)).role(), c.role);
+        EXPECT_EQ(textOf(window(c.id), QAccessible::Name), c.name);
+        EXPECT_EQ(window(c.id).windowTitle(), c.caption) << "the caption stays the design's";
+    }
+}
+
+TEST_F(Accessibility, TheSelectWindowsTextBoxesAreNamedAndTheLegendDescribesItsPictures) {
+    start();
+    click(W::Title, "cmdStart");
+    EXPECT_EQ(textOf(control(W::Select, "Text1"), QAccessible::Name), "Help");
+    EXPECT_EQ(textOf(control(W::Select, "Text2"), QAccessible::Name), "Legend");
+    EXPECT_EQ(textOf(control(W::Select, "txt1"), QAccessible::Name), "Difficulty");
+    EXPECT_EQ(textOf(control(W::Select, "Text2"), QAccessible::Description),
+              "Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded square. "
+              "Door: orange square. Wall: blue square.");
+}
+
+TEST_F(Accessibility, ALevelWindowsFocusIsItsBoardWhichTellsWhereTheHeroIs) {
+    start();
+    openLevel("cmdLevel1");
+    QWidget* board = QApplication::focusWidget();
+    ASSERT_TRUE(dynamic_cast<ui::BoardReader*>(board)) << "the level window's focus is its board";
+    EXPECT_EQ(accessibleOf(*board).role(), QAccessible::Canvas);
+    EXPECT_EQ(textOf(*board, QAccessible::Name), "Board");
+    EXPECT_EQ(textOf(*board, QAccessible::Description),
+              "Row 2, column 2. up wall, down gem, left wall, right wall. 5 gems left.");
+    typeDigit('2'); // the keys still reach the game: onto the gem below
+    EXPECT_EQ(textOf(*board, QAccessible::Description),
+              "Row 3, column 2. up nothing, down wall, left wall, right nothing. 4 gems left.");
+}
+
+TEST_F(Accessibility, TabGoesFromButtonToButtonAndNeverToTheBareWindow) {
+    start();
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdEasy");
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab, "\t");
+        EXPECT_TRUE(dynamic_cast<QAbstractButton*>(QApplication::focusWidget())) << i;
+    }
+}
+
+} // namespace zorvik::test
