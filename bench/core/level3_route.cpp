@@ -1,6 +1,6 @@
 #include "level3_route.h"
 
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 
 #include <set>
 #include <utility>

@@ -2,9 +2,9 @@
 // public API on a game prepared the way a player gets there.
 
 #include "core_benchmarks.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "prepared_games.h"
 
 #include <benchmark/benchmark.h>

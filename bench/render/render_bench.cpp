@@ -1,9 +1,9 @@
 // Painting a whole level board into an image through the front end's board painter, as a
 // level window's repaint does: the background, then every visible piece, back to front.
 
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "prepared_games.h"
 #include "ui/board_painter.h"
 #include "ui/colors.h"

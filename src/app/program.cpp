@@ -1,9 +1,12 @@
 #include "app/program.h"
 
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
-#include "screens/screens.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
+#include "screens/game_over.h"
+#include "screens/select.h"
+#include "screens/settings.h"
+#include "screens/title.h"
 
 namespace zorvik {
 

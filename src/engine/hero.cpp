@@ -1,5 +1,6 @@
 #include "engine/hero.h"
 
+#include "engine/contact.h"
 #include "toolkit/game.h"
 
 namespace zorvik {

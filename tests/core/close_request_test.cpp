@@ -1,5 +1,5 @@
 #include "engine/palette.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

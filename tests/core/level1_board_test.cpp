@@ -1,5 +1,6 @@
 #include "board_text.h"
-#include "levels/level1.h"
+#include "engine/contact.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

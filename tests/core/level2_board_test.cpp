@@ -1,5 +1,5 @@
 #include "board_text.h"
-#include "levels/level2.h"
+#include "levels/level2/level2.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

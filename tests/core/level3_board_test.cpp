@@ -1,5 +1,5 @@
 #include "board_text.h"
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

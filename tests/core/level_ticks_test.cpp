@@ -1,6 +1,5 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "patrols/level_ticks.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

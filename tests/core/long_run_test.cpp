@@ -3,9 +3,9 @@
 // longer exact; that is accepted. What must hold is that the arithmetic is the game's own
 // (the same float sums), every position stays finite and nothing else goes wrong.
 
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

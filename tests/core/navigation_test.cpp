@@ -1,4 +1,4 @@
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

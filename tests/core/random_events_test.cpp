@@ -2,8 +2,8 @@
 // that the fuzzer uses, with every rule of the game checked after every event.
 
 #include "byte_events.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 #include "session.h"
 

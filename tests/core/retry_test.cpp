@@ -1,8 +1,8 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "play.h"
-#include "screens/screens.h"
+#include "screens/game_over.h"
 
 #include <gtest/gtest.h>
 

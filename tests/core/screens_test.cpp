@@ -1,6 +1,9 @@
 #include "engine/palette.h"
 #include "play.h"
-#include "screens/screens.h"
+#include "screens/game_over.h"
+#include "screens/select.h"
+#include "screens/settings.h"
+#include "screens/title.h"
 
 #include <gtest/gtest.h>
 

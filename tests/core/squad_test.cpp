@@ -1,5 +1,5 @@
-#include "level3/squad.h"
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/squad.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "patrols/tracks.h"
+#include "levels/level1/level1.h"
+#include "levels/level1/tracks.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/tracks.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
-#include "screens/screens.h"
+#include "screens/game_over.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "board_facts.h"
 
 #include "app/program.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
-#include "patrols/tracks.h"
+#include "levels/level1/level1.h"
+#include "levels/level1/tracks.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/tracks.h"
+#include "levels/level3/level3.h"
 
 #include <numeric>
 

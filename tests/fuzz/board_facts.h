@@ -2,7 +2,7 @@
 
 // What the checks and the guide need to know about each level window, as data.
 
-#include "patrols/patrol.h"
+#include "engine/patrol.h"
 #include "toolkit/game.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "guide.h"
 
 #include "board_facts.h"
-#include "level3/squad.h"
 #include "level3_rules.h"
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/squad.h"
 
 #include <algorithm>
 #include <array>

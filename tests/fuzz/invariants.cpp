@@ -3,7 +3,7 @@
 #include "board_facts.h"
 #include "check_context.h"
 #include "engine/palette.h"
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 #include "state_diff.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // Level 3's movers as the rules state them, held apart from the core's own tables so that the
 // checks compare two independent accounts.
 
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 
 #include <array>
 #include <cstdint>

@@ -3,11 +3,12 @@
 
 #include "board_facts.h"
 #include "check_context.h"
+#include "engine/contact.h"
 #include "engine/palette.h"
 #include "level3_rules.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "state_diff.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "json_check.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "proof/dump.h"
 #include "proof/log.h"
 

@@ -3,8 +3,8 @@
 
 #include "desk.h"
 #include "engine/palette.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "ui/board_painter.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"

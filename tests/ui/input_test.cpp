@@ -2,7 +2,7 @@
 // game only through the window that is active and enabled.
 
 #include "desk.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // never while nothing runs, and once per timer after a stall.
 
 #include "desk.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 
 namespace zorvik::test {
 

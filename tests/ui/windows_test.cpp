@@ -2,8 +2,8 @@
 // close requests.
 
 #include "desk.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 
 #include <QApplication>
 #include <QPaintEvent>
