@@ -12,8 +12,8 @@ namespace zorvik {
 
 const Game::Designs& windowDesigns() {
     static const Game::Designs designs{
-        &level1::design(),    &level2::design(),          &screens::title(), &screens::select(),
-        &screens::gameOver(), &screens::settingsHolder(), &level3::design()};
+        &level1::design(),    &level2::design(),    &screens::title(), &screens::select(),
+        &screens::gameOver(), &screens::settings(), &level3::design()};
     return designs;
 }
 

@@ -17,7 +17,7 @@ void patrolTick(Game& game, const Patrol& p) {
             googa.top = float(w.top);
         }
     });
-    deathOnContact(game, p.window, p.hero, p.contact, p.dietmr);
+    deathOnContact(game, p.window, p.hero, p.contact, p.deathTimer);
 
     const Piece& hero = game.piece(p.window, p.hero);
     Piece& door = game.piece(p.window, p.door);

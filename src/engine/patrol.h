@@ -32,7 +32,7 @@ struct Patrol {
     std::vector<Track> movers; // all share one counter and one length
     int hero;
     int door;
-    int dietmr;
+    int deathTimer;
     std::vector<int> contact; // Googas tested, in order
     std::vector<int> reveal;  // gems that must all be hidden to show the door; none: no reveal
     DoorExit exit;

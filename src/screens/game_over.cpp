@@ -54,6 +54,7 @@ WindowDesign makeGameOver() {
               4),
         label("Label1", "GAME OVER", {840, 600, 3495, 495}, kRed,
               {"MS Sans Serif", 24, true, false}, 2),
+        // "Back Luck" is the game's own wording.
         label("Label3", "Back Luck", {1680, 1320, 1695, 495}, Color::rgb(255, 128, 0),
               kGaramondBold, 5),
         button("cmdExit", "EXIT TO TITLE", {720, 1800, 1575, 495}, kPink, 0, &exitToTitle,

@@ -100,11 +100,11 @@ WindowDesign makeSelect() {
     };
     // The legend's sample pieces: pictures only, nothing moves or tests them.
     d.pieces = {
-        hero({3600, 120, 495, 495}),
-        googa("imgGooga2", {3600, 720, 495, 495}),
-        gem("imgGem7", {3600, 1320, 495, 495}),
-        door({3600, 1920, 495, 495}, true),
-        barrier(24, {3600, 2520, 495, 495}),
+        pieces::hero({3600, 120, 495, 495}),
+        pieces::googa("imgGooga2", {3600, 720, 495, 495}),
+        pieces::gem("imgGem7", {3600, 1320, 495, 495}),
+        pieces::door({3600, 1920, 495, 495}, true),
+        pieces::barrier(24, {3600, 2520, 495, 495}),
     };
     d.drawOrder = {0, 1, 2, 3, 4};
     return d;

@@ -16,7 +16,7 @@ WindowDesign makeSettingsHolder() {
 }
 } // namespace
 
-const WindowDesign& settingsHolder() {
+const WindowDesign& settings() {
     static const WindowDesign d = makeSettingsHolder();
     return d;
 }

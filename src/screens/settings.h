@@ -5,6 +5,6 @@
 namespace zorvik::screens {
 
 // Never shown: its caption holds the difficulty word.
-const WindowDesign& settingsHolder(); // Form6
+const WindowDesign& settings(); // Form6
 
 } // namespace zorvik::screens

@@ -12,7 +12,7 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 using S = WindowState;
-using States = std::vector<WindowState>; // Form1 .. Form7
+using States = std::vector<WindowState>; // in WindowId order
 
 void level3Running(Play& p) {
     p.openLevel(W::Level3);

@@ -137,9 +137,9 @@ TEST(DeathSequence, TheLevelsOtherTimersKeepRunningWhileItDies) {
     play.dieFromStart(W::Level1);
     const std::vector<std::int16_t> counters = play.window(W::Level1).variables();
     play.advance(500); // two patrol ticks at 250 ms
-    for (int v : {Googa2TmrStep, GoogaTmrStep})
+    for (int v : {googa2Counter, googa1Counter})
         EXPECT_EQ(play.variable(W::Level1, v), counters[std::size_t(v)] + 2) << v;
-    EXPECT_TRUE(play.game.timerEnabled(W::Level1, dietmr));
+    EXPECT_TRUE(play.game.timerEnabled(W::Level1, deathTimer));
 }
 
 } // namespace zorvik::test

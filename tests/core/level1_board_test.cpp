@@ -48,10 +48,10 @@ constexpr std::string_view kBarrierMap = R"(
 )";
 
 char symbol(int piece) {
-    if (piece >= Barrier0) return 'B';
-    static const std::map<int, char> marks{
-        {imgZor, 'H'},  {imgDoor, 'D'}, {imgGooga, '1'}, {imgGooga2, '2'}, {imgGem, '*'},
-        {imgGem2, '*'}, {imgGem3, '*'}, {imgGem4, '*'},  {imgGem5, '*'},   {Shape1, 0}};
+    if (piece >= firstBarrier) return 'B';
+    static const std::map<int, char> marks{{hero, 'H'}, {door, 'D'}, {googa1, '1'}, {googa2, '2'},
+                                           {gem1, '*'}, {gem2, '*'}, {gem3, '*'},   {gem4, '*'},
+                                           {gem5, '*'}, {sliver, 0}};
     return marks.at(piece);
 }
 
@@ -59,7 +59,7 @@ const std::vector<Piece>& pieces() {
     return design().pieces;
 }
 const Piece& barrier(int i) {
-    return pieces()[std::size_t(Barrier0 + i)];
+    return pieces()[std::size_t(firstBarrier + i)];
 }
 } // namespace
 
@@ -80,8 +80,8 @@ TEST(Level1Board, GridIsTheDesign) {
 }
 
 TEST(Level1Board, BarrierIndexMapStacksAndOffGridBarriersAreTheDesign) {
-    ASSERT_EQ(pieces().size(), std::size_t(Barrier0 + kBarriers));
-    const BarrierLayout layout = barrierLayout(pieces(), Barrier0, kBarriers, kColumns, kRows);
+    ASSERT_EQ(pieces().size(), std::size_t(firstBarrier + kBarriers));
+    const BarrierLayout layout = barrierLayout(pieces(), firstBarrier, kBarriers, kColumns, kRows);
     EXPECT_EQ(layout.map, tableTokens(kBarrierMap));
     const std::map<CellPos, std::vector<int>> stacks{{{0, 0}, {74, 98}}};
     EXPECT_EQ(layout.stacks, stacks);
@@ -108,17 +108,17 @@ TEST(Level1Board, NamedPiecesStandWhereTheDesignPutsThem) {
         Look look;
     };
     const Named named[] = {
-        {imgZor, "imgZor", 500, 500, 495, 495, true, kind::hero},
-        {imgDoor, "imgDoor", 0, 3500, 500, 500, false, kind::door},
-        {imgGooga, "imgGooga", 500, 4500, 500, 500, true, kind::googa},
-        {imgGooga2, "imgGooga2", 5000, 1000, 500, 500, true, kind::googa},
-        {imgGem, "imgGem", 500, 1000, 500, 500, true, kind::gem},
-        {imgGem2, "imgGem2", 1000, 4500, 500, 500, true, kind::gem},
-        {imgGem3, "imgGem3", 5500, 4500, 500, 500, true, kind::gem},
-        {imgGem4, "imgGem4", 4500, 1000, 500, 500, true, kind::gem},
-        {imgGem5, "imgGem5", 3000, 3000, 500, 500, true, kind::gem},
+        {hero, "imgZor", 500, 500, 495, 495, true, kind::hero},
+        {door, "imgDoor", 0, 3500, 500, 500, false, kind::door},
+        {googa1, "imgGooga", 500, 4500, 500, 500, true, kind::googa},
+        {googa2, "imgGooga2", 5000, 1000, 500, 500, true, kind::googa},
+        {gem1, "imgGem", 500, 1000, 500, 500, true, kind::gem},
+        {gem2, "imgGem2", 1000, 4500, 500, 500, true, kind::gem},
+        {gem3, "imgGem3", 5500, 4500, 500, 500, true, kind::gem},
+        {gem4, "imgGem4", 4500, 1000, 500, 500, true, kind::gem},
+        {gem5, "imgGem5", 3000, 3000, 500, 500, true, kind::gem},
         // The sliver has the gem's look, but is 15 twips high.
-        {Shape1, "Shape1", 1000, 4500, 500, 15, true, kind::gem},
+        {sliver, "Shape1", 1000, 4500, 500, 15, true, kind::gem},
     };
     for (const Named& n : named) {
         const Piece& p = pieces()[std::size_t(n.piece)];
@@ -169,20 +169,20 @@ TEST(Level1Board, WindowAndTimersAsCreated) {
     expectTimersAsCreated(
         WindowId::Level1,
         {{"Googa2Tmr", 100, true}, {"GoogaTmr", 100, true}, {"dietmr", 100, false}});
-    EXPECT_EQ(d.timerIndex("Googa2Tmr"), Googa2Tmr);
-    EXPECT_EQ(d.timerIndex("GoogaTmr"), GoogaTmr);
-    EXPECT_EQ(d.timerIndex("dietmr"), dietmr);
+    EXPECT_EQ(d.timerIndex("Googa2Tmr"), googa2Timer);
+    EXPECT_EQ(d.timerIndex("GoogaTmr"), googa1Timer);
+    EXPECT_EQ(d.timerIndex("dietmr"), deathTimer);
 }
 
 TEST(Level1Board, OffGridBarriersNeverTouchAHeroOnTheCellGrid) {
     Play play;
     play.openLevel(WindowId::Level1);
-    Piece& hero = play.game.piece(WindowId::Level1, imgZor);
+    Piece& hero = play.game.piece(WindowId::Level1, level1::hero);
     // Cell (11, 3) lies under Barrier(85), drawn 15 twips above it: in from (10, 3) and back.
     hero.left = 5000;
     hero.top = 1500;
     play.type(WindowId::Level1, "64");
-    EXPECT_FALSE(play.deathArmed(WindowId::Level1, dietmr));
+    EXPECT_FALSE(play.deathArmed(WindowId::Level1, deathTimer));
     EXPECT_EQ(hero.left, 5000.0f);
 
     // The stack at (990, 495) is 10 and 5 twips off cell (2, 1): only a hero standing exactly

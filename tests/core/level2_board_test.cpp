@@ -44,10 +44,10 @@ constexpr std::string_view kBarrierMap = R"(
 )";
 
 char symbol(int piece) {
-    if (piece >= Barrier0) return 'B';
-    if (piece >= imgGem) return '*';
-    static const std::map<int, char> marks{{imgZor, 'H'},    {imgDoor, 'D'},   {imgGooga, '1'},
-                                           {imgGooga2, '2'}, {imgGooga3, '3'}, {imgGooga4, '4'}};
+    if (piece >= firstBarrier) return 'B';
+    if (piece >= gem1) return '*';
+    static const std::map<int, char> marks{{hero, 'H'},   {door, 'D'},   {googa1, '1'},
+                                           {googa2, '2'}, {googa3, '3'}, {googa4, '4'}};
     return marks.at(piece);
 }
 
@@ -63,8 +63,8 @@ TEST(Level2Board, GridIsTheDesign) {
 }
 
 TEST(Level2Board, BarrierIndexMapIsTheDesign) {
-    ASSERT_EQ(designPieces().size(), std::size_t(Barrier0 + 99));
-    const BarrierLayout layout = barrierLayout(designPieces(), Barrier0, 99, kColumns, kRows);
+    ASSERT_EQ(designPieces().size(), std::size_t(firstBarrier + 99));
+    const BarrierLayout layout = barrierLayout(designPieces(), firstBarrier, 99, kColumns, kRows);
     EXPECT_EQ(layout.map, tableTokens(kBarrierMap));
     EXPECT_TRUE(layout.offGrid.empty());
     const std::map<CellPos, std::vector<int>> stacks{{{0, 0}, {76, 77, 78, 79, 80, 85}}};
@@ -73,7 +73,7 @@ TEST(Level2Board, BarrierIndexMapIsTheDesign) {
 
 TEST(Level2Board, EveryBarrierIsANamedFullCellBarrier) {
     for (int i = 0; i < 99; ++i) {
-        const Piece& b = designPieces()[std::size_t(Barrier0 + i)];
+        const Piece& b = designPieces()[std::size_t(firstBarrier + i)];
         EXPECT_EQ(b.name, "Barrier(" + std::to_string(i) + ")");
         EXPECT_TRUE(looksLike(b, kind::barrier)) << b.name;
         EXPECT_EQ(b.width, 500) << b.name;
@@ -92,19 +92,19 @@ TEST(Level2Board, NamedPieces) {
         bool shown;
     };
     const Row rows[] = {
-        {imgZor, "imgZor", kind::hero, 500, 500, 500, 500, true},
-        {imgDoor, "imgDoor", kind::door, 3000, 2500, 500, 500, false},
-        {imgGooga, "imgGooga", kind::googa, 500, 4000, 500, 500, true},
-        {imgGooga2, "imgGooga2", kind::googa, 1500, 1500, 495, 495, true},
-        {imgGooga3, "imgGooga3", kind::googa, 6500, 3000, 500, 500, true},
-        {imgGooga4, "imgGooga4", kind::googa, 7500, 1500, 500, 500, true},
-        {imgGem, "imgGem", kind::gem, 1500, 3000, 500, 500, true},
-        {imgGem2, "imgGem2", kind::gem, 5500, 4000, 500, 500, true},
-        {imgGem3, "imgGem3", kind::gem, 4500, 500, 500, 500, true},
-        {imgGem4, "imgGem4", kind::gem, 6500, 4000, 500, 500, true},
-        {imgGem5, "imgGem5", kind::gem, 7500, 2500, 500, 500, true},
-        {imgGem6, "imgGem6", kind::gem, 4500, 2500, 500, 500, true},
-        {imgGem7, "imgGem7", kind::gem, 500, 1500, 500, 500, true},
+        {hero, "imgZor", kind::hero, 500, 500, 500, 500, true},
+        {door, "imgDoor", kind::door, 3000, 2500, 500, 500, false},
+        {googa1, "imgGooga", kind::googa, 500, 4000, 500, 500, true},
+        {googa2, "imgGooga2", kind::googa, 1500, 1500, 495, 495, true},
+        {googa3, "imgGooga3", kind::googa, 6500, 3000, 500, 500, true},
+        {googa4, "imgGooga4", kind::googa, 7500, 1500, 500, 500, true},
+        {gem1, "imgGem", kind::gem, 1500, 3000, 500, 500, true},
+        {gem2, "imgGem2", kind::gem, 5500, 4000, 500, 500, true},
+        {gem3, "imgGem3", kind::gem, 4500, 500, 500, 500, true},
+        {gem4, "imgGem4", kind::gem, 6500, 4000, 500, 500, true},
+        {gem5, "imgGem5", kind::gem, 7500, 2500, 500, 500, true},
+        {gem6, "imgGem6", kind::gem, 4500, 2500, 500, 500, true},
+        {gem7, "imgGem7", kind::gem, 500, 1500, 500, 500, true},
     };
     for (const Row& r : rows) {
         const Piece& p = designPieces()[std::size_t(r.piece)];

@@ -50,11 +50,10 @@ constexpr std::string_view kBarrierMap = R"(
 )";
 
 char symbol(int piece) {
-    if (piece >= Barrier0) return 'B';
-    if (piece >= Gem0) return '*';
-    if (piece >= Googa0) return char('0' + piece - Googa0);
-    static const std::map<int, char> marks{
-        {imgZor, 'H'}, {imgDoor, 'D'}, {wall, 'W'}, {wall2, 'W'}};
+    if (piece >= firstBarrier) return 'B';
+    if (piece >= firstGem) return '*';
+    if (piece >= firstGooga) return char('0' + piece - firstGooga);
+    static const std::map<int, char> marks{{hero, 'H'}, {door, 'D'}, {wall1, 'W'}, {wall2, 'W'}};
     return marks.at(piece);
 }
 
@@ -78,8 +77,8 @@ TEST(Level3Board, GridIsTheDesign) {
 }
 
 TEST(Level3Board, BarrierIndexMapIsTheDesign) {
-    ASSERT_EQ(designPieces().size(), std::size_t(Barrier0 + 121));
-    const BarrierLayout layout = barrierLayout(designPieces(), Barrier0, 121, kColumns, kRows);
+    ASSERT_EQ(designPieces().size(), std::size_t(firstBarrier + 121));
+    const BarrierLayout layout = barrierLayout(designPieces(), firstBarrier, 121, kColumns, kRows);
     EXPECT_EQ(layout.map, tableTokens(kBarrierMap));
     const std::map<CellPos, std::vector<int>> stacks{
         {{0, 0}, {109, 110, 111, 112}}, {{10, 0}, {22, 78}}, {{0, 11}, {36, 37}}};
@@ -87,7 +86,7 @@ TEST(Level3Board, BarrierIndexMapIsTheDesign) {
 
     // The one barrier off the grid, just off cell (1, 1).
     EXPECT_EQ(layout.offGrid, std::vector<int>{120});
-    const Piece& b120 = designPieces()[std::size_t(Barrier0 + 120)];
+    const Piece& b120 = designPieces()[std::size_t(firstBarrier + 120)];
     EXPECT_EQ(b120.left, 495.0f);
     EXPECT_EQ(b120.top, 495.0f);
     EXPECT_EQ(b120.width, 495);
@@ -97,7 +96,7 @@ TEST(Level3Board, BarrierIndexMapIsTheDesign) {
 TEST(Level3Board, BarrierNamesLooksAndSizes) {
     const std::vector<int> small{78, 80, 87, 113, 120}; // 495 by 495; the rest are 500 by 500
     for (int i = 0; i < 121; ++i) {
-        const Piece& b = designPieces()[std::size_t(Barrier0 + i)];
+        const Piece& b = designPieces()[std::size_t(firstBarrier + i)];
         const int side = std::count(small.begin(), small.end(), i) ? 495 : 500;
         EXPECT_EQ(b.name, "Barrier(" + std::to_string(i) + ")");
         EXPECT_TRUE(looksLike(b, kind::barrier)) << b.name;
@@ -160,10 +159,11 @@ TEST(Level3Board, NamedPieces) {
 
 TEST(Level3Board, ArraysAreIndexedInOrder) {
     for (int i = 0; i < kGoogas; ++i)
-        EXPECT_EQ(designPieces()[std::size_t(Googa0 + i)].name,
+        EXPECT_EQ(designPieces()[std::size_t(firstGooga + i)].name,
                   "imgGooga(" + std::to_string(i) + ")");
     for (int i = 0; i < kGems; ++i)
-        EXPECT_EQ(designPieces()[std::size_t(Gem0 + i)].name, "imgGem(" + std::to_string(i) + ")");
+        EXPECT_EQ(designPieces()[std::size_t(firstGem + i)].name,
+                  "imgGem(" + std::to_string(i) + ")");
 }
 
 TEST(Level3Board, DrawingOrderFrontToBack) {
@@ -205,22 +205,22 @@ TEST(Level3Board, AFreshOpenShowsTheGridWithTheDoorHidden) {
 TEST(Level3Board, Barrier120IsNeverScannedNorRecoloured) {
     Play play;
     play.openLevel(WindowId::Level3);
-    Piece& hero = play.game.piece(WindowId::Level3, imgZor);
+    Piece& hero = play.game.piece(WindowId::Level3, level3::hero);
     hero.left = -5;
     hero.top = 495;
     play.type(WindowId::Level3, "6");
     ASSERT_EQ(hero.left, 495.0f);
-    EXPECT_FALSE(play.deathArmed(WindowId::Level3, dietmr));
+    EXPECT_FALSE(play.deathArmed(WindowId::Level3, deathTimer));
 
     play.type(WindowId::Level3, "8"); // (495, -5): nothing there either
     hero.left = 3500;                 // back to the start, then onto Barrier(74) on its left
     hero.top = 1000;
     play.type(WindowId::Level3, "4");
-    ASSERT_TRUE(play.deathArmed(WindowId::Level3, dietmr));
+    ASSERT_TRUE(play.deathArmed(WindowId::Level3, deathTimer));
     play.advance(100);
     ASSERT_FALSE(play.window(WindowId::Level3).live().enabled); // the death tick has run
     for (int i = 0; i < 121; ++i) {
-        const Piece& b = play.piece(WindowId::Level3, Barrier0 + i);
+        const Piece& b = play.piece(WindowId::Level3, firstBarrier + i);
         if (i == 120)
             EXPECT_EQ(b.fill, kind::barrier.fill);
         else

@@ -19,33 +19,32 @@ struct Timer {
 struct Level {
     WindowId window;
     WindowId next; // opened by the level's door exit
-    int hero, door, dietmr;
+    int hero, door, deathTimer;
     std::vector<Timer> patrols;
     std::vector<int> googas, gems;
 };
 
-const Level kLevel1{
-    WindowId::Level1,
-    WindowId::Level2,
-    level1::imgZor,
-    level1::imgDoor,
-    level1::dietmr,
-    {{"Googa2Tmr", level1::Googa2Tmr, level1::Googa2TmrStep},
-     {"GoogaTmr", level1::GoogaTmr, level1::GoogaTmrStep}},
-    {level1::imgGooga, level1::imgGooga2},
-    {level1::imgGem, level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5}};
+const Level kLevel1{WindowId::Level1,
+                    WindowId::Level2,
+                    level1::hero,
+                    level1::door,
+                    level1::deathTimer,
+                    {{"Googa2Tmr", level1::googa2Timer, level1::googa2Counter},
+                     {"GoogaTmr", level1::googa1Timer, level1::googa1Counter}},
+                    {level1::googa1, level1::googa2},
+                    {level1::gem1, level1::gem2, level1::gem3, level1::gem4, level1::gem5}};
 
 const Level kLevel2{WindowId::Level2,
                     WindowId::Level3,
-                    level2::imgZor,
-                    level2::imgDoor,
-                    level2::dietmr,
-                    {{"Googa4tmr", level2::Googa4tmr, level2::Googa4tmrStep},
-                     {"GppgaTmr2", level2::GppgaTmr2, level2::GppgaTmr2Step},
-                     {"GoogaTmr", level2::GoogaTmr, level2::GoogaTmrStep}},
-                    {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4},
-                    {level2::imgGem, level2::imgGem2, level2::imgGem3, level2::imgGem4,
-                     level2::imgGem5, level2::imgGem6, level2::imgGem7}};
+                    level2::hero,
+                    level2::door,
+                    level2::deathTimer,
+                    {{"Googa4tmr", level2::googa4Timer, level2::googa4Counter},
+                     {"GppgaTmr2", level2::googa3Timer, level2::googa3Counter},
+                     {"GoogaTmr", level2::googa1Timer, level2::googa1Counter}},
+                    {level2::googa1, level2::googa2, level2::googa3, level2::googa4},
+                    {level2::gem1, level2::gem2, level2::gem3, level2::gem4, level2::gem5,
+                     level2::gem6, level2::gem7}};
 
 const Timer& timerNamed(const Level& l, std::string_view name) {
     return *std::find_if(l.patrols.begin(), l.patrols.end(),
@@ -95,11 +94,11 @@ TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
         std::vector<int> contact;
     };
     const Row rows[] = {
-        {kLevel1, "Googa2Tmr", {level1::imgGooga, level1::imgGooga2}},
-        {kLevel1, "GoogaTmr", {level1::imgGooga, level1::imgGooga2}},
+        {kLevel1, "Googa2Tmr", {level1::googa1, level1::googa2}},
+        {kLevel1, "GoogaTmr", {level1::googa1, level1::googa2}},
         {kLevel2, "Googa4tmr", kLevel2.googas},
         {kLevel2, "GoogaTmr", kLevel2.googas},
-        {kLevel2, "GppgaTmr2", {level2::imgGooga, level2::imgGooga2, level2::imgGooga3}},
+        {kLevel2, "GppgaTmr2", {level2::googa1, level2::googa2, level2::googa3}},
     };
     for (const Row& r : rows) {
         const Timer& t = timerNamed(r.level, r.timer);
@@ -111,7 +110,7 @@ TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
             play.place(r.level.window, r.level.hero, there.left, there.top);
             tickOnce(play);
             const bool listed = std::count(r.contact.begin(), r.contact.end(), googa) > 0;
-            EXPECT_EQ(play.deathArmed(r.level.window, r.level.dietmr), listed)
+            EXPECT_EQ(play.deathArmed(r.level.window, r.level.deathTimer), listed)
                 << describe(r.level, t) << " and " << there.name;
         }
     }
@@ -192,7 +191,7 @@ TEST(TickChecks, DoorExitByTimerAndDoorState) {
         }
         EXPECT_EQ(play.state(r.level.next), r.exits ? WindowState::Shown : WindowState::Closed)
             << what;
-        EXPECT_FALSE(play.deathArmed(r.level.window, r.level.dietmr)) << what;
+        EXPECT_FALSE(play.deathArmed(r.level.window, r.level.deathTimer)) << what;
     }
 }
 
@@ -202,9 +201,9 @@ TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
             got.begin(), got.end(), want.begin(), want.end(),
             [](WindowStep a, WindowStep b) { return a.op == b.op && a.window == b.window; });
     };
-    EXPECT_TRUE(same(level1::kExitByGooga2Tmr, steps("close Form1; open Form2; close Form5")));
-    EXPECT_TRUE(same(level1::kExitByGoogaTmr, steps("open Form2; close Form1; close Form5")));
-    EXPECT_TRUE(same(level2::kExitByGppgaTmr2, steps("close Form2; open Form7")));
+    EXPECT_TRUE(same(level1::kExitByGooga2Timer, steps("close Form1; open Form2; close Form5")));
+    EXPECT_TRUE(same(level1::kExitByGooga1Timer, steps("open Form2; close Form1; close Form5")));
+    EXPECT_TRUE(same(level2::kExitByGooga3Timer, steps("close Form2; open Form7")));
 }
 
 // Each exit run for real, with the game-over window closed, hidden or shown beforehand: the
@@ -249,21 +248,21 @@ TEST(TimerOrders, SteppingOntoAGoogasCellOnLevel1) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(WindowId::Level1);
-        play.place(WindowId::Level1, level1::imgZor, 1000, 4500);
+        play.place(WindowId::Level1, level1::hero, 1000, 4500);
         play.type(WindowId::Level1, "4"); // onto (500, 4500), where imgGooga stands
-        ASSERT_FALSE(play.deathArmed(WindowId::Level1, level1::dietmr)); // keys test no Googa
+        ASSERT_FALSE(play.deathArmed(WindowId::Level1, level1::deathTimer)); // keys test no Googa
         play.advance(250);
         // Forward: Googa2Tmr (set first by the load handler) runs first and finds imgGooga still
         // there. Reverse: GoogaTmr first moves imgGooga on, and neither check finds it.
         const bool googa2TmrFirst = order == TimerOrder::Forward;
-        EXPECT_EQ(play.deathArmed(WindowId::Level1, level1::dietmr), googa2TmrFirst);
+        EXPECT_EQ(play.deathArmed(WindowId::Level1, level1::deathTimer), googa2TmrFirst);
         if (googa2TmrFirst) continue;
 
         // The survivor is caught when imgGooga comes round to its starting cell at tick 14.
         play.advance(250 * 12);
-        EXPECT_FALSE(play.deathArmed(WindowId::Level1, level1::dietmr));
+        EXPECT_FALSE(play.deathArmed(WindowId::Level1, level1::deathTimer));
         play.advance(250);
-        EXPECT_TRUE(play.deathArmed(WindowId::Level1, level1::dietmr));
+        EXPECT_TRUE(play.deathArmed(WindowId::Level1, level1::deathTimer));
     }
 }
 
@@ -280,14 +279,14 @@ TEST(TimerOrders, SteppingOntoTheShownDoorOnLevel1) {
             play.openLevel(WindowId::Level1);
             hideGems(play, kLevel1);
             if (!deathFirst) play.advance(450);
-            play.place(WindowId::Level1, level1::imgZor, 500, 3500);
+            play.place(WindowId::Level1, level1::hero, 500, 3500);
             play.type(WindowId::Level1, "4");
-            ASSERT_TRUE(play.deathArmed(WindowId::Level1, level1::dietmr)) << what;
+            ASSERT_TRUE(play.deathArmed(WindowId::Level1, level1::deathTimer)) << what;
             if (deathFirst) {
                 play.advance(100);
                 EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown) << what;
                 EXPECT_FALSE(play.window(WindowId::Level1).live().enabled) << what;
-                EXPECT_FALSE(play.piece(WindowId::Level1, level1::imgDoor).visible) << what;
+                EXPECT_FALSE(play.piece(WindowId::Level1, level1::door).visible) << what;
             }
             play.advance(deathFirst ? 150 : 50);
             EXPECT_EQ(play.state(WindowId::Level1), WindowState::Closed) << what;
@@ -305,15 +304,15 @@ TEST(TimerOrders, SteppingOntoTheHiddenDoorOnLevel1) {
         Play play(order);
         play.openLevel(WindowId::Level1);
         hideGems(play, kLevel1);
-        play.game.piece(WindowId::Level1, level1::imgGem3).visible = true;
-        play.place(WindowId::Level1, level1::imgZor, 500, 3500);
+        play.game.piece(WindowId::Level1, level1::gem3).visible = true;
+        play.place(WindowId::Level1, level1::hero, 500, 3500);
         play.type(WindowId::Level1, "4");
         play.advance(5000);
         EXPECT_EQ(play.state(WindowId::Level1), WindowState::Shown);
         EXPECT_FALSE(play.window(WindowId::Level1).live().enabled);
         EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
         EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed);
-        EXPECT_GE(play.variable(WindowId::Level1, level1::GoogaTmrStep), 1); // still walking
+        EXPECT_GE(play.variable(WindowId::Level1, level1::googa1Counter), 1); // still walking
     }
 }
 
@@ -340,12 +339,12 @@ TEST(TimerOrders, SteppingOntoTheDoorCellOnLevel2) {
         Play play(r.order);
         play.openLevel(WindowId::Level2); // GppgaTmr2 every 250 ms
         play.advance(r.stepAt);
-        play.place(WindowId::Level2, level2::imgZor, 3500, 2500);
+        play.place(WindowId::Level2, level2::hero, 3500, 2500);
         play.type(WindowId::Level2, "4");
-        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::dietmr)) << r.what;
+        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::deathTimer)) << r.what;
         play.advance(249 - r.stepAt);
         ASSERT_EQ(play.state(WindowId::Level2), WindowState::Shown) << r.what;
-        EXPECT_FALSE(play.piece(WindowId::Level2, level2::imgDoor).visible) << r.what;
+        EXPECT_FALSE(play.piece(WindowId::Level2, level2::door).visible) << r.what;
         for (int g : kLevel2.gems) EXPECT_TRUE(play.piece(WindowId::Level2, g).visible) << r.what;
 
         play.advance(1);
@@ -366,18 +365,18 @@ TEST(TimerOrders, ChecksRunOnBehindTheGameOverWindow) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(WindowId::Level2);
-        play.place(WindowId::Level2, level2::imgZor, 7000, 1500); // imgGooga4's first waypoint
+        play.place(WindowId::Level2, level2::hero, 7000, 1500); // imgGooga4's first waypoint
         play.advance(150);
-        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::dietmr));
+        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::deathTimer));
         play.advance(100);
         ASSERT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
 
         hideGems(play, kLevel2);
         play.advance(250);
-        EXPECT_TRUE(play.piece(WindowId::Level2, level2::imgDoor).visible);
+        EXPECT_TRUE(play.piece(WindowId::Level2, level2::door).visible);
         play.advance(5000);
         // 22 ticks at 5500 ms: waypoints 1 to 14, back to 2, then 8 more round the ring.
-        EXPECT_EQ(play.variable(WindowId::Level2, level2::GppgaTmr2Step), 10);
+        EXPECT_EQ(play.variable(WindowId::Level2, level2::googa3Counter), 10);
         EXPECT_EQ(play.state(WindowId::Level2), WindowState::Shown);
         EXPECT_EQ(play.state(WindowId::Level3), WindowState::Closed);
     }

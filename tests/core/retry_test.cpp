@@ -16,14 +16,14 @@ using W = WindowId;
 struct Level {
     WindowId window;
     int hero;
-    int dietmr;
+    int deathTimer;
     int patrolTimer; // one of the level's movers
     WindowState gameOverAfterRetry;
 };
 const Level kLevels[] = {
-    {W::Level1, level1::imgZor, level1::dietmr, level1::GoogaTmr, WindowState::Hidden},
-    {W::Level2, level2::imgZor, level2::dietmr, level2::GoogaTmr, WindowState::Hidden},
-    {W::Level3, level3::imgZor, level3::dietmr, level3::googatmr, WindowState::Closed},
+    {W::Level1, level1::hero, level1::deathTimer, level1::googa1Timer, WindowState::Hidden},
+    {W::Level2, level2::hero, level2::deathTimer, level2::googa1Timer, WindowState::Hidden},
+    {W::Level3, level3::hero, level3::deathTimer, level3::squadTimer, WindowState::Closed},
 };
 
 const std::vector<WindowId> kLevelWindows{W::Level1, W::Level2, W::Level3};
@@ -44,7 +44,7 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
         ASSERT_EQ(level.state(), WindowState::Shown) << name;
         EXPECT_TRUE(level.live().enabled) << name;
         EXPECT_EQ(level.live().pieces, level.design().pieces) << name;
-        EXPECT_FALSE(play.game.timerEnabled(l.window, l.dietmr)) << name;
+        EXPECT_FALSE(play.game.timerEnabled(l.window, l.deathTimer)) << name;
         EXPECT_TRUE(play.game.timerEnabled(l.window, l.patrolTimer)) << name;
         EXPECT_EQ(play.game.timerInterval(l.window, l.patrolTimer), 250) << name << ", easy";
         EXPECT_EQ(level.variables(), counters) << name << ": counters go on where they stood";
@@ -73,13 +73,13 @@ TEST(RetryRouting, RetryingLevel2BesideARunningLevel3LeavesLevel3Alone) {
     play.game.close(W::Level2);
     play.game.open(W::Level3);
     play.type(W::Level3, "6");
-    const Piece movedHero = play.piece(W::Level3, level3::imgZor);
+    const Piece movedHero = play.piece(W::Level3, level3::hero);
 
     play.click(W::GameOver, "cmdRetry");
 
     EXPECT_EQ(play.state(W::Level2), WindowState::Shown);
     EXPECT_EQ(play.state(W::Level3), WindowState::Shown);
-    EXPECT_EQ(play.piece(W::Level3, level3::imgZor), movedHero) << "not re-created";
+    EXPECT_EQ(play.piece(W::Level3, level3::hero), movedHero) << "not re-created";
     EXPECT_EQ(play.state(W::GameOver), WindowState::Hidden);
     const std::vector<std::int16_t> level2Before = play.window(W::Level2).variables();
     const std::vector<std::int16_t> level3Before = play.window(W::Level3).variables();

@@ -83,8 +83,7 @@ TEST(ScreenDesigns, WindowsHaveTheirCaptionsSizesColoursAndFrames) {
         {screens::select(), W::Select, "Zorvik", 9165, 3450, Color{0x00C0FFC0}, false, true},
         {screens::gameOver(), W::GameOver, "Zorvik", 4680, 3195, system_color::buttonFace, true,
          false},
-        {screens::settingsHolder(), W::Settings, "", 4680, 480, system_color::buttonFace, true,
-         false},
+        {screens::settings(), W::Settings, "", 4680, 480, system_color::buttonFace, true, false},
     };
     for (const Case& c : cases) {
         const std::string name(windowName(c.id));

@@ -19,7 +19,7 @@ struct Mover {
 
 struct LevelMovers {
     WindowId level;
-    int dietmr;
+    int deathTimer;
     std::vector<Mover> set;  // given the difficulty's interval
     std::vector<Mover> kept; // always keep their design interval
     int design;              // design interval of the timers in `set`
@@ -28,22 +28,22 @@ struct LevelMovers {
 const std::vector<LevelMovers>& levels() {
     static const std::vector<LevelMovers> all{
         {WindowId::Level1,
-         level1::dietmr,
-         {{"Googa2Tmr", level1::Googa2Tmr, level1::Googa2TmrStep},
-          {"GoogaTmr", level1::GoogaTmr, level1::GoogaTmrStep}},
+         level1::deathTimer,
+         {{"Googa2Tmr", level1::googa2Timer, level1::googa2Counter},
+          {"GoogaTmr", level1::googa1Timer, level1::googa1Counter}},
          {},
          100},
         {WindowId::Level2,
-         level2::dietmr,
-         {{"GppgaTmr2", level2::GppgaTmr2, level2::GppgaTmr2Step},
-          {"GoogaTmr", level2::GoogaTmr, level2::GoogaTmrStep}},
-         {{"Googa4tmr", level2::Googa4tmr, level2::Googa4tmrStep}},
+         level2::deathTimer,
+         {{"GppgaTmr2", level2::googa3Timer, level2::googa3Counter},
+          {"GoogaTmr", level2::googa1Timer, level2::googa1Counter}},
+         {{"Googa4tmr", level2::googa4Timer, level2::googa4Counter}},
          150},
         {WindowId::Level3,
-         level3::dietmr,
-         {{"googatmr", level3::googatmr, level3::SquadStep},
-          {"googatmr2", level3::googatmr2, level3::WalkerStep},
-          {"walltmr", level3::walltmr, level3::WallStep}},
+         level3::deathTimer,
+         {{"googatmr", level3::squadTimer, level3::squadCounter},
+          {"googatmr2", level3::walkerTimer, level3::walkerCounter},
+          {"walltmr", level3::wallTimer, level3::wallCounter}},
          {},
          250},
     };
@@ -90,8 +90,8 @@ TEST(Tempo, EveryWordOnEveryLevel) {
                 EXPECT_EQ(play.game.timerInterval(l.level, m.timer), ms) << label << ", " << m.name;
                 EXPECT_TRUE(play.game.timerEnabled(l.level, m.timer)) << label << ", " << m.name;
             }
-            EXPECT_EQ(play.game.timerInterval(l.level, l.dietmr), 100) << label;
-            EXPECT_FALSE(play.game.timerEnabled(l.level, l.dietmr)) << label;
+            EXPECT_EQ(play.game.timerInterval(l.level, l.deathTimer), 100) << label;
+            EXPECT_FALSE(play.game.timerEnabled(l.level, l.deathTimer)) << label;
 
             for (const auto& [m, ms] : expected) {
                 Game before = play.game;
@@ -110,18 +110,18 @@ TEST(Tempo, EveryWordOnEveryLevel) {
 TEST(Tempo, EachOpeningReadsTheCurrentWord) {
     Play play;
     play.openLevel(WindowId::Level3, "cmdInsane");
-    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::googatmr), 100);
+    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::squadTimer), 100);
 
     play.game.close(WindowId::Level3);
     play.game.setCaption(WindowId::Settings, "moderate");
     play.game.open(WindowId::Level3);
-    for (int t : {level3::googatmr, level3::googatmr2, level3::walltmr})
+    for (int t : {level3::squadTimer, level3::walkerTimer, level3::wallTimer})
         EXPECT_EQ(play.game.timerInterval(WindowId::Level3, t), 200);
 
     play.game.close(WindowId::Level3);
     play.game.setCaption(WindowId::Settings, "Moderate");
     play.game.open(WindowId::Level3);
-    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::googatmr), 250);
+    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::squadTimer), 250);
 }
 
 } // namespace zorvik::test

@@ -54,7 +54,7 @@ struct TickChecks {
 
 struct LevelFacts {
     WindowId window;
-    int hero, door, dietmr;
+    int hero, door, deathTimer;
     std::vector<int> gems;
     bool revealNeedsEveryGem; // Levels 1 and 2; on Level 3 one gem taken shows the door
     int firstBarrier, barriers, recoloured;

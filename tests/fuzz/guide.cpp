@@ -113,7 +113,7 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
             add(g.track[std::size_t(c)].left, float(g.track[std::size_t(c)].top));
     }
     if (level.window == WindowId::Level3) {
-        const std::int16_t c = w.variable(level3::SquadStep);
+        const std::int16_t c = w.variable(level3::squadCounter);
         if (c >= 0 && std::size_t(c) < level3::kSquadTable.size())
             for (const level3::Cell& next : level3::kSquadTable[std::size_t(c)])
                 add(next.left, next.top);

@@ -31,7 +31,7 @@ inline constexpr std::array<WalkerRun, 6> kWalkerProgram{{
 inline constexpr int kWalkerSteps = 14;
 inline constexpr std::int16_t kHoldStep = 8;
 inline constexpr Cell kHoldCell{7000, 4500};
-inline constexpr int kWalker = level3::Googa0 + 5;
+inline constexpr int kWalker = level3::firstGooga + 5;
 
 inline constexpr Cell walkerMove(int step) {
     for (const WalkerRun& r : kWalkerProgram)
@@ -61,7 +61,7 @@ struct KillCell {
     Cell cell;
 };
 inline constexpr std::array<KillCell, 2> kKillCells{{
-    {level3::wall, {4500, 4000}},
+    {level3::wall1, {4500, 4000}},
     {level3::wall2, {4500, 5000}},
 }};
 

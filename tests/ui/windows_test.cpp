@@ -147,9 +147,9 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     ASSERT_EQ(QApplication::activeWindow(), &window(W::Level3));
     stepBy(300);
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
-    const float top = piece(W::Level3, level3::imgZor).top;
+    const float top = piece(W::Level3, level3::hero).top;
     typeDigit('2');
-    EXPECT_EQ(piece(W::Level3, level3::imgZor).top, top + 500) << "Level 3 is still playable";
+    EXPECT_EQ(piece(W::Level3, level3::hero).top, top + 500) << "Level 3 is still playable";
 }
 
 TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
@@ -162,7 +162,7 @@ TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level1));
     EXPECT_TRUE(window(W::Level1).isEnabled());
     typeDigit('2');
-    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, 1000) << "keys reach the re-opened level";
+    EXPECT_EQ(piece(W::Level1, level1::hero).top, 1000) << "keys reach the re-opened level";
 }
 
 namespace {

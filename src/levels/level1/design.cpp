@@ -14,16 +14,15 @@
 namespace zorvik::level1 {
 
 namespace {
-constexpr int kTempoTimers[] = {Googa2Tmr, GoogaTmr};
+constexpr int kTempoTimers[] = {googa2Timer, googa1Timer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 150, 50}};
 
 std::vector<int> drawOrder() {
-    std::vector<int> order{imgZor,  imgDoor, imgGooga2, imgGooga, imgGem5,
-                           imgGem4, imgGem3, imgGem2,   Shape1,   imgGem};
-    appendBarriersDown(order, Barrier0, 106, 0);
+    std::vector<int> order{hero, door, googa2, googa1, gem5, gem4, gem3, gem2, sliver, gem1};
+    appendBarriersDown(order, firstBarrier, 106, 0);
     // Barrier(55) lies between Barrier(62) and Barrier(61).
-    order.erase(std::find(order.begin(), order.end(), Barrier0 + 55));
-    order.insert(std::find(order.begin(), order.end(), Barrier0 + 61), Barrier0 + 55);
+    order.erase(std::find(order.begin(), order.end(), firstBarrier + 55));
+    order.insert(std::find(order.begin(), order.end(), firstBarrier + 61), firstBarrier + 55);
     return order;
 }
 
@@ -36,23 +35,23 @@ WindowDesign makeDesign() {
     d.background = look::boardGreen;
     d.icon = true;
     d.pieces = {
-        hero({500, 500, 495, 495}),
-        door({0, 3500, 500, 500}),
-        googa("imgGooga", {500, 4500, 500, 500}),
-        googa("imgGooga2", {5000, 1000, 500, 500}),
-        gem("imgGem", {500, 1000, 500, 500}),
-        gem("imgGem2", {1000, 4500, 500, 500}),
-        gem("imgGem3", {5500, 4500, 500, 500}),
-        gem("imgGem4", {4500, 1000, 500, 500}),
-        gem("imgGem5", {3000, 3000, 500, 500}),
-        sliver("Shape1", {1000, 4500, 500, 15}),
+        pieces::hero({500, 500, 495, 495}),
+        pieces::door({0, 3500, 500, 500}),
+        pieces::googa("imgGooga", {500, 4500, 500, 500}),
+        pieces::googa("imgGooga2", {5000, 1000, 500, 500}),
+        pieces::gem("imgGem", {500, 1000, 500, 500}),
+        pieces::gem("imgGem2", {1000, 4500, 500, 500}),
+        pieces::gem("imgGem3", {5500, 4500, 500, 500}),
+        pieces::gem("imgGem4", {4500, 1000, 500, 500}),
+        pieces::gem("imgGem5", {3000, 3000, 500, 500}),
+        pieces::sliver("Shape1", {1000, 4500, 500, 15}),
     };
     for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::barrier(i, kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
-        {"Googa2Tmr", 100, true, &onGooga2Tmr},
-        {"GoogaTmr", 100, true, &onGoogaTmr},
+        {"Googa2Tmr", 100, true, &googa2Tick},
+        {"GoogaTmr", 100, true, &googa1Tick},
         {"dietmr", 100, false, [](Game& g) { deathTick(g, rules()); }},
     };
     d.variables = {"Googa2Tmr", "GoogaTmr"};
@@ -69,11 +68,11 @@ const WindowDesign& design() {
 
 const LevelRules& rules() {
     static const LevelRules r{WindowId::Level1,
-                              imgZor,
-                              Barrier0,
+                              hero,
+                              firstBarrier,
                               kBarriers,
-                              {imgGem, imgGem2, imgGem3, imgGem4, imgGem5},
-                              dietmr,
+                              {gem1, gem2, gem3, gem4, gem5},
+                              deathTimer,
                               {DeathStep::HideHero, DeathStep::Recolour, DeathStep::DisableWindow,
                                DeathStep::OpenGameOver, DeathStep::SetMarker},
                               deathMarkerOf(WindowId::Level1)};

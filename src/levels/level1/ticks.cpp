@@ -11,25 +11,25 @@ Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish
                   .counter = counter,
                   .resetTo = 0,
                   .movers = {track},
-                  .hero = imgZor,
-                  .door = imgDoor,
-                  .dietmr = dietmr,
-                  .contact = {imgGooga, imgGooga2},
-                  .reveal = {imgGem, imgGem2, imgGem3, imgGem4, imgGem5},
+                  .hero = hero,
+                  .door = door,
+                  .deathTimer = deathTimer,
+                  .contact = {googa1, googa2},
+                  .reveal = {gem1, gem2, gem3, gem4, gem5},
                   .exit = DoorExit::WhenShown,
                   .finish = finish};
 }
 } // namespace
 
-void onGooga2Tmr(Game& game) {
+void googa2Tick(Game& game) {
     static const Patrol p =
-        level1Patrol(Googa2TmrStep, {imgGooga2, tracks::level1Googa2}, kExitByGooga2Tmr);
+        level1Patrol(googa2Counter, {googa2, level1::kGooga2Track}, kExitByGooga2Timer);
     patrolTick(game, p);
 }
 
-void onGoogaTmr(Game& game) {
+void googa1Tick(Game& game) {
     static const Patrol p =
-        level1Patrol(GoogaTmrStep, {imgGooga, tracks::level1Googa}, kExitByGoogaTmr);
+        level1Patrol(googa1Counter, {googa1, level1::kGooga1Track}, kExitByGooga1Timer);
     patrolTick(game, p);
 }
 

@@ -1,10 +1,10 @@
 #include "levels/level1/tracks.h"
 
-namespace zorvik::tracks {
+namespace zorvik::level1 {
 
 // clang-format off
 // imgGooga2 of Level 1, from (5000, 1000) round the middle block and back.
-const std::array<Waypoint, 24> level1Googa2{{
+const std::array<Waypoint, 24> kGooga2Track{{
     {4500, 1000}, {4000, 1000}, {3500, 1000}, {3000, 1000}, {3000, 1500}, {3000, 2000},
     {3000, 2500}, {3500, 2500}, {3500, 3000}, {3500, 3500}, {4000, 3500}, {4000, 4000},
     {4500, 4000}, {4500, 4500}, {5000, 4500}, {5500, 4500}, {5500, 4000}, {5500, 3500},
@@ -12,11 +12,11 @@ const std::array<Waypoint, 24> level1Googa2{{
 }};
 
 // imgGooga of Level 1, from (500, 4500).
-const std::array<Waypoint, 14> level1Googa{{
+const std::array<Waypoint, 14> kGooga1Track{{
     {500, 4000}, {500, 3500}, {500, 3000}, {500, 2500}, {500, 2000}, {1000, 2000}, {1500, 2000},
     {1500, 2500}, {1500, 3000}, {1500, 3500}, {1500, 4000}, {1500, 4500}, {1000, 4500},
     {500, 4500},
 }};
 // clang-format on
 
-} // namespace zorvik::tracks
+} // namespace zorvik::level1

@@ -4,10 +4,10 @@
 
 #include <array>
 
-namespace zorvik::tracks {
+namespace zorvik::level1 {
 
 // The waypoints of every patrol of Level 1, waypoint 1 first.
-extern const std::array<Waypoint, 24> level1Googa2;
-extern const std::array<Waypoint, 14> level1Googa;
+extern const std::array<Waypoint, 24> kGooga2Track;
+extern const std::array<Waypoint, 14> kGooga1Track;
 
-} // namespace zorvik::tracks
+} // namespace zorvik::level1

@@ -14,20 +14,20 @@
 namespace zorvik::level2 {
 
 namespace {
-constexpr int kTempoTimers[] = {GppgaTmr2, GoogaTmr};
+constexpr int kTempoTimers[] = {googa3Timer, googa1Timer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 150, 100}};
 
 std::vector<int> drawOrder() {
-    std::vector<int> order{imgGooga4, imgDoor, imgGooga3, imgGooga2, Barrier0 + 30,
-                           imgGooga,  imgGem7, imgGem6,   imgGem5,   imgGem4,
-                           imgGem3,   imgGem2, imgGem};
-    appendBarriersDown(order, Barrier0, 98, 65);
-    order.push_back(imgZor);
-    appendBarriersDown(order, Barrier0, 64, 44);
-    order.push_back(Barrier0 + 22);
-    order.push_back(Barrier0 + 10);
+    std::vector<int> order{googa4, door, googa3, googa2, firstBarrier + 30,
+                           googa1, gem7, gem6,   gem5,   gem4,
+                           gem3,   gem2, gem1};
+    appendBarriersDown(order, firstBarrier, 98, 65);
+    order.push_back(hero);
+    appendBarriersDown(order, firstBarrier, 64, 44);
+    order.push_back(firstBarrier + 22);
+    order.push_back(firstBarrier + 10);
     for (int i = 43; i >= 0; --i)
-        if (i != 30 && i != 22 && i != 10) order.push_back(Barrier0 + i);
+        if (i != 30 && i != 22 && i != 10) order.push_back(firstBarrier + i);
     return order;
 }
 
@@ -40,27 +40,27 @@ WindowDesign makeDesign() {
     d.background = look::boardGreen;
     d.icon = true;
     d.pieces = {
-        hero({500, 500, 500, 500}),
-        door({3000, 2500, 500, 500}),
-        googa("imgGooga", {500, 4000, 500, 500}),
-        googa("imgGooga2", {1500, 1500, 495, 495}),
-        googa("imgGooga3", {6500, 3000, 500, 500}),
-        googa("imgGooga4", {7500, 1500, 500, 500}),
-        gem("imgGem", {1500, 3000, 500, 500}),
-        gem("imgGem2", {5500, 4000, 500, 500}),
-        gem("imgGem3", {4500, 500, 500, 500}),
-        gem("imgGem4", {6500, 4000, 500, 500}),
-        gem("imgGem5", {7500, 2500, 500, 500}),
-        gem("imgGem6", {4500, 2500, 500, 500}),
-        gem("imgGem7", {500, 1500, 500, 500}),
+        pieces::hero({500, 500, 500, 500}),
+        pieces::door({3000, 2500, 500, 500}),
+        pieces::googa("imgGooga", {500, 4000, 500, 500}),
+        pieces::googa("imgGooga2", {1500, 1500, 495, 495}),
+        pieces::googa("imgGooga3", {6500, 3000, 500, 500}),
+        pieces::googa("imgGooga4", {7500, 1500, 500, 500}),
+        pieces::gem("imgGem", {1500, 3000, 500, 500}),
+        pieces::gem("imgGem2", {5500, 4000, 500, 500}),
+        pieces::gem("imgGem3", {4500, 500, 500, 500}),
+        pieces::gem("imgGem4", {6500, 4000, 500, 500}),
+        pieces::gem("imgGem5", {7500, 2500, 500, 500}),
+        pieces::gem("imgGem6", {4500, 2500, 500, 500}),
+        pieces::gem("imgGem7", {500, 1500, 500, 500}),
     };
     for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::barrier(i, kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
-        {"Googa4tmr", 150, true, &onGooga4tmr},
-        {"GppgaTmr2", 150, true, &onGppgaTmr2},
-        {"GoogaTmr", 150, true, &onGoogaTmr},
+        {"Googa4tmr", 150, true, &googa4Tick},
+        {"GppgaTmr2", 150, true, &googa3Tick}, // misspelt so in the game itself
+        {"GoogaTmr", 150, true, &googa1Tick},
         {"dietmr", 100, false, [](Game& g) { deathTick(g, rules()); }},
     };
     d.variables = {"Googa4tmr", "GoogaTmr", "GppgaTmr2"};
@@ -77,11 +77,11 @@ const WindowDesign& design() {
 
 const LevelRules& rules() {
     static const LevelRules r{WindowId::Level2,
-                              imgZor,
-                              Barrier0,
+                              hero,
+                              firstBarrier,
                               kBarriers,
-                              {imgGem, imgGem2, imgGem3, imgGem4, imgGem5, imgGem6, imgGem7},
-                              dietmr,
+                              {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
+                              deathTimer,
                               {DeathStep::HideHero, DeathStep::Recolour, DeathStep::OpenGameOver,
                                DeathStep::DisableWindow, DeathStep::SetMarker},
                               deathMarkerOf(WindowId::Level2)};

@@ -12,39 +12,39 @@ Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
                   .counter = counter,
                   .resetTo = 0,
                   .movers = std::move(movers),
-                  .hero = imgZor,
-                  .door = imgDoor,
-                  .dietmr = dietmr,
-                  .contact = {imgGooga, imgGooga2, imgGooga3, imgGooga4},
+                  .hero = hero,
+                  .door = door,
+                  .deathTimer = deathTimer,
+                  .contact = {googa1, googa2, googa3, googa4},
                   .reveal = {},
                   .exit = DoorExit::None,
                   .finish = {}};
 }
 } // namespace
 
-void onGooga4tmr(Game& game) {
-    static const Patrol p = level2ContactOnly(Googa4tmrStep, {{imgGooga4, tracks::level2Googa4}});
+void googa4Tick(Game& game) {
+    static const Patrol p = level2ContactOnly(googa4Counter, {{googa4, level2::kGooga4Track}});
     patrolTick(game, p);
 }
 
-void onGoogaTmr(Game& game) {
+void googa1Tick(Game& game) {
     static const Patrol p = level2ContactOnly(
-        GoogaTmrStep, {{imgGooga, tracks::level2Googa}, {imgGooga2, tracks::level2Googa2}});
+        googa1Counter, {{googa1, level2::kGooga1Track}, {googa2, level2::kGooga2Track}});
     patrolTick(game, p);
 }
 
-void onGppgaTmr2(Game& game) {
+void googa3Tick(Game& game) {
     static const Patrol p{.window = WindowId::Level2,
-                          .counter = GppgaTmr2Step,
+                          .counter = googa3Counter,
                           .resetTo = 2,
-                          .movers = {{imgGooga3, tracks::level2Googa3}},
-                          .hero = imgZor,
-                          .door = imgDoor,
-                          .dietmr = dietmr,
-                          .contact = {imgGooga, imgGooga2, imgGooga3},
-                          .reveal = {imgGem, imgGem2, imgGem3, imgGem4, imgGem5, imgGem6, imgGem7},
+                          .movers = {{googa3, level2::kGooga3Track}},
+                          .hero = hero,
+                          .door = door,
+                          .deathTimer = deathTimer,
+                          .contact = {googa1, googa2, googa3},
+                          .reveal = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
                           .exit = DoorExit::Always,
-                          .finish = kExitByGppgaTmr2};
+                          .finish = kExitByGooga3Timer};
     patrolTick(game, p);
 }
 

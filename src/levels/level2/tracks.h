@@ -4,12 +4,12 @@
 
 #include <array>
 
-namespace zorvik::tracks {
+namespace zorvik::level2 {
 
 // The waypoints of every patrol of Level 2, waypoint 1 first.
-extern const std::array<Waypoint, 14> level2Googa4;
-extern const std::array<Waypoint, 14> level2Googa;
-extern const std::array<Waypoint, 14> level2Googa2;
-extern const std::array<Waypoint, 14> level2Googa3;
+extern const std::array<Waypoint, 14> kGooga4Track;
+extern const std::array<Waypoint, 14> kGooga1Track;
+extern const std::array<Waypoint, 14> kGooga2Track;
+extern const std::array<Waypoint, 14> kGooga3Track;
 
-} // namespace zorvik::tracks
+} // namespace zorvik::level2

@@ -18,7 +18,7 @@
 namespace zorvik::level3 {
 
 namespace {
-constexpr int kTempoTimers[] = {googatmr, googatmr2, walltmr};
+constexpr int kTempoTimers[] = {squadTimer, walkerTimer, wallTimer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 140, 100}};
 
 std::string indexed(const char* name, int i) {
@@ -26,15 +26,15 @@ std::string indexed(const char* name, int i) {
 }
 
 std::vector<int> drawOrder() {
-    std::vector<int> order{Gem0 + 10,  Gem0 + 9,       wall2,     wall,
-                           Googa0 + 5, Barrier0 + 120, imgZor,    Googa0 + 4,
-                           Googa0 + 3, Googa0 + 2,     Googa0 + 1};
-    for (int i = 18; i >= 11; --i) order.push_back(Gem0 + i);
-    for (int i = 8; i >= 1; --i) order.push_back(Gem0 + i);
-    order.push_back(imgDoor);
+    std::vector<int> order{firstGem + 10,  firstGem + 9,       wall2,         wall1,
+                           firstGooga + 5, firstBarrier + 120, hero,          firstGooga + 4,
+                           firstGooga + 3, firstGooga + 2,     firstGooga + 1};
+    for (int i = 18; i >= 11; --i) order.push_back(firstGem + i);
+    for (int i = 8; i >= 1; --i) order.push_back(firstGem + i);
+    order.push_back(door);
     for (int i = 119; i >= 0; --i)
-        if (i != 75) order.push_back(Barrier0 + i);
-    order.insert(order.end(), {Gem0 + 0, Googa0 + 0, Barrier0 + 75});
+        if (i != 75) order.push_back(firstBarrier + i);
+    order.insert(order.end(), {firstGem + 0, firstGooga + 0, firstBarrier + 75});
     return order;
 }
 
@@ -49,22 +49,22 @@ WindowDesign makeDesign() {
     // A close request closes it; the title window comes back if nothing else is on screen.
     d.onCloseRequest = [](Game& g) { closeKeepingAWindowShown(g, WindowId::Level3); };
     d.pieces = {
-        hero({3500, 1000, 495, 495}),
-        door({0, 5500, 495, 495}),
-        slidingWall("wall", {4500, 4000, 495, 495}),
-        slidingWall("wall2", {4500, 5000, 495, 495}),
+        pieces::hero({3500, 1000, 495, 495}),
+        pieces::door({0, 5500, 495, 495}),
+        pieces::slidingWall("wall", {4500, 4000, 495, 495}),
+        pieces::slidingWall("wall2", {4500, 5000, 495, 495}),
     };
     for (int i = 0; i < kGoogas; ++i)
-        d.pieces.push_back(googa(indexed("imgGooga", i), kGoogaBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::googa(indexed("imgGooga", i), kGoogaBoxes[std::size_t(i)]));
     for (int i = 0; i < kGems; ++i)
-        d.pieces.push_back(gem(indexed("imgGem", i), kGemBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::gem(indexed("imgGem", i), kGemBoxes[std::size_t(i)]));
     for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(barrier(i, kBarrierBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::barrier(i, kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
-        {"walltmr", 250, true, &onWalltmr},
-        {"googatmr2", 250, true, &onGoogatmr2},
-        {"googatmr", 250, true, &onGoogatmr},
+        {"walltmr", 250, true, &wallTick},
+        {"googatmr2", 250, true, &walkerTick},
+        {"googatmr", 250, true, &squadTick},
         {"dietmr", 100, false, [](Game& g) { deathTick(g, rules()); }},
     };
     d.variables = {"googatmr", "googatmr2", "walltmr"};
@@ -81,11 +81,11 @@ const WindowDesign& design() {
 
 const LevelRules& rules() {
     static const LevelRules r{WindowId::Level3,
-                              imgZor,
-                              Barrier0,
+                              hero,
+                              firstBarrier,
                               kScannedBarriers,
                               {},
-                              dietmr,
+                              deathTimer,
                               {DeathStep::Recolour, DeathStep::OpenGameOver,
                                DeathStep::DisableWindow, DeathStep::SetMarker, DeathStep::HideHero},
                               deathMarkerOf(WindowId::Level3)};

@@ -5,24 +5,26 @@
 
 namespace zorvik::level3 {
 
-// Piece indices of the Level 3 board: imgGooga(i) is Googa0 + i, imgGem(i) is Gem0 + i,
-// Barrier(i) is Barrier0 + i.
+// Piece indices of the Level 3 board: imgGooga(i) is firstGooga + i, imgGem(i) is firstGem + i,
+// Barrier(i) is firstBarrier + i. The squad is imgGooga(0) to imgGooga(4), the loop walker
+// imgGooga(5).
 enum PieceId : int {
-    imgZor,
-    imgDoor,
-    wall,
+    hero,
+    door,
+    wall1,
     wall2,
-    Googa0,
-    Gem0 = Googa0 + 6,
-    Barrier0 = Gem0 + 19
+    firstGooga,
+    firstGem = firstGooga + 6,
+    firstBarrier = firstGem + 19
 };
 inline constexpr int kGoogas = 6;
 inline constexpr int kGems = 19;
 inline constexpr int kBarriers = 121;
 inline constexpr int kScannedBarriers = 120; // Barrier(120) is never scanned nor recoloured
 
-enum Timer : int { walltmr, googatmr2, googatmr, dietmr };
-enum Variable : int { SquadStep, WalkerStep, WallStep };
+// squadTimer also runs every check of the level's tick.
+enum Timer : int { wallTimer, walkerTimer, squadTimer, deathTimer };
+enum Variable : int { squadCounter, walkerCounter, wallCounter };
 
 const WindowDesign& design();
 const LevelRules& rules();

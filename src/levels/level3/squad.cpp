@@ -22,10 +22,10 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 // clang-format on
 
 void squadStep(Game& game) {
-    stepCycle(game, WindowId::Level3, SquadStep, std::int16_t(kSquadTable.size()), 0,
+    stepCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
               [&](std::size_t step) {
                   for (int googa : {0, 2, 4, 1, 3}) {
-                      Piece& p = game.piece(WindowId::Level3, Googa0 + googa);
+                      Piece& p = game.piece(WindowId::Level3, firstGooga + googa);
                       const Cell cell = kSquadTable[step][std::size_t(googa)];
                       p.left = cell.left; // one combined move: nothing runs in between
                       p.top = cell.top;

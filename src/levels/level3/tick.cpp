@@ -19,42 +19,42 @@ struct WallKill {
     int wallPiece;
     float wallLeft;
 };
-constexpr int kGoogaPieces[] = {Googa0 + 0, Googa0 + 1, Googa0 + 2,
-                                Googa0 + 3, Googa0 + 4, Googa0 + 5};
+constexpr int kGoogaPieces[] = {firstGooga + 0, firstGooga + 1, firstGooga + 2,
+                                firstGooga + 3, firstGooga + 4, firstGooga + 5};
 static_assert(std::size(kGoogaPieces) == kGoogas);
 
 constexpr std::array<WallKill, 6> kWallKills{{
-    {4500, 4000, wall, 4500},
-    {4500, 4000, wall, 4300},
-    {4500, 4000, wall, 4200},
+    {4500, 4000, wall1, 4500},
+    {4500, 4000, wall1, 4300},
+    {4500, 4000, wall1, 4200},
     {4500, 5000, wall2, 4500},
     {4500, 5000, wall2, 4300},
     {4500, 5000, wall2, 4200},
 }};
 } // namespace
 
-void onGoogatmr(Game& game) {
+void squadTick(Game& game) {
     squadStep(game);
 
-    deathOnContact(game, kLevel, imgZor, kGoogaPieces, dietmr);
+    deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
-    const Piece& hero = game.piece(kLevel, imgZor);
+    const Piece& heroPiece = game.piece(kLevel, hero);
 
     for (const WallKill& k : kWallKills)
-        if (hero.left == k.heroLeft && hero.top == k.heroTop &&
+        if (heroPiece.left == k.heroLeft && heroPiece.top == k.heroTop &&
             game.piece(kLevel, k.wallPiece).left == k.wallLeft)
             armDeathTimer(game, rules());
 
     for (int i = 0; i < kGems; ++i) {
-        Piece& gem = game.piece(kLevel, Gem0 + i);
-        if (coincide(hero, gem)) gem.visible = false;
+        Piece& gem = game.piece(kLevel, firstGem + i);
+        if (coincide(heroPiece, gem)) gem.visible = false;
     }
 
-    Piece& door = game.piece(kLevel, imgDoor);
+    Piece& doorPiece = game.piece(kLevel, door);
     for (int i = 0; i < kGems; ++i)
-        if (!game.piece(kLevel, Gem0 + i).visible) door.visible = true;
+        if (!game.piece(kLevel, firstGem + i).visible) doorPiece.visible = true;
 
-    if (coincide(hero, door)) {
+    if (coincide(heroPiece, doorPiece)) {
         game.close(kLevel);
         game.open(WindowId::Title);
     }

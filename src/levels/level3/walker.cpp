@@ -12,10 +12,10 @@ constexpr float kHoldTop = 4500;
 constexpr std::int16_t kHoldStep = 8;
 } // namespace
 
-void onGoogatmr2(Game& game) {
-    std::int16_t& step = game.variable(WindowId::Level3, WalkerStep);
+void walkerTick(Game& game) {
+    std::int16_t& step = game.variable(WindowId::Level3, walkerCounter);
     step = std::int16_t(step + 1);
-    Piece& walker = game.piece(WindowId::Level3, Googa0 + 5);
+    Piece& walker = game.piece(WindowId::Level3, firstGooga + 5);
     if (step >= 1 && step <= 4)
         walker.top -= 500;
     else if (step >= 5 && step <= 7)

@@ -8,6 +8,6 @@ namespace zorvik::level3 {
 
 // The loop walker (googatmr2): imgGooga(5) walks a loop step by step, holding on its way down
 // until it reaches its hold cell.
-void onGoogatmr2(Game& game);
+void walkerTick(Game& game);
 
 } // namespace zorvik::level3

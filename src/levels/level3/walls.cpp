@@ -11,7 +11,7 @@ namespace zorvik::level3 {
 namespace {
 struct WallMove {
     float move;      // added to both walls' Left
-    int setInterval; // 0: leave walltmr's interval alone
+    int setInterval; // 0: leave wallTimer's interval alone
 };
 
 // Steps 1 to 8 of the cycle: out one cell, a long pause, and back.
@@ -27,16 +27,16 @@ constexpr std::array<WallMove, 8> kWallCycle{{
 }};
 } // namespace
 
-void onWalltmr(Game& game) {
-    stepCycle(game, WindowId::Level3, WallStep, std::int16_t(kWallCycle.size()), 0,
+void wallTick(Game& game) {
+    stepCycle(game, WindowId::Level3, wallCounter, std::int16_t(kWallCycle.size()), 0,
               [&](std::size_t step) {
                   const WallMove& s = kWallCycle[step];
                   if (s.move != 0) {
-                      game.piece(WindowId::Level3, wall).left += s.move;
+                      game.piece(WindowId::Level3, wall1).left += s.move;
                       game.piece(WindowId::Level3, wall2).left += s.move;
                   }
                   if (s.setInterval != 0)
-                      game.setTimerInterval(WindowId::Level3, walltmr, s.setInterval);
+                      game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);
               });
 }
 

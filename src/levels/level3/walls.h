@@ -7,6 +7,6 @@ class Game;
 namespace zorvik::level3 {
 
 // The sliding walls' cycle (walltmr): both walls slide out one cell, pause, and slide back.
-void onWalltmr(Game& game);
+void wallTick(Game& game);
 
 } // namespace zorvik::level3
