@@ -205,7 +205,9 @@ TEST_F(Board, ScreenControlsStandWhereTheDesignPutsThem) {
             const ControlDesign& c = d.controls[i];
             SCOPED_TRACE(c.name.data());
             QWidget* w = window(id).control(int(i));
-            EXPECT_EQ(w->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+            EXPECT_EQ(w->geometry(),
+                      QRect(ui::twipsToPixels(c.left), ui::twipsToPixels(c.top),
+                            ui::twipsToPixels(c.width), ui::twipsToPixels(c.height)));
             EXPECT_TRUE(w->isVisibleTo(&window(id)));
             if (c.kind == ControlKind::Button) {
                 EXPECT_EQ(pixel(id, c.left + 90, c.top + c.height / 2.0), rgb(c.back));
