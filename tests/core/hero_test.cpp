@@ -1,3 +1,4 @@
+#include "level_facts.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
@@ -12,16 +13,11 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-const LevelRules& rulesOf(WindowId level) {
-    return level == W::Level1   ? level1::rules()
-           : level == W::Level2 ? level2::rules()
-                                : level3::rules();
-}
 Piece& heroOf(Play& play, WindowId level) {
-    return play.game.piece(level, rulesOf(level).hero);
+    return play.game.piece(level, factsOf(level).hero);
 }
 int deathTimerOf(WindowId level) {
-    return rulesOf(level).deathTimer;
+    return factsOf(level).deathTimer;
 }
 } // namespace
 

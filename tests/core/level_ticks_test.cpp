@@ -1,3 +1,4 @@
+#include "level_facts.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "play.h"
@@ -10,54 +11,13 @@
 namespace zorvik::test {
 
 namespace {
-struct Timer {
-    std::string_view name;
-    int index;
-    int counter;
-};
-
-struct Level {
-    WindowId window;
-    WindowId next; // opened by the level's door exit
-    int hero, door, deathTimer;
-    std::vector<Timer> patrols;
-    std::vector<int> googas, gems;
-};
-
-const Level kLevel1{WindowId::Level1,
-                    WindowId::Level2,
-                    level1::hero,
-                    level1::door,
-                    level1::deathTimer,
-                    {{"Googa2Tmr", level1::googa2Timer, level1::googa2Counter},
-                     {"GoogaTmr", level1::googa1Timer, level1::googa1Counter}},
-                    {level1::googa1, level1::googa2},
-                    {level1::gem1, level1::gem2, level1::gem3, level1::gem4, level1::gem5}};
-
-const Level kLevel2{WindowId::Level2,
-                    WindowId::Level3,
-                    level2::hero,
-                    level2::door,
-                    level2::deathTimer,
-                    {{"Googa4tmr", level2::googa4Timer, level2::googa4Counter},
-                     {"GppgaTmr2", level2::googa3Timer, level2::googa3Counter},
-                     {"GoogaTmr", level2::googa1Timer, level2::googa1Counter}},
-                    {level2::googa1, level2::googa2, level2::googa3, level2::googa4},
-                    {level2::gem1, level2::gem2, level2::gem3, level2::gem4, level2::gem5,
-                     level2::gem6, level2::gem7}};
-
-const Timer& timerNamed(const Level& l, std::string_view name) {
-    return *std::find_if(l.patrols.begin(), l.patrols.end(),
-                         [&](const Timer& t) { return t.name == name; });
-}
-
 // A level open on "easy" in which only one patrol timer ticks, so that a test sees the checks
 // of that timer alone.
-Play withOnlyTimer(const Level& l, const Timer& only) {
+Play withOnlyTimer(const LevelFacts& l, const TimerFacts& only) {
     Play play;
     play.openLevel(l.window);
-    for (const Timer& t : l.patrols)
-        if (t.index != only.index) play.game.setTimerEnabled(l.window, t.index, false);
+    for (const TimerFacts& t : l.movers())
+        if (t.timer != only.timer) play.game.setTimerEnabled(l.window, t.timer, false);
     return play;
 }
 
@@ -65,11 +25,11 @@ void tickOnce(Play& play) {
     play.game.advanceTo(*play.game.nextDue());
 }
 
-void hideGems(Play& play, const Level& l) {
+void hideGems(Play& play, const LevelFacts& l) {
     for (int g : l.gems) play.game.piece(l.window, g).visible = false;
 }
 
-std::string describe(const Level& l, const Timer& t) {
+std::string describe(const LevelFacts& l, const TimerFacts& t) {
     return std::string(windowName(l.window)) + " " + std::string(t.name);
 }
 
@@ -89,19 +49,19 @@ std::vector<WindowStep> steps(std::string_view text) {
 // the cell where the Googa stands once the timer's move step is done.
 TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
     struct Row {
-        const Level& level;
+        const LevelFacts& level;
         std::string_view timer;
         std::vector<int> contact;
     };
     const Row rows[] = {
-        {kLevel1, "Googa2Tmr", {level1::googa1, level1::googa2}},
-        {kLevel1, "GoogaTmr", {level1::googa1, level1::googa2}},
-        {kLevel2, "Googa4tmr", kLevel2.googas},
-        {kLevel2, "GoogaTmr", kLevel2.googas},
-        {kLevel2, "GppgaTmr2", {level2::googa1, level2::googa2, level2::googa3}},
+        {level1Facts(), "Googa2Tmr", {level1::googa1, level1::googa2}},
+        {level1Facts(), "GoogaTmr", {level1::googa1, level1::googa2}},
+        {level2Facts(), "Googa4tmr", level2Facts().googas},
+        {level2Facts(), "GoogaTmr", level2Facts().googas},
+        {level2Facts(), "GppgaTmr2", {level2::googa1, level2::googa2, level2::googa3}},
     };
     for (const Row& r : rows) {
-        const Timer& t = timerNamed(r.level, r.timer);
+        const TimerFacts& t = r.level.timer(r.timer);
         for (int googa : r.level.googas) {
             Play play = withOnlyTimer(r.level, t);
             Game probe = play.game;
@@ -120,17 +80,17 @@ TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
 // Level 1's sliver Shape1 is no gem: it stays shown and does not hold the door back.
 TEST(TickChecks, DoorRevealByTimer) {
     struct Row {
-        const Level& level;
+        const LevelFacts& level;
         std::string_view timer;
         bool reveals;
     };
-    const Row rows[] = {{kLevel1, "Googa2Tmr", true},
-                        {kLevel1, "GoogaTmr", true},
-                        {kLevel2, "GppgaTmr2", true},
-                        {kLevel2, "Googa4tmr", false},
-                        {kLevel2, "GoogaTmr", false}};
+    const Row rows[] = {{level1Facts(), "Googa2Tmr", true},
+                        {level1Facts(), "GoogaTmr", true},
+                        {level2Facts(), "GppgaTmr2", true},
+                        {level2Facts(), "Googa4tmr", false},
+                        {level2Facts(), "GoogaTmr", false}};
     for (const Row& r : rows) {
-        const Timer& t = timerNamed(r.level, r.timer);
+        const TimerFacts& t = r.level.timer(r.timer);
         Play play = withOnlyTimer(r.level, t);
         hideGems(play, r.level);
         EXPECT_FALSE(play.piece(r.level.window, r.level.door).visible) << describe(r.level, t);
@@ -153,27 +113,27 @@ TEST(TickChecks, DoorRevealByTimer) {
 // The hero placed on the door's cell (no key press, so no barrier arms the death timer).
 TEST(TickChecks, DoorExitByTimerAndDoorState) {
     struct Row {
-        const Level& level;
+        const LevelFacts& level;
         std::string_view timer;
         bool doorShown, gemsTaken, exits;
     };
     const Row rows[] = {
-        {kLevel1, "Googa2Tmr", true, false, true},
-        {kLevel1, "Googa2Tmr", false, false, false},
-        {kLevel1, "GoogaTmr", true, false, true},
-        {kLevel1, "GoogaTmr", false, false, false},
+        {level1Facts(), "Googa2Tmr", true, false, true},
+        {level1Facts(), "Googa2Tmr", false, false, false},
+        {level1Facts(), "GoogaTmr", true, false, true},
+        {level1Facts(), "GoogaTmr", false, false, false},
         // The reveal runs before the exit, so a tick that shows the door also lets the hero out.
-        {kLevel1, "Googa2Tmr", false, true, true},
-        {kLevel1, "GoogaTmr", false, true, true},
-        {kLevel2, "GppgaTmr2", true, false, true},
-        {kLevel2, "GppgaTmr2", false, false, true},
-        {kLevel2, "Googa4tmr", true, false, false},
-        {kLevel2, "Googa4tmr", false, false, false},
-        {kLevel2, "GoogaTmr", true, false, false},
-        {kLevel2, "GoogaTmr", false, false, false},
+        {level1Facts(), "Googa2Tmr", false, true, true},
+        {level1Facts(), "GoogaTmr", false, true, true},
+        {level2Facts(), "GppgaTmr2", true, false, true},
+        {level2Facts(), "GppgaTmr2", false, false, true},
+        {level2Facts(), "Googa4tmr", true, false, false},
+        {level2Facts(), "Googa4tmr", false, false, false},
+        {level2Facts(), "GoogaTmr", true, false, false},
+        {level2Facts(), "GoogaTmr", false, false, false},
     };
     for (const Row& r : rows) {
-        const Timer& t = timerNamed(r.level, r.timer);
+        const TimerFacts& t = r.level.timer(r.timer);
         const std::string what = describe(r.level, t) + (r.doorShown ? ", door shown" : "") +
                                  (r.gemsTaken ? ", gems taken" : "");
         Play play = withOnlyTimer(r.level, t);
@@ -211,13 +171,14 @@ TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
 // never tick again: its counters stand still from then on.
 TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
     struct Row {
-        const Level& level;
+        const LevelFacts& level;
         std::string_view timer;
     };
-    const Row rows[] = {{kLevel1, "Googa2Tmr"}, {kLevel1, "GoogaTmr"}, {kLevel2, "GppgaTmr2"}};
+    const Row rows[] = {
+        {level1Facts(), "Googa2Tmr"}, {level1Facts(), "GoogaTmr"}, {level2Facts(), "GppgaTmr2"}};
     for (const Row& r : rows) {
         for (WindowState before : {WindowState::Closed, WindowState::Hidden, WindowState::Shown}) {
-            const Timer& t = timerNamed(r.level, r.timer);
+            const TimerFacts& t = r.level.timer(r.timer);
             const std::string what =
                 describe(r.level, t) + ", game-over window " + testing::PrintToString(before);
             Play play = withOnlyTimer(r.level, t);
@@ -277,7 +238,7 @@ TEST(TimerOrders, SteppingOntoTheShownDoorOnLevel1) {
                 (deathFirst ? ", death first" : ", exit first");
             Play play(order);
             play.openLevel(WindowId::Level1);
-            hideGems(play, kLevel1);
+            hideGems(play, level1Facts());
             if (!deathFirst) play.advance(450);
             play.place(WindowId::Level1, level1::hero, 500, 3500);
             play.type(WindowId::Level1, "4");
@@ -303,7 +264,7 @@ TEST(TimerOrders, SteppingOntoTheHiddenDoorOnLevel1) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(WindowId::Level1);
-        hideGems(play, kLevel1);
+        hideGems(play, level1Facts());
         play.game.piece(WindowId::Level1, level1::gem3).visible = true;
         play.place(WindowId::Level1, level1::hero, 500, 3500);
         play.type(WindowId::Level1, "4");
@@ -345,7 +306,8 @@ TEST(TimerOrders, SteppingOntoTheDoorCellOnLevel2) {
         play.advance(249 - r.stepAt);
         ASSERT_EQ(play.state(WindowId::Level2), WindowState::Shown) << r.what;
         EXPECT_FALSE(play.piece(WindowId::Level2, level2::door).visible) << r.what;
-        for (int g : kLevel2.gems) EXPECT_TRUE(play.piece(WindowId::Level2, g).visible) << r.what;
+        for (int g : level2Facts().gems)
+            EXPECT_TRUE(play.piece(WindowId::Level2, g).visible) << r.what;
 
         play.advance(1);
         EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed) << r.what;
@@ -371,7 +333,7 @@ TEST(TimerOrders, ChecksRunOnBehindTheGameOverWindow) {
         play.advance(100);
         ASSERT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
 
-        hideGems(play, kLevel2);
+        hideGems(play, level2Facts());
         play.advance(250);
         EXPECT_TRUE(play.piece(WindowId::Level2, level2::door).visible);
         play.advance(5000);

@@ -1,5 +1,4 @@
-#include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
+#include "level_facts.h"
 #include "levels/level3/level3.h"
 #include "play.h"
 #include "screens/game_over.h"
@@ -13,24 +12,24 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-struct Level {
-    WindowId window;
-    int hero;
-    int deathTimer;
-    int patrolTimer; // one of the level's movers
-    WindowState gameOverAfterRetry;
+// A mover of each level whose interval the retry's fresh opening sets again.
+struct Retried {
+    const LevelFacts& level;
+    std::string_view mover;
 };
-const Level kLevels[] = {
-    {W::Level1, level1::hero, level1::deathTimer, level1::googa1Timer, WindowState::Hidden},
-    {W::Level2, level2::hero, level2::deathTimer, level2::googa1Timer, WindowState::Hidden},
-    {W::Level3, level3::hero, level3::deathTimer, level3::squadTimer, WindowState::Closed},
-};
+const std::vector<Retried>& retried() {
+    static const std::vector<Retried> all{
+        {level1Facts(), "GoogaTmr"}, {level2Facts(), "GoogaTmr"}, {level3Facts(), "googatmr"}};
+    return all;
+}
 
 const std::vector<WindowId> kLevelWindows{W::Level1, W::Level2, W::Level3};
 } // namespace
 
 TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
-    for (const Level& l : kLevels) {
+    for (const Retried& r : retried()) {
+        const LevelFacts& l = r.level;
+        const int mover = l.timer(r.mover).timer;
         const std::string name(windowName(l.window));
         Play play;
         play.openLevel(l.window);
@@ -45,8 +44,8 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
         EXPECT_TRUE(level.live().enabled) << name;
         EXPECT_EQ(level.live().pieces, level.design().pieces) << name;
         EXPECT_FALSE(play.game.timerEnabled(l.window, l.deathTimer)) << name;
-        EXPECT_TRUE(play.game.timerEnabled(l.window, l.patrolTimer)) << name;
-        EXPECT_EQ(play.game.timerInterval(l.window, l.patrolTimer), 250) << name << ", easy";
+        EXPECT_TRUE(play.game.timerEnabled(l.window, mover)) << name;
+        EXPECT_EQ(play.game.timerInterval(l.window, mover), 250) << name << ", easy";
         EXPECT_EQ(level.variables(), counters) << name << ": counters go on where they stood";
         for (WindowId other : kLevelWindows) {
             if (other == l.window) continue;

@@ -1,3 +1,4 @@
+#include "cell.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
 #include "play.h"
@@ -10,14 +11,6 @@ namespace zorvik::test {
 
 namespace {
 using namespace level3;
-
-struct Cell {
-    float left, top;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.left << ", " << c.top << ")";
-}
 
 // imgGooga(0)'s walk round the rectangle with corners (1000, 500) and (2500, 1500): three cells
 // right, two down, three left, two up, from its starting cell.

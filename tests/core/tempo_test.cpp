@@ -1,5 +1,4 @@
-#include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
+#include "level_facts.h"
 #include "levels/level3/level3.h"
 #include "play.h"
 
@@ -10,46 +9,6 @@
 namespace zorvik::test {
 
 namespace {
-// A timer the load handler may set, with the window variable its ticks advance.
-struct Mover {
-    std::string_view name;
-    int timer;
-    int counter;
-};
-
-struct LevelMovers {
-    WindowId level;
-    int deathTimer;
-    std::vector<Mover> set;  // given the difficulty's interval
-    std::vector<Mover> kept; // always keep their design interval
-    int design;              // design interval of the timers in `set`
-};
-
-const std::vector<LevelMovers>& levels() {
-    static const std::vector<LevelMovers> all{
-        {WindowId::Level1,
-         level1::deathTimer,
-         {{"Googa2Tmr", level1::googa2Timer, level1::googa2Counter},
-          {"GoogaTmr", level1::googa1Timer, level1::googa1Counter}},
-         {},
-         100},
-        {WindowId::Level2,
-         level2::deathTimer,
-         {{"GppgaTmr2", level2::googa3Timer, level2::googa3Counter},
-          {"GoogaTmr", level2::googa1Timer, level2::googa1Counter}},
-         {{"Googa4tmr", level2::googa4Timer, level2::googa4Counter}},
-         150},
-        {WindowId::Level3,
-         level3::deathTimer,
-         {{"googatmr", level3::squadTimer, level3::squadCounter},
-          {"googatmr2", level3::walkerTimer, level3::walkerCounter},
-          {"walltmr", level3::wallTimer, level3::wallCounter}},
-         {},
-         250},
-    };
-    return all;
-}
-
 // The difficulty word as the level window finds it when it opens; nullopt: never written, so
 // reading it first creates the settings holder with its empty design caption.
 struct WordRow {
@@ -75,31 +34,34 @@ std::optional<int> chosen(const WordRow& row, WindowId level) {
 // mover's first tick.
 TEST(Tempo, EveryWordOnEveryLevel) {
     for (const WordRow& row : kWords) {
-        for (const LevelMovers& l : levels()) {
-            const std::string label = std::string(windowName(l.level)) + " with \"" +
+        for (const LevelFacts* level : allLevels()) {
+            const LevelFacts& l = *level;
+            const std::string label = std::string(windowName(l.window)) + " with \"" +
                                       std::string(row.word.value_or("(never written)")) + "\"";
             Play play;
             if (row.word) play.game.setCaption(WindowId::Settings, *row.word);
-            play.game.open(l.level);
+            play.game.open(l.window);
 
-            std::vector<std::pair<Mover, int>> expected;
-            for (const Mover& m : l.set)
-                expected.push_back({m, chosen(row, l.level).value_or(l.design)});
-            for (const Mover& m : l.kept) expected.push_back({m, 150});
-            for (const auto& [m, ms] : expected) {
-                EXPECT_EQ(play.game.timerInterval(l.level, m.timer), ms) << label << ", " << m.name;
-                EXPECT_TRUE(play.game.timerEnabled(l.level, m.timer)) << label << ", " << m.name;
+            std::vector<std::pair<TimerFacts, int>> expected;
+            for (const TimerFacts& t : l.movers())
+                expected.push_back(
+                    {t, t.setByTempo ? chosen(row, l.window).value_or(t.interval) : t.interval});
+            for (const auto& [t, ms] : expected) {
+                EXPECT_EQ(play.game.timerInterval(l.window, t.timer), ms)
+                    << label << ", " << t.name;
+                EXPECT_TRUE(play.game.timerEnabled(l.window, t.timer)) << label << ", " << t.name;
             }
-            EXPECT_EQ(play.game.timerInterval(l.level, l.deathTimer), 100) << label;
-            EXPECT_FALSE(play.game.timerEnabled(l.level, l.deathTimer)) << label;
+            EXPECT_EQ(play.game.timerInterval(l.window, l.deathTimer), 100) << label;
+            EXPECT_FALSE(play.game.timerEnabled(l.window, l.deathTimer)) << label;
 
-            for (const auto& [m, ms] : expected) {
+            for (const auto& [t, ms] : expected) {
                 Game before = play.game;
                 before.advanceTo(ms - 1);
-                EXPECT_EQ(before.window(l.level).variable(m.counter), 0) << label << ", " << m.name;
+                EXPECT_EQ(before.window(l.window).variable(t.counter), 0)
+                    << label << ", " << t.name;
                 Game at = play.game;
                 at.advanceTo(ms);
-                EXPECT_EQ(at.window(l.level).variable(m.counter), 1) << label << ", " << m.name;
+                EXPECT_EQ(at.window(l.window).variable(t.counter), 1) << label << ", " << t.name;
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "cell.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/tracks.h"
 #include "levels/level2/level2.h"
@@ -12,13 +13,6 @@
 namespace zorvik::test {
 
 namespace {
-struct Cell {
-    float left, top;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.left << ", " << c.top << ")";
-}
 
 // Level 1 imgGooga2, starting cell (5000, 1000).
 constexpr std::string_view kGooga2Table = R"(

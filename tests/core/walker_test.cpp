@@ -1,3 +1,4 @@
+#include "cell.h"
 #include "levels/level3/level3.h"
 #include "play.h"
 
@@ -10,14 +11,6 @@ namespace zorvik::test {
 namespace {
 using namespace level3;
 constexpr int kWalker = firstGooga + 5;
-
-struct Cell {
-    float left, top;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.left << ", " << c.top << ")";
-}
 
 struct LapTick {
     Cell cell;

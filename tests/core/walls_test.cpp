@@ -143,11 +143,11 @@ TEST(Walls, OnlyTheLatestOpeningSetsTheShift) {
 // The kill test on its two fixed cells: three Lefts kill, the three others do not, even at
 // 4400 where the wall covers most of the cell. The wall timer is stopped to hold each Left.
 TEST(WallKill, KillingLeftsOnBothKillCells) {
-    struct Cell {
+    struct KillCell {
         int wallPiece;
         float top;
     };
-    for (const Cell& cell : {Cell{wall1, 4000}, Cell{wall2, 5000}}) {
+    for (const KillCell& cell : {KillCell{wall1, 4000}, KillCell{wall2, 5000}}) {
         for (float left : {4500.0f, 4300.0f, 4200.0f, 4400.0f, 4100.0f, 4000.0f}) {
             const bool deadly = left == 4500 || left == 4300 || left == 4200;
             Play play;

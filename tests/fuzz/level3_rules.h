@@ -3,6 +3,7 @@
 // Level 3's movers as the rules state them, held apart from the core's own tables so that the
 // checks compare two independent accounts.
 
+#include "cell.h"
 #include "levels/level3/level3.h"
 
 #include <array>
@@ -10,9 +11,7 @@
 
 namespace zorvik::fuzz::level3_rules {
 
-struct Cell {
-    float left, top;
-};
+using test::Cell;
 
 // The walker's program, as runs of steps with the same move. Step 8, the hold step, repeats
 // until it lands on the hold cell.
