@@ -13,21 +13,12 @@ namespace {
 // reading it first creates the settings holder with its empty design caption.
 struct WordRow {
     std::optional<std::string_view> word;
-    std::optional<int> level1, level2, level3; // nullopt: the design interval stays
+    std::optional<std::size_t> difficulty; // easiest first; nullopt: the design interval stays
 };
 const WordRow kWords[] = {
-    {"easy", 250, 250, 250},    {"moderate", 200, 200, 200},
-    {"hard", 150, 150, 140},    {"insane", 50, 100, 100},
-    {"", {}, {}, {}},           {"Hard", {}, {}, {}},
-    {"easy ", {}, {}, {}},      {"Insane", {}, {}, {}},
-    {std::nullopt, {}, {}, {}},
+    {"easy", 0},  {"moderate", 1}, {"hard", 2},    {"insane", 3},      {"", {}},
+    {"Hard", {}}, {"easy ", {}},   {"Insane", {}}, {std::nullopt, {}},
 };
-
-std::optional<int> chosen(const WordRow& row, WindowId level) {
-    return level == WindowId::Level1   ? row.level1
-           : level == WindowId::Level2 ? row.level2
-                                       : row.level3;
-}
 } // namespace
 
 // Every cell of the tempo table, read back from the timers and seen in the time of each
@@ -45,7 +36,7 @@ TEST(Tempo, EveryWordOnEveryLevel) {
             std::vector<std::pair<TimerFacts, int>> expected;
             for (const TimerFacts& t : l.movers())
                 expected.push_back(
-                    {t, t.setByTempo ? chosen(row, l.window).value_or(t.interval) : t.interval});
+                    {t, t.tempo && row.difficulty ? t.tempo->at(*row.difficulty) : t.interval});
             for (const auto& [t, ms] : expected) {
                 EXPECT_EQ(play.game.timerInterval(l.window, t.timer), ms)
                     << label << ", " << t.name;

@@ -1,13 +1,14 @@
 #include "board_facts.h"
 
 #include "app/program.h"
+#include "level_facts.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/tracks.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/tracks.h"
 #include "levels/level3/level3.h"
 
-#include <numeric>
+#include <utility>
 
 namespace zorvik::fuzz {
 
@@ -22,86 +23,71 @@ const Piece& LevelFacts::designPiece(int piece) const {
 }
 
 namespace {
-std::vector<int> range(int first, int count) {
-    std::vector<int> v(static_cast<std::size_t>(count));
-    std::iota(v.begin(), v.end(), first);
-    return v;
+// The facts every level test shares, and those only the checks need: each counter's cycle,
+// the tracks, and what each timer's tick tests.
+LevelFacts withShared(const test::LevelFacts& shared, bool revealNeedsEveryGem,
+                      std::vector<CyclicCounter> counters, std::vector<TrackedGooga> googas,
+                      std::vector<TickChecks> ticks, int walkerTimer = -1) {
+    LevelFacts f{shared.window,
+                 shared.hero,
+                 shared.door,
+                 shared.deathTimer,
+                 shared.gems,
+                 revealNeedsEveryGem,
+                 shared.firstBarrier,
+                 shared.barriers,
+                 shared.recoloured,
+                 std::move(counters),
+                 std::move(googas),
+                 shared.googas,
+                 {},
+                 std::move(ticks),
+                 shared.next,
+                 walkerTimer};
+    for (const test::TimerFacts& t : shared.movers()) {
+        std::array<int, 4> byWord;
+        byWord.fill(t.interval);
+        f.tempo.push_back({t.timer, t.interval, t.tempo.value_or(byWord)});
+    }
+    return f;
 }
 
-LevelFacts level1Facts() {
+LevelFacts level1Checks() {
     using namespace level1;
-    const std::array<int, 4> patrolTempo{250, 200, 150, 50};
-    return {WindowId::Level1,
-            hero,
-            door,
-            deathTimer,
-            {gem1, gem2, gem3, gem4, gem5},
-            true,
-            firstBarrier,
-            kBarriers,
-            kBarriers,
-            {{googa2Counter, googa2Timer, 24, 0}, {googa1Counter, googa1Timer, 14, 0}},
-            {{googa2, 0, level1::kGooga2Track}, {googa1, 1, level1::kGooga1Track}},
-            {googa1, googa2},
-            {{googa2Timer, 100, patrolTempo}, {googa1Timer, 100, patrolTempo}},
-            {{0, {googa1, googa2}, true, Exit::WhenShown},
-             {1, {googa1, googa2}, true, Exit::WhenShown}},
-            WindowId::Level2};
+    const std::vector<int> contact{googa1, googa2};
+    return withShared(test::level1Facts(), true,
+                      {{googa2Counter, googa2Timer, 24, 0}, {googa1Counter, googa1Timer, 14, 0}},
+                      {{googa2, 0, level1::kGooga2Track}, {googa1, 1, level1::kGooga1Track}},
+                      {{0, contact, true, Exit::WhenShown}, {1, contact, true, Exit::WhenShown}});
 }
 
-LevelFacts level2Facts() {
+LevelFacts level2Checks() {
     using namespace level2;
-    const std::array<int, 4> patrolTempo{250, 200, 150, 100};
-    return {WindowId::Level2,
-            hero,
-            door,
-            deathTimer,
-            {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
-            true,
-            firstBarrier,
-            kBarriers,
-            kBarriers,
-            {{googa4Counter, googa4Timer, 14, 0},
-             {googa1Counter, googa1Timer, 14, 0},
-             {googa3Counter, googa3Timer, 14, 2}},
-            {{googa4, 0, level2::kGooga4Track},
-             {googa1, 1, level2::kGooga1Track},
-             {googa2, 1, level2::kGooga2Track},
-             {googa3, 2, level2::kGooga3Track}},
-            {googa1, googa2, googa3, googa4},
-            {{googa4Timer, 150, {150, 150, 150, 150}},
-             {googa3Timer, 150, patrolTempo},
-             {googa1Timer, 150, patrolTempo}},
-            {{0, {googa1, googa2, googa3, googa4}, false, Exit::None},
-             {1, {googa1, googa2, googa3, googa4}, false, Exit::None},
-             {2, {googa1, googa2, googa3}, true, Exit::Always}},
-            WindowId::Level3};
+    const std::vector<int> all{googa1, googa2, googa3, googa4};
+    return withShared(test::level2Facts(), true,
+                      {{googa4Counter, googa4Timer, 14, 0},
+                       {googa1Counter, googa1Timer, 14, 0},
+                       {googa3Counter, googa3Timer, 14, 2}},
+                      {{googa4, 0, level2::kGooga4Track},
+                       {googa1, 1, level2::kGooga1Track},
+                       {googa2, 1, level2::kGooga2Track},
+                       {googa3, 2, level2::kGooga3Track}},
+                      {{0, all, false, Exit::None},
+                       {1, all, false, Exit::None},
+                       {2, {googa1, googa2, googa3}, true, Exit::Always}});
 }
 
-LevelFacts level3Facts() {
+LevelFacts level3Checks() {
     using namespace level3;
-    const std::array<int, 4> tempo{250, 200, 140, 100};
-    return {WindowId::Level3,
-            hero,
-            door,
-            deathTimer,
-            range(firstGem, kGems),
-            false,
-            firstBarrier,
-            kBarriers,
-            kScannedBarriers,
-            {{squadCounter, squadTimer, 10, 0}, {wallCounter, wallTimer, 8, 0, true}},
-            {},
-            range(firstGooga, kGoogas),
-            {{squadTimer, 250, tempo}, {walkerTimer, 250, tempo}, {wallTimer, 250, tempo}},
-            {{kSquadCounter, range(firstGooga, kGoogas), true, Exit::Always}},
-            WindowId::Title,
-            walkerTimer};
+    const test::LevelFacts& shared = test::level3Facts();
+    return withShared(shared, false,
+                      {{squadCounter, squadTimer, 10, 0}, {wallCounter, wallTimer, 8, 0, true}}, {},
+                      {{kSquadCounter, shared.googas, true, Exit::Always}}, walkerTimer);
 }
 } // namespace
 
 const std::array<LevelFacts, 3>& levels() {
-    static const std::array<LevelFacts, 3> facts{level1Facts(), level2Facts(), level3Facts()};
+    static const std::array<LevelFacts, 3> facts{level1Checks(), level2Checks(), level3Checks()};
     return facts;
 }
 

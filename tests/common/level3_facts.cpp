@@ -9,6 +9,9 @@ namespace {
 using namespace level3;
 using D = DeathStep;
 
+// The movers' intervals by difficulty word, easiest first.
+constexpr std::array<int, 4> kTempo{250, 200, 140, 100};
+
 constexpr std::string_view kGrid = R"(
           0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5
        0  B B B B B B B B B B B B B B B B
@@ -118,10 +121,10 @@ LevelFacts make() {
                         "Barrier(119..76) Barrier(74..0) imgGem(0) imgGooga(0) Barrier(75)",
         .googas = {},
         .gems = {},
-        .timers = {{"walltmr", wallTimer, wallCounter, 250, true, true},
-                   {"googatmr2", walkerTimer, walkerCounter, 250, true, true},
-                   {"googatmr", squadTimer, squadCounter, 250, true, true},
-                   {"dietmr", deathTimer, -1, 100, false, false}},
+        .timers = {{"walltmr", wallTimer, wallCounter, 250, true, kTempo},
+                   {"googatmr2", walkerTimer, walkerCounter, 250, true, kTempo},
+                   {"googatmr", squadTimer, squadCounter, 250, true, kTempo},
+                   {"dietmr", deathTimer, -1, 100, false, std::nullopt}},
         .deathTimer = deathTimer,
         .recoloured = 120,
         .deathOrder = {D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker, D::HideHero},

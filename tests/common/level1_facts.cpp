@@ -9,6 +9,9 @@ namespace {
 using namespace level1;
 using D = DeathStep;
 
+// The movers' intervals by difficulty word, easiest first.
+constexpr std::array<int, 4> kTempo{250, 200, 150, 50};
+
 constexpr std::string_view kGrid = R"(
           0 1 2 3 4 5 6 7 8 9 0 1 2
        0  B B B B B B B B B B B B B
@@ -97,9 +100,9 @@ LevelFacts make() {
                         "imgGem Barrier(106..62) Barrier(55) Barrier(61..56) Barrier(54..0)",
         .googas = {googa1, googa2},
         .gems = {gem1, gem2, gem3, gem4, gem5},
-        .timers = {{"Googa2Tmr", googa2Timer, googa2Counter, 100, true, true},
-                   {"GoogaTmr", googa1Timer, googa1Counter, 100, true, true},
-                   {"dietmr", deathTimer, -1, 100, false, false}},
+        .timers = {{"Googa2Tmr", googa2Timer, googa2Counter, 100, true, kTempo},
+                   {"GoogaTmr", googa1Timer, googa1Counter, 100, true, kTempo},
+                   {"dietmr", deathTimer, -1, 100, false, std::nullopt}},
         .deathTimer = deathTimer,
         .recoloured = 107,
         .deathOrder = {D::HideHero, D::Recolour, D::DisableWindow, D::OpenGameOver, D::SetMarker},

@@ -9,6 +9,9 @@ namespace {
 using namespace level2;
 using D = DeathStep;
 
+// The movers' intervals by difficulty word, easiest first.
+constexpr std::array<int, 4> kTempo{250, 200, 150, 100};
+
 constexpr std::string_view kGrid = R"(
           0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6
        0  B B B B B B B B B B B B B B B B B
@@ -93,10 +96,10 @@ LevelFacts make() {
                         "Barrier(43..31) Barrier(29..23) Barrier(21..11) Barrier(9..0)",
         .googas = {googa1, googa2, googa3, googa4},
         .gems = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
-        .timers = {{"Googa4tmr", googa4Timer, googa4Counter, 150, true, false},
-                   {"GppgaTmr2", googa3Timer, googa3Counter, 150, true, true},
-                   {"GoogaTmr", googa1Timer, googa1Counter, 150, true, true},
-                   {"dietmr", deathTimer, -1, 100, false, false}},
+        .timers = {{"Googa4tmr", googa4Timer, googa4Counter, 150, true, std::nullopt},
+                   {"GppgaTmr2", googa3Timer, googa3Counter, 150, true, kTempo},
+                   {"GoogaTmr", googa1Timer, googa1Counter, 150, true, kTempo},
+                   {"dietmr", deathTimer, -1, 100, false, std::nullopt}},
         .deathTimer = deathTimer,
         .recoloured = 99,
         .deathOrder = {D::HideHero, D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker},

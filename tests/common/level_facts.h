@@ -4,12 +4,14 @@
 // picture and barrier index map a player would draw, its timers and counters, its tempo, and
 // how it dies. The designs in src/ are checked against these; the rule tests read them.
 
-#include "board_text.h"
+#include "cell.h"
 #include "engine/level_rules.h"
+#include "piece_looks.h"
 #include "toolkit/window.h"
 
 #include <array>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,10 +24,12 @@ namespace zorvik::test {
 struct TimerFacts {
     std::string_view name;
     int timer;
-    int counter;     // the window variable its ticks advance; -1 for the death timer
-    int interval;    // as designed
-    bool enabled;    // as created
-    bool setByTempo; // the load handler gives it the difficulty's interval
+    int counter;  // the window variable its ticks advance; -1 for the death timer
+    int interval; // as designed
+    bool enabled; // as created
+    // The interval the load handler gives it for each difficulty word, easiest first; none: it
+    // keeps its design interval.
+    std::optional<std::array<int, 4>> tempo;
 };
 
 // A piece with a name of its own, where the design puts it.
