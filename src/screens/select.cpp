@@ -32,20 +32,19 @@ void openLevel3(Game& game) {
 }
 
 // A difficulty button writes its word for the levels to read, shows the level buttons and
-// echoes the choice.
-struct DifficultyButton {
-    std::string_view button;
+// echoes the choice in txt1.
+struct DifficultyChoice {
     std::string_view word;
-    std::string_view echo; // shown in txt1
+    std::string_view echo;
 };
-constexpr DifficultyButton kDifficultyButtons[] = {
-    {"cmdEasy", kDifficultyWords[0], "Easy!"},
-    {"cmdModerate", kDifficultyWords[1], "Moderate!"},
-    {"cmdHard", kDifficultyWords[2], "Hard!"},
-    {"cmdInsane", kDifficultyWords[3], "insane!"},
+constexpr DifficultyChoice kChoices[] = {
+    {kDifficultyWords[0], "Easy!"},
+    {kDifficultyWords[1], "Moderate!"},
+    {kDifficultyWords[2], "Hard!"},
+    {kDifficultyWords[3], "insane!"}, // lower case in the game itself
 };
 
-void choose(Game& game, const DifficultyButton& choice) {
+void choose(Game& game, const DifficultyChoice& choice) {
     constexpr WindowId self = WindowId::Select;
     const WindowDesign& d = game.window(self).design();
     setDifficulty(game, choice.word);
@@ -54,16 +53,16 @@ void choose(Game& game, const DifficultyButton& choice) {
     game.setControlText(self, d.controlIndex("txt1"), choice.echo);
 }
 void easy(Game& game) {
-    choose(game, kDifficultyButtons[0]);
+    choose(game, kChoices[0]);
 }
 void moderate(Game& game) {
-    choose(game, kDifficultyButtons[1]);
+    choose(game, kChoices[1]);
 }
 void hard(Game& game) {
-    choose(game, kDifficultyButtons[2]);
+    choose(game, kChoices[2]);
 }
 void insane(Game& game) {
-    choose(game, kDifficultyButtons[3]);
+    choose(game, kChoices[3]);
 }
 
 constexpr Font kBoldLabel{"MS Sans Serif", 8.25, true, false};
