@@ -18,6 +18,7 @@ enum PieceId : int {
     firstBarrier = firstGem + 19
 };
 inline constexpr int kGoogas = 6;
+inline constexpr int kLoopWalker = firstGooga + 5; // imgGooga(5); the others are the squad
 inline constexpr int kGems = 19;
 inline constexpr int kBarriers = 121;
 inline constexpr int kScannedBarriers = 120; // Barrier(120) is never scanned nor recoloured

@@ -13,16 +13,17 @@ namespace zorvik::level3 {
 namespace {
 constexpr WindowId kLevel = WindowId::Level3;
 
+// Every Googa, tested in index order.
+constexpr int kGoogaPieces[] = {firstGooga + 0, firstGooga + 1, firstGooga + 2,
+                                firstGooga + 3, firstGooga + 4, firstGooga + 5};
+static_assert(std::size(kGoogaPieces) == kGoogas);
+
 // The sliding-wall kill: fixed cells and fixed Lefts, not an overlap test.
 struct WallKill {
     float heroLeft, heroTop;
     int wallPiece;
     float wallLeft;
 };
-constexpr int kGoogaPieces[] = {firstGooga + 0, firstGooga + 1, firstGooga + 2,
-                                firstGooga + 3, firstGooga + 4, firstGooga + 5};
-static_assert(std::size(kGoogaPieces) == kGoogas);
-
 constexpr std::array<WallKill, 6> kWallKills{{
     {4500, 4000, wall1, 4500},
     {4500, 4000, wall1, 4300},
@@ -35,7 +36,6 @@ constexpr std::array<WallKill, 6> kWallKills{{
 
 void squadTick(Game& game) {
     squadStep(game);
-
     deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
     const Piece& heroPiece = game.piece(kLevel, hero);

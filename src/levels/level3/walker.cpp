@@ -15,7 +15,7 @@ constexpr std::int16_t kHoldStep = 8;
 void walkerTick(Game& game) {
     std::int16_t& step = game.variable(WindowId::Level3, walkerCounter);
     step = std::int16_t(step + 1);
-    Piece& walker = game.piece(WindowId::Level3, firstGooga + 5);
+    Piece& walker = game.piece(WindowId::Level3, kLoopWalker);
     if (step >= 1 && step <= 4)
         walker.top -= 500;
     else if (step >= 5 && step <= 7)
