@@ -100,9 +100,13 @@ LevelFacts make() {
                         "imgGem Barrier(106..62) Barrier(55) Barrier(61..56) Barrier(54..0)",
         .googas = {googa1, googa2},
         .gems = {gem1, gem2, gem3, gem4, gem5},
-        .timers = {{"Googa2Tmr", googa2Timer, googa2Counter, 100, true, kTempo},
-                   {"GoogaTmr", googa1Timer, googa1Counter, 100, true, kTempo},
-                   {"dietmr", deathTimer, -1, 100, false, std::nullopt}},
+        // clang-format off
+        .timers = {
+            {"Googa2Tmr", googa2Timer, googa2Counter, 100, true,  kTempo,       {googa1, googa2}, true,  Exit::WhenShown},
+            {"GoogaTmr",  googa1Timer, googa1Counter, 100, true,  kTempo,       {googa1, googa2}, true,  Exit::WhenShown},
+            {"dietmr",    deathTimer,  -1,            100, false, std::nullopt},
+        },
+        // clang-format on
         .deathTimer = deathTimer,
         .recoloured = 107,
         .deathOrder = {D::HideHero, D::Recolour, D::DisableWindow, D::OpenGameOver, D::SetMarker},

@@ -96,10 +96,14 @@ LevelFacts make() {
                         "Barrier(43..31) Barrier(29..23) Barrier(21..11) Barrier(9..0)",
         .googas = {googa1, googa2, googa3, googa4},
         .gems = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
-        .timers = {{"Googa4tmr", googa4Timer, googa4Counter, 150, true, std::nullopt},
-                   {"GppgaTmr2", googa3Timer, googa3Counter, 150, true, kTempo},
-                   {"GoogaTmr", googa1Timer, googa1Counter, 150, true, kTempo},
-                   {"dietmr", deathTimer, -1, 100, false, std::nullopt}},
+        // clang-format off
+        .timers = {
+            {"Googa4tmr", googa4Timer, googa4Counter, 150, true,  std::nullopt, {googa1, googa2, googa3, googa4}, false, Exit::None},
+            {"GppgaTmr2", googa3Timer, googa3Counter, 150, true,  kTempo,       {googa1, googa2, googa3},         true,  Exit::Always},
+            {"GoogaTmr",  googa1Timer, googa1Counter, 150, true,  kTempo,       {googa1, googa2, googa3, googa4}, false, Exit::None},
+            {"dietmr",    deathTimer,  -1,            100, false, std::nullopt},
+        },
+        // clang-format on
         .deathTimer = deathTimer,
         .recoloured = 99,
         .deathOrder = {D::HideHero, D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker},

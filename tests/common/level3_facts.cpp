@@ -11,6 +11,8 @@ using D = DeathStep;
 
 // The movers' intervals by difficulty word, easiest first.
 constexpr std::array<int, 4> kTempo{250, 200, 140, 100};
+constexpr std::array<int, kGoogas> kEveryGooga{firstGooga + 0, firstGooga + 1, firstGooga + 2,
+                                               firstGooga + 3, firstGooga + 4, firstGooga + 5};
 
 constexpr std::string_view kGrid = R"(
           0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5
@@ -119,19 +121,22 @@ LevelFacts make() {
         .drawingOrder = "imgGem(10) imgGem(9) wall2 wall imgGooga(5) Barrier(120) imgZor "
                         "imgGooga(4..1) imgGem(18..11) imgGem(8..1) imgDoor "
                         "Barrier(119..76) Barrier(74..0) imgGem(0) imgGooga(0) Barrier(75)",
-        .googas = {},
+        .googas = {kEveryGooga.begin(), kEveryGooga.end()},
         .gems = {},
-        .timers = {{"walltmr", wallTimer, wallCounter, 250, true, kTempo},
-                   {"googatmr2", walkerTimer, walkerCounter, 250, true, kTempo},
-                   {"googatmr", squadTimer, squadCounter, 250, true, kTempo},
-                   {"dietmr", deathTimer, -1, 100, false, std::nullopt}},
+        // clang-format off
+        .timers = {
+            {"walltmr",   wallTimer,   wallCounter,   250, true,  kTempo},
+            {"googatmr2", walkerTimer, walkerCounter, 250, true,  kTempo},
+            {"googatmr",  squadTimer,  squadCounter,  250, true,  kTempo, {kEveryGooga.begin(), kEveryGooga.end()}, true, Exit::Always},
+            {"dietmr",    deathTimer,  -1,            100, false, std::nullopt},
+        },
+        // clang-format on
         .deathTimer = deathTimer,
         .recoloured = 120,
         .deathOrder = {D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker, D::HideHero},
         .deathMarker = 0x00808080,
         .gameOverAfterRetry = WindowState::Closed,
     };
-    for (int i = 0; i < kGoogas; ++i) f.googas.push_back(firstGooga + i);
     for (int i = 0; i < kGems; ++i) f.gems.push_back(firstGem + i);
     return f;
 }

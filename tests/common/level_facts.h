@@ -20,6 +20,10 @@
 
 namespace zorvik::test {
 
+// Whether a timer's tick lets a hero on the door's cell out: never, only with the door shown,
+// or whether the door shows or not.
+enum class Exit { None, WhenShown, Always };
+
 // A timer of a level, by its external name.
 struct TimerFacts {
     std::string_view name;
@@ -30,6 +34,11 @@ struct TimerFacts {
     // The interval the load handler gives it for each difficulty word, easiest first; none: it
     // keeps its design interval.
     std::optional<std::array<int, 4>> tempo;
+    // What its tick checks after moving: the Googas it tests against the hero, in order,
+    // whether it shows the door once the gems are taken, and its door exit.
+    std::vector<int> contact = {};
+    bool reveals = false;
+    Exit exit = Exit::None;
 };
 
 // A piece with a name of its own, where the design puts it.

@@ -48,30 +48,20 @@ std::vector<WindowStep> steps(std::string_view text) {
 // Googa contact, checked for every timer against every Googa of its level: the hero waits on
 // the cell where the Googa stands once the timer's move step is done.
 TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
-    struct Row {
-        const LevelFacts& level;
-        std::string_view timer;
-        std::vector<int> contact;
-    };
-    const Row rows[] = {
-        {level1Facts(), "Googa2Tmr", {level1::googa1, level1::googa2}},
-        {level1Facts(), "GoogaTmr", {level1::googa1, level1::googa2}},
-        {level2Facts(), "Googa4tmr", level2Facts().googas},
-        {level2Facts(), "GoogaTmr", level2Facts().googas},
-        {level2Facts(), "GppgaTmr2", {level2::googa1, level2::googa2, level2::googa3}},
-    };
-    for (const Row& r : rows) {
-        const TimerFacts& t = r.level.timer(r.timer);
-        for (int googa : r.level.googas) {
-            Play play = withOnlyTimer(r.level, t);
-            Game probe = play.game;
-            probe.advanceTo(*probe.nextDue());
-            const Piece& there = probe.piece(r.level.window, googa);
-            play.place(r.level.window, r.level.hero, there.left, there.top);
-            tickOnce(play);
-            const bool listed = std::count(r.contact.begin(), r.contact.end(), googa) > 0;
-            EXPECT_EQ(play.deathArmed(r.level.window, r.level.deathTimer), listed)
-                << describe(r.level, t) << " and " << there.name;
+    for (const LevelFacts* level : {&level1Facts(), &level2Facts()}) {
+        const LevelFacts& l = *level;
+        for (const TimerFacts& t : l.movers()) {
+            for (int googa : l.googas) {
+                Play play = withOnlyTimer(l, t);
+                Game probe = play.game;
+                probe.advanceTo(*probe.nextDue());
+                const Piece& there = probe.piece(l.window, googa);
+                play.place(l.window, l.hero, there.left, there.top);
+                tickOnce(play);
+                const bool listed = std::count(t.contact.begin(), t.contact.end(), googa) > 0;
+                EXPECT_EQ(play.deathArmed(l.window, l.deathTimer), listed)
+                    << describe(l, t) << " and " << there.name;
+            }
         }
     }
 }
@@ -79,33 +69,24 @@ TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
 // The door shows once every gem of the list is hidden, and only at a tick of a revealing timer.
 // Level 1's sliver Shape1 is no gem: it stays shown and does not hold the door back.
 TEST(TickChecks, DoorRevealByTimer) {
-    struct Row {
-        const LevelFacts& level;
-        std::string_view timer;
-        bool reveals;
-    };
-    const Row rows[] = {{level1Facts(), "Googa2Tmr", true},
-                        {level1Facts(), "GoogaTmr", true},
-                        {level2Facts(), "GppgaTmr2", true},
-                        {level2Facts(), "Googa4tmr", false},
-                        {level2Facts(), "GoogaTmr", false}};
-    for (const Row& r : rows) {
-        const TimerFacts& t = r.level.timer(r.timer);
-        Play play = withOnlyTimer(r.level, t);
-        hideGems(play, r.level);
-        EXPECT_FALSE(play.piece(r.level.window, r.level.door).visible) << describe(r.level, t);
-        tickOnce(play);
-        EXPECT_EQ(play.piece(r.level.window, r.level.door).visible, r.reveals)
-            << describe(r.level, t);
+    for (const LevelFacts* level : {&level1Facts(), &level2Facts()}) {
+        const LevelFacts& l = *level;
+        for (const TimerFacts& t : l.movers()) {
+            Play play = withOnlyTimer(l, t);
+            hideGems(play, l);
+            EXPECT_FALSE(play.piece(l.window, l.door).visible) << describe(l, t);
+            tickOnce(play);
+            EXPECT_EQ(play.piece(l.window, l.door).visible, t.reveals) << describe(l, t);
 
-        if (!r.reveals) continue;
-        for (int left : r.level.gems) { // any one gem left keeps the door hidden
-            Play partly = withOnlyTimer(r.level, t);
-            hideGems(partly, r.level);
-            partly.game.piece(r.level.window, left).visible = true;
-            for (int i = 0; i < 3; ++i) tickOnce(partly);
-            EXPECT_FALSE(partly.piece(r.level.window, r.level.door).visible)
-                << describe(r.level, t) << " with " << partly.piece(r.level.window, left).name;
+            if (!t.reveals) continue;
+            for (int left : l.gems) { // any one gem left keeps the door hidden
+                Play partly = withOnlyTimer(l, t);
+                hideGems(partly, l);
+                partly.game.piece(l.window, left).visible = true;
+                for (int i = 0; i < 3; ++i) tickOnce(partly);
+                EXPECT_FALSE(partly.piece(l.window, l.door).visible)
+                    << describe(l, t) << " with " << partly.piece(l.window, left).name;
+            }
         }
     }
 }

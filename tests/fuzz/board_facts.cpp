@@ -8,6 +8,9 @@
 #include "levels/level2/tracks.h"
 #include "levels/level3/level3.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace zorvik::fuzz {
@@ -23,11 +26,11 @@ const Piece& LevelFacts::designPiece(int piece) const {
 }
 
 namespace {
-// The facts every level test shares, and those only the checks need: each counter's cycle,
-// the tracks, and what each timer's tick tests.
+// The facts every level test shares, and those only the checks need: each counter's cycle and
+// the tracks. Every mover whose tick checks anything gets its checks, by its counter's place.
 LevelFacts withShared(const test::LevelFacts& shared, bool revealNeedsEveryGem,
                       std::vector<CyclicCounter> counters, std::vector<TrackedGooga> googas,
-                      std::vector<TickChecks> ticks, int walkerTimer = -1) {
+                      int walkerTimer = -1) {
     LevelFacts f{shared.window,
                  shared.hero,
                  shared.door,
@@ -41,29 +44,35 @@ LevelFacts withShared(const test::LevelFacts& shared, bool revealNeedsEveryGem,
                  std::move(googas),
                  shared.googas,
                  {},
-                 std::move(ticks),
+                 {},
                  shared.next,
                  walkerTimer};
     for (const test::TimerFacts& t : shared.movers()) {
         std::array<int, 4> byWord;
         byWord.fill(t.interval);
         f.tempo.push_back({t.timer, t.interval, t.tempo.value_or(byWord)});
+
+        if (t.contact.empty() && !t.reveals && t.exit == Exit::None) continue;
+        const auto counter =
+            std::find_if(f.counters.begin(), f.counters.end(),
+                         [&](const CyclicCounter& c) { return c.timer == t.timer; });
+        if (counter == f.counters.end())
+            throw std::logic_error("a checking timer without a cyclic counter: " +
+                                   std::string(t.name));
+        f.ticks.push_back({int(counter - f.counters.begin()), t.contact, t.reveals, t.exit});
     }
     return f;
 }
 
 LevelFacts level1Checks() {
     using namespace level1;
-    const std::vector<int> contact{googa1, googa2};
     return withShared(test::level1Facts(), true,
                       {{googa2Counter, googa2Timer, 24, 0}, {googa1Counter, googa1Timer, 14, 0}},
-                      {{googa2, 0, level1::kGooga2Track}, {googa1, 1, level1::kGooga1Track}},
-                      {{0, contact, true, Exit::WhenShown}, {1, contact, true, Exit::WhenShown}});
+                      {{googa2, 0, level1::kGooga2Track}, {googa1, 1, level1::kGooga1Track}});
 }
 
 LevelFacts level2Checks() {
     using namespace level2;
-    const std::vector<int> all{googa1, googa2, googa3, googa4};
     return withShared(test::level2Facts(), true,
                       {{googa4Counter, googa4Timer, 14, 0},
                        {googa1Counter, googa1Timer, 14, 0},
@@ -71,18 +80,14 @@ LevelFacts level2Checks() {
                       {{googa4, 0, level2::kGooga4Track},
                        {googa1, 1, level2::kGooga1Track},
                        {googa2, 1, level2::kGooga2Track},
-                       {googa3, 2, level2::kGooga3Track}},
-                      {{0, all, false, Exit::None},
-                       {1, all, false, Exit::None},
-                       {2, {googa1, googa2, googa3}, true, Exit::Always}});
+                       {googa3, 2, level2::kGooga3Track}});
 }
 
 LevelFacts level3Checks() {
     using namespace level3;
-    const test::LevelFacts& shared = test::level3Facts();
-    return withShared(shared, false,
+    return withShared(test::level3Facts(), false,
                       {{squadCounter, squadTimer, 10, 0}, {wallCounter, wallTimer, 8, 0, true}}, {},
-                      {{kSquadCounter, shared.googas, true, Exit::Always}}, walkerTimer);
+                      walkerTimer);
 }
 } // namespace
 

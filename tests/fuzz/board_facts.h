@@ -3,6 +3,7 @@
 // What the checks and the guide need to know about each level window, as data.
 
 #include "engine/patrol.h"
+#include "level_facts.h"
 #include "toolkit/game.h"
 
 #include <array>
@@ -44,7 +45,7 @@ struct TempoTimer {
 };
 
 // What a tick of the timer behind one of a level's counters does besides moving its Googas.
-enum class Exit { None, WhenShown, Always };
+using Exit = test::Exit;
 struct TickChecks {
     int counter;              // index into LevelFacts::counters: it moves on every tick
     std::vector<int> contact; // Googas tested against the hero
