@@ -1,6 +1,6 @@
 #include "level3_route.h"
 
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 
 #include <set>
 #include <utility>
@@ -16,18 +16,18 @@ constexpr char16_t kMoves[] = {kWait, u'4', u'6', u'8', u'2'};
 constexpr int kMaxPeriodsPerLeg = 400;
 
 bool deathArmed(const Game& g) {
-    return g.timerEnabled(kLevel, level3::dietmr);
+    return g.timerEnabled(kLevel, level3::deathTimer);
 }
 
 int gemsLeft(const Game& g) {
     int left = 0;
     for (int i = 0; i < level3::kGems; ++i)
-        if (g.window(kLevel).live().pieces[std::size_t(level3::Gem0 + i)].visible) ++left;
+        if (g.window(kLevel).live().pieces[std::size_t(level3::firstGem + i)].visible) ++left;
     return left;
 }
 
 std::pair<float, float> heroCell(const Game& g) {
-    const Piece& hero = g.window(kLevel).live().pieces[level3::imgZor];
+    const Piece& hero = g.window(kLevel).live().pieces[level3::hero];
     return {hero.left, hero.top};
 }
 
@@ -50,7 +50,7 @@ struct Node {
 bool planLeg(Game& game, std::vector<TimedKey>& keys) {
     const int gemsBefore = gemsLeft(game);
     const bool toTheDoor = gemsBefore == 0;
-    const std::int64_t period = game.timerInterval(kLevel, level3::googatmr);
+    const std::int64_t period = game.timerInterval(kLevel, level3::squadTimer);
     const auto reached = [&](const Game& g) {
         if (toTheDoor) return !g.window(kLevel).isOpen();
         return g.window(kLevel).isOpen() && !deathArmed(g) && gemsLeft(g) < gemsBefore;

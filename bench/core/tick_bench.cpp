@@ -2,9 +2,9 @@
 // public API on a game prepared the way a player gets there.
 
 #include "core_benchmarks.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "prepared_games.h"
 
 #include <benchmark/benchmark.h>
@@ -20,21 +20,21 @@ struct TickCase {
     std::string_view name;
     WindowId level;
     int timer;
-    int dietmr;
+    int deathTimer;
     std::u16string_view setupKeys; // typed before timing; a step onto a barrier arms the death
 };
 
 // A step up from the hero's starting cell on Level 3 lands on a barrier and arms the death.
 constexpr TickCase kTicks[] = {
-    {"level1/Googa2Tmr", WindowId::Level1, level1::Googa2Tmr, level1::dietmr, u""},
-    {"level1/GoogaTmr", WindowId::Level1, level1::GoogaTmr, level1::dietmr, u""},
-    {"level2/Googa4tmr", WindowId::Level2, level2::Googa4tmr, level2::dietmr, u""},
-    {"level2/GoogaTmr", WindowId::Level2, level2::GoogaTmr, level2::dietmr, u""},
-    {"level2/GppgaTmr2", WindowId::Level2, level2::GppgaTmr2, level2::dietmr, u""},
-    {"level3/googatmr", WindowId::Level3, level3::googatmr, level3::dietmr, u""},
-    {"level3/googatmr2", WindowId::Level3, level3::googatmr2, level3::dietmr, u""},
-    {"level3/walltmr", WindowId::Level3, level3::walltmr, level3::dietmr, u""},
-    {"level3/dietmr", WindowId::Level3, level3::dietmr, level3::dietmr, u"8"},
+    {"level1/Googa2Tmr", WindowId::Level1, level1::googa2Timer, level1::deathTimer, u""},
+    {"level1/GoogaTmr", WindowId::Level1, level1::googa1Timer, level1::deathTimer, u""},
+    {"level2/Googa4tmr", WindowId::Level2, level2::googa4Timer, level2::deathTimer, u""},
+    {"level2/GoogaTmr", WindowId::Level2, level2::googa1Timer, level2::deathTimer, u""},
+    {"level2/GppgaTmr2", WindowId::Level2, level2::googa3Timer, level2::deathTimer, u""},
+    {"level3/googatmr", WindowId::Level3, level3::squadTimer, level3::deathTimer, u""},
+    {"level3/googatmr2", WindowId::Level3, level3::walkerTimer, level3::deathTimer, u""},
+    {"level3/walltmr", WindowId::Level3, level3::wallTimer, level3::deathTimer, u""},
+    {"level3/dietmr", WindowId::Level3, level3::deathTimer, level3::deathTimer, u"8"},
 };
 
 // Every other timer of the level is stopped, so that one period of the measured timer is one
@@ -56,7 +56,7 @@ void timerTick(benchmark::State& state, const TickCase& c) {
     }
 
     // A tick that armed the death would have let death ticks into the figure.
-    if (c.timer != c.dietmr && game.timerEnabled(c.level, c.dietmr))
+    if (c.timer != c.deathTimer && game.timerEnabled(c.level, c.deathTimer))
         state.SkipWithError("the hero died during the run");
     if (!game.window(c.level).isOpen()) state.SkipWithError("the level window closed");
 }
@@ -64,14 +64,14 @@ void timerTick(benchmark::State& state, const TickCase& c) {
 struct KeyCase {
     std::string_view name;
     WindowId level;
-    int dietmr;
+    int deathTimer;
     char16_t setupKey;   // onto a free cell beside another free one
     char16_t away, back; // two steps between the two free cells, each with its barrier scan
 };
 
 constexpr KeyCase kKeys[] = {
-    {"level1/key", WindowId::Level1, level1::dietmr, u'2', u'6', u'4'},
-    {"level3/key", WindowId::Level3, level3::dietmr, u'2', u'4', u'6'},
+    {"level1/key", WindowId::Level1, level1::deathTimer, u'2', u'6', u'4'},
+    {"level3/key", WindowId::Level3, level3::deathTimer, u'2', u'4', u'6'},
 };
 
 void keyStep(benchmark::State& state, const KeyCase& c) {
@@ -83,7 +83,7 @@ void keyStep(benchmark::State& state, const KeyCase& c) {
         away = !away;
         benchmark::ClobberMemory();
     }
-    if (game.timerEnabled(c.level, c.dietmr)) state.SkipWithError("a step hit a barrier");
+    if (game.timerEnabled(c.level, c.deathTimer)) state.SkipWithError("a step hit a barrier");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // {"Form3": {"caption": "Zorvik", "size": [500, 174], "controls": {"cmdStart": [x, y, w, h]}}}
 
 #include "app/program.h"
+#include "ui/twips.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,9 +11,9 @@
 
 namespace {
 
-// As the front end sizes its windows: 15 twips to the logical pixel.
+// As the front end sizes its windows.
 long px(int twips) {
-    return std::lround(twips / 15.0);
+    return zorvik::ui::twipsToPixels(twips);
 }
 
 void printString(std::string_view s) {

@@ -1,9 +1,9 @@
 // Painting a whole level board into an image through the front end's board painter, as a
 // level window's repaint does: the background, then every visible piece, back to front.
 
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "prepared_games.h"
 #include "ui/board_painter.h"
 #include "ui/colors.h"
@@ -35,10 +35,10 @@ struct Board {
 // The death flash: a step up from Level 3's starting cell hits a barrier, and 100 ms later the
 // death tick has recoloured every barrier.
 constexpr Board kBoards[] = {
-    {"level1", WindowId::Level1, level1::imgZor, u"", 0, true},
-    {"level2", WindowId::Level2, level2::imgZor, u"", 0, true},
-    {"level3", WindowId::Level3, level3::imgZor, u"", 0, true},
-    {"level3_death_flash", WindowId::Level3, level3::imgZor, u"8", 100, false},
+    {"level1", WindowId::Level1, level1::hero, u"", 0, true},
+    {"level2", WindowId::Level2, level2::hero, u"", 0, true},
+    {"level3", WindowId::Level3, level3::hero, u"", 0, true},
+    {"level3_death_flash", WindowId::Level3, level3::hero, u"8", 100, false},
 };
 
 int toPixels(int twips) {

@@ -1,16 +1,19 @@
 #include "app/program.h"
 
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
-#include "screens/screens.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
+#include "screens/game_over.h"
+#include "screens/select.h"
+#include "screens/settings.h"
+#include "screens/title.h"
 
 namespace zorvik {
 
 const Game::Designs& windowDesigns() {
     static const Game::Designs designs{
-        &level1::design(),    &level2::design(),          &screens::title(), &screens::select(),
-        &screens::gameOver(), &screens::settingsHolder(), &level3::design()};
+        &level1::design(),    &level2::design(),    &screens::title(), &screens::select(),
+        &screens::gameOver(), &screens::settings(), &level3::design()};
     return designs;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/death.h"
 
+#include "engine/death_marker.h"
 #include "engine/palette.h"
 #include "toolkit/game.h"
 
@@ -23,7 +24,7 @@ void deathTick(Game& game, const LevelRules& level) {
                 game.open(WindowId::GameOver);
                 break;
             case DeathStep::SetMarker:
-                game.setBackground(WindowId::GameOver, kPalette[std::size_t(level.marker)]);
+                setDeathMarker(game, level.marker);
                 break;
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/hero.h"
 
+#include "engine/contact.h"
 #include "toolkit/game.h"
 
 namespace zorvik {
@@ -28,7 +29,7 @@ void barrierScan(Game& game, const LevelRules& level) {
 } // namespace
 
 void armDeathTimer(Game& game, const LevelRules& level) {
-    game.setTimerEnabled(level.window, level.dietmr, true);
+    game.setTimerEnabled(level.window, level.deathTimer, true);
 }
 
 void keyPress(Game& game, const LevelRules& level, char16_t code) {

@@ -17,7 +17,7 @@ struct LevelRules {
     int firstBarrier = 0;
     int scanCount = 0;        // barriers scanned after a step and recoloured by a death tick
     std::vector<int> keyGems; // gems the key handler takes, in order; none on Level 3
-    int dietmr = 0;
+    int deathTimer = 0;
     std::array<DeathStep, 5> deathOrder{};
     int marker = 0; // palette entry shown by the game-over window
 };

@@ -22,6 +22,8 @@ struct Box {
     int width, height;
 };
 
+// The makers of each kind of piece.
+namespace pieces {
 inline Piece makePiece(std::string name, Box b, Outline outline, Color fill, Color border,
                        bool visible = true) {
     return Piece{std::move(name), b.left, b.top, b.width, b.height, outline, fill, border, visible};
@@ -50,5 +52,7 @@ inline Piece slidingWall(std::string name, Box b) {
 inline Piece sliver(std::string name, Box b) {
     return makePiece(std::move(name), b, Outline::RoundedRectangle, look::pink, look::red);
 }
+
+} // namespace pieces
 
 } // namespace zorvik

@@ -1,5 +1,6 @@
 #include "engine/surroundings.h"
 
+#include "engine/contact.h"
 #include "toolkit/game.h"
 
 #include <cmath>

@@ -24,9 +24,4 @@ struct Piece {
     friend bool operator==(const Piece&, const Piece&) = default;
 };
 
-// The one rule by which the hero touches anything: exactly equal Left and exactly equal Top.
-inline bool coincide(const Piece& hero, const Piece& other) {
-    return hero.left == other.left && hero.top == other.top;
-}
-
 } // namespace zorvik

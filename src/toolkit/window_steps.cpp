@@ -2,6 +2,8 @@
 
 #include "toolkit/game.h"
 
+#include <algorithm>
+
 namespace zorvik {
 
 void runSteps(Game& game, std::span<const WindowStep> steps) {
@@ -18,6 +20,13 @@ void runSteps(Game& game, std::span<const WindowStep> steps) {
             break;
         }
     }
+}
+
+void closeKeepingAWindowShown(Game& game, WindowId id) {
+    game.close(id);
+    const bool anyShown = std::any_of(kAllWindows.begin(), kAllWindows.end(),
+                                      [&](WindowId w) { return game.window(w).isShown(); });
+    if (!anyShown) game.open(WindowId::Title);
 }
 
 } // namespace zorvik

@@ -18,4 +18,8 @@ struct WindowStep {
 
 void runSteps(Game& game, std::span<const WindowStep> steps);
 
+// Closes a window as by the close operation; if that leaves no window on screen, the title
+// window comes back, so the player is never left with nothing to click.
+void closeKeepingAWindowShown(Game& game, WindowId id);
+
 } // namespace zorvik

@@ -4,6 +4,8 @@
 // and draws the same tables from a window design, so that a board test can compare the two
 // line by line.
 
+#include "cell.h"
+#include "piece_looks.h"
 #include "play.h"
 #include "toolkit/window.h"
 
@@ -53,20 +55,12 @@ inline std::vector<std::string> gridRows(std::string_view text) {
     return rows;
 }
 
-struct CellPos {
-    int column, row;
-    friend auto operator<=>(const CellPos&, const CellPos&) = default;
-};
-inline void PrintTo(const CellPos& c, std::ostream* os) {
-    *os << "(" << c.column << ", " << c.row << ")";
-}
-
 // The cell a piece stands on, if its Left and Top are those of a cell of the board.
-inline std::optional<CellPos> cellOf(const Piece& p, int columns, int rows) {
-    const float c = p.left / 500, r = p.top / 500;
+inline std::optional<GridPos> gridPosOf(const Piece& p, int columns, int rows) {
+    const float c = p.left / kCellTwips, r = p.top / kCellTwips;
     if (c != std::floor(c) || r != std::floor(r)) return std::nullopt;
     if (c < 0 || r < 0 || c >= float(columns) || r >= float(rows)) return std::nullopt;
-    return CellPos{int(c), int(r)};
+    return GridPos{int(c), int(r)};
 }
 
 // Draws the grid of a design. `symbol` gives each piece's character: 'B' for a barrier, '*' for
@@ -79,7 +73,7 @@ inline std::vector<std::string> drawGrid(const std::vector<Piece>& pieces, int c
     const auto rank = [](char s) { return s == '.' ? 0 : s == 'B' ? 1 : s == '*' ? 2 : 3; };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const char s = symbol(int(i));
-        const auto cell = cellOf(pieces[i], columns, rows);
+        const auto cell = gridPosOf(pieces[i], columns, rows);
         if (s == 0 || !cell) continue;
         char& mark = grid[std::size_t(cell->row)][std::size_t(cell->column)];
         if (rank(s) > rank(mark))
@@ -93,16 +87,16 @@ inline std::vector<std::string> drawGrid(const std::vector<Piece>& pieces, int c
 struct BarrierLayout {
     // Per row and column: the lowest index on the cell, with '+' when it holds more, or '.'.
     std::vector<std::vector<std::string>> map;
-    std::map<CellPos, std::vector<int>> stacks; // cells with more than one barrier
+    std::map<GridPos, std::vector<int>> stacks; // cells with more than one barrier
     std::vector<int> offGrid;                   // barriers on no cell of the board
 };
 
 inline BarrierLayout barrierLayout(const std::vector<Piece>& pieces, int firstBarrier, int count,
                                    int columns, int rows) {
-    std::map<CellPos, std::vector<int>> onCell;
+    std::map<GridPos, std::vector<int>> onCell;
     BarrierLayout layout;
     for (int i = 0; i < count; ++i) {
-        const auto cell = cellOf(pieces[std::size_t(firstBarrier + i)], columns, rows);
+        const auto cell = gridPosOf(pieces[std::size_t(firstBarrier + i)], columns, rows);
         if (cell)
             onCell[*cell].push_back(i);
         else
@@ -151,48 +145,6 @@ inline std::vector<std::string> drawingOrderNames(const WindowDesign& d) {
     std::vector<std::string> names;
     for (int i : d.drawOrder) names.push_back(d.pieces[std::size_t(i)].name);
     return names;
-}
-
-// How each kind of piece looks, as stored colour values (red in the lowest byte).
-struct Look {
-    Outline outline;
-    Color fill;
-    std::optional<Color> border; // none: the toolkit's default, not fixed by the board
-};
-namespace kind {
-inline constexpr Look hero{Outline::Circle, Color{0x0000FFFF}, Color{0x000000FF}};
-inline constexpr Look googa{Outline::Circle, Color{0x80000006}, Color{0x000000FF}};
-inline constexpr Look gem{Outline::RoundedRectangle, Color{0x00FF80FF}, Color{0x000000FF}};
-inline constexpr Look door{Outline::Rectangle, Color{0x000080FF}, std::nullopt};
-inline constexpr Look barrier{Outline::Rectangle, Color{0x00FF8080}, Color{0x00FF80FF}};
-inline constexpr Look slidingWall{Outline::Rectangle, Color{0x000000FF}, Color{0x00FF80FF}};
-} // namespace kind
-
-inline bool looksLike(const Piece& p, const Look& look) {
-    return p.outline == look.outline && p.fill == look.fill &&
-           (!look.border || p.border == *look.border);
-}
-
-struct TimerAsCreated {
-    std::string_view name;
-    int interval;
-    bool enabled;
-};
-
-// A level's timers in design order, and as they run in a fresh opening with no difficulty word,
-// where the load handler leaves every interval as designed.
-inline void expectTimersAsCreated(WindowId level, std::initializer_list<TimerAsCreated> timers) {
-    const WindowDesign& d = Play().window(level).design();
-    ASSERT_EQ(d.timers.size(), timers.size());
-    Play play;
-    play.game.open(level);
-    int i = 0;
-    for (const TimerAsCreated& t : timers) {
-        EXPECT_EQ(d.timers[std::size_t(i)].name, t.name);
-        EXPECT_EQ(play.game.timerInterval(level, i), t.interval) << t.name;
-        EXPECT_EQ(play.game.timerEnabled(level, i), t.enabled) << t.name;
-        ++i;
-    }
 }
 
 } // namespace zorvik::test

@@ -1,4 +1,4 @@
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 #include "toolkit/clock.h"
 
@@ -257,8 +257,8 @@ TEST(ClockStall, ACountdownStartedByTheCatchUpTickBeginsAtTheWakeUp) {
 
 TEST(ClockStall, TheGameResumesWithOneTickPerTimerWhereAdvancingWouldCatchUp) {
     const auto steps = [](Play& play) {
-        return std::pair{play.variable(WindowId::Level1, level1::Googa2TmrStep),
-                         play.variable(WindowId::Level1, level1::GoogaTmrStep)};
+        return std::pair{play.variable(WindowId::Level1, level1::googa2Counter),
+                         play.variable(WindowId::Level1, level1::googa1Counter)};
     };
     Play stalled, advanced;
     stalled.openLevel(WindowId::Level1);

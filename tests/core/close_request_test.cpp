@@ -1,5 +1,5 @@
 #include "engine/palette.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 using S = WindowState;
-using States = std::vector<WindowState>; // Form1 .. Form7
+using States = std::vector<WindowState>; // in WindowId order
 
 void level3Running(Play& p) {
     p.openLevel(W::Level3);

@@ -1,7 +1,8 @@
 #include "engine/palette.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "level_facts.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -14,36 +15,6 @@ namespace zorvik::test {
 
 namespace {
 using W = WindowId;
-using D = DeathStep;
-
-struct Level {
-    WindowId window;
-    const LevelRules& rules;
-    int barriers; // all members of the level's Barrier array
-    int recoloured;
-    std::uint32_t marker; // stored colour value
-    std::array<DeathStep, 5> order;
-};
-const Level kLevels[] = {
-    {W::Level1,
-     level1::rules(),
-     107,
-     107,
-     0x00800080,
-     {D::HideHero, D::Recolour, D::DisableWindow, D::OpenGameOver, D::SetMarker}},
-    {W::Level2,
-     level2::rules(),
-     99,
-     99,
-     0x00008080,
-     {D::HideHero, D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker}},
-    {W::Level3,
-     level3::rules(),
-     121,
-     120,
-     0x00808080,
-     {D::Recolour, D::OpenGameOver, D::DisableWindow, D::SetMarker, D::HideHero}},
-};
 
 // The colours a fresh random source gives to `count` barriers after `skip` earlier draws.
 std::vector<Color> paletteDraws(int skip, int count) {
@@ -54,32 +25,33 @@ std::vector<Color> paletteDraws(int skip, int count) {
     return colours;
 }
 
-std::vector<Color> barrierFills(const Play& play, const Level& l, int count) {
+std::vector<Color> barrierFills(const Play& play, const LevelFacts& l, int count) {
     std::vector<Color> fills;
     for (int i = 0; i < count; ++i)
-        fills.push_back(play.piece(l.window, l.rules.firstBarrier + i).fill);
+        fills.push_back(play.piece(l.window, l.rules().firstBarrier + i).fill);
     return fills;
 }
 } // namespace
 
 TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
-    for (const Level& l : kLevels) {
+    for (const LevelFacts* level : allLevels()) {
+        const LevelFacts& l = *level;
         const std::string name(windowName(l.window));
-        EXPECT_EQ(l.rules.deathOrder, l.order) << name;
-        EXPECT_EQ(l.rules.scanCount, l.recoloured) << name;
-        EXPECT_EQ(kPalette[std::size_t(l.rules.marker)], Color{l.marker}) << name;
+        EXPECT_EQ(l.rules().deathOrder, l.deathOrder) << name;
+        EXPECT_EQ(l.rules().scanCount, l.recoloured) << name;
+        EXPECT_EQ(kPalette[std::size_t(l.rules().marker)], Color{l.deathMarker}) << name;
 
         Play play;
         play.openLevel(l.window);
-        const Piece before = play.piece(l.window, l.rules.hero);
+        const Piece before = play.piece(l.window, l.rules().hero);
         play.type(l.window, "8");
-        const Piece armed = play.piece(l.window, l.rules.hero);
+        const Piece armed = play.piece(l.window, l.rules().hero);
         play.advance(99);
-        EXPECT_TRUE(play.piece(l.window, l.rules.hero).visible) << name;
+        EXPECT_TRUE(play.piece(l.window, l.rules().hero).visible) << name;
         EXPECT_EQ(play.state(W::GameOver), WindowState::Closed) << name;
         play.advance(1);
 
-        const Piece& hero = play.piece(l.window, l.rules.hero);
+        const Piece& hero = play.piece(l.window, l.rules().hero);
         EXPECT_FALSE(hero.visible) << name;
         EXPECT_EQ(hero.left, armed.left) << name << ": the hero keeps its cell";
         EXPECT_EQ(hero.top, armed.top) << name;
@@ -87,11 +59,11 @@ TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
         EXPECT_EQ(play.state(l.window), WindowState::Shown) << name;
         EXPECT_FALSE(play.window(l.window).live().enabled) << name;
         EXPECT_EQ(play.state(W::GameOver), WindowState::Shown) << name;
-        EXPECT_EQ(play.game.background(W::GameOver), Color{l.marker}) << name;
+        EXPECT_EQ(play.game.background(W::GameOver), Color{l.deathMarker}) << name;
         EXPECT_EQ(barrierFills(play, l, l.recoloured), paletteDraws(0, l.recoloured)) << name;
         const WindowDesign& d = play.window(l.window).design();
         for (int i = l.recoloured; i < l.barriers; ++i) {
-            const int b = l.rules.firstBarrier + i;
+            const int b = l.rules().firstBarrier + i;
             EXPECT_EQ(play.piece(l.window, b).fill, d.pieces[std::size_t(b)].fill)
                 << name << " Barrier(" << i << ") keeps its colour";
         }
@@ -99,7 +71,7 @@ TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
 }
 
 TEST(DeathSequence, RepeatsEvery100MsWithFreshColoursAndTheMarkerSetAgain) {
-    const Level& l = kLevels[0];
+    const LevelFacts& l = level1Facts();
     Play play;
     play.openLevel(l.window);
     play.dieFromStart(l.window);
@@ -114,7 +86,7 @@ TEST(DeathSequence, RepeatsEvery100MsWithFreshColoursAndTheMarkerSetAgain) {
 }
 
 TEST(DeathSequence, TheRandomSequenceGoesOnFromDeathToDeath) {
-    const Level& l = kLevels[0];
+    const LevelFacts& l = level1Facts();
     Play play;
     play.openLevel(l.window);
     play.dieFromStart(l.window);
@@ -127,7 +99,7 @@ TEST(DeathSequence, TheRandomSequenceGoesOnFromDeathToDeath) {
     play.openLevel(W::Level2);
     play.dieFromStart(W::Level2);
     ASSERT_EQ(play.state(W::Level2), WindowState::Shown);
-    EXPECT_EQ(barrierFills(play, kLevels[1], 99), paletteDraws(214, 99));
+    EXPECT_EQ(barrierFills(play, level2Facts(), 99), paletteDraws(214, 99));
 }
 
 TEST(DeathSequence, TheLevelsOtherTimersKeepRunningWhileItDies) {
@@ -137,9 +109,9 @@ TEST(DeathSequence, TheLevelsOtherTimersKeepRunningWhileItDies) {
     play.dieFromStart(W::Level1);
     const std::vector<std::int16_t> counters = play.window(W::Level1).variables();
     play.advance(500); // two patrol ticks at 250 ms
-    for (int v : {Googa2TmrStep, GoogaTmrStep})
+    for (int v : {googa2Counter, googa1Counter})
         EXPECT_EQ(play.variable(W::Level1, v), counters[std::size_t(v)] + 2) << v;
-    EXPECT_TRUE(play.game.timerEnabled(W::Level1, dietmr));
+    EXPECT_TRUE(play.game.timerEnabled(W::Level1, deathTimer));
 }
 
 } // namespace zorvik::test

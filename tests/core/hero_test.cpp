@@ -1,6 +1,7 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "level_facts.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,11 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-const LevelRules& rulesOf(WindowId level) {
-    return level == W::Level1   ? level1::rules()
-           : level == W::Level2 ? level2::rules()
-                                : level3::rules();
-}
 Piece& heroOf(Play& play, WindowId level) {
-    return play.game.piece(level, rulesOf(level).hero);
+    return play.game.piece(level, factsOf(level).hero);
 }
-int dietmrOf(WindowId level) {
-    return rulesOf(level).dietmr;
+int deathTimerOf(WindowId level) {
+    return factsOf(level).deathTimer;
 }
 } // namespace
 
@@ -38,11 +34,11 @@ TEST(KeyHandler, EachDigitKeyMakesOneStepAndTheBarrierScanFollows) {
         Play play;
         play.openLevel(W::Level1);
         play.type(W::Level1, c.key);
-        const Piece& hero = play.piece(W::Level1, level1::imgZor);
+        const Piece& hero = play.piece(W::Level1, level1::hero);
         EXPECT_EQ(hero.left, c.left) << c.key;
         EXPECT_EQ(hero.top, c.top) << c.key;
         EXPECT_TRUE(hero.visible) << c.key;
-        EXPECT_EQ(play.deathArmed(W::Level1, level1::dietmr), c.armed) << c.key;
+        EXPECT_EQ(play.deathArmed(W::Level1, level1::deathTimer), c.armed) << c.key;
     }
 }
 
@@ -52,9 +48,9 @@ TEST(KeyHandler, OtherCharactersMakeNoStepButStillTakeAGemOnLevels1And2) {
         int gem;
         bool takenByKey;
     };
-    const Gem gems[] = {{W::Level1, level1::imgGem3, true},
-                        {W::Level2, level2::imgGem7, true},
-                        {W::Level3, level3::Gem0 + 4, false}};
+    const Gem gems[] = {{W::Level1, level1::gem3, true},
+                        {W::Level2, level2::gem7, true},
+                        {W::Level3, level3::firstGem + 4, false}};
     // Also characters whose low byte is a digit key's, and a digit four of another script.
     const char16_t others[] = {u'a', u'Z', u'5', u'0',      u'3',      u'7',     u'9',
                                13,   32,   u'+', u'\x0134', u'\x0236', u'\x0664'};
@@ -71,7 +67,7 @@ TEST(KeyHandler, OtherCharactersMakeNoStepButStillTakeAGemOnLevels1And2) {
                 std::string(windowName(g.level)) + ", code " + std::to_string(int(code));
             EXPECT_EQ(hero.left, gem.left) << what;
             EXPECT_EQ(hero.top, gem.top) << what;
-            EXPECT_FALSE(play.deathArmed(g.level, dietmrOf(g.level))) << what;
+            EXPECT_FALSE(play.deathArmed(g.level, deathTimerOf(g.level))) << what;
             EXPECT_EQ(play.piece(g.level, g.gem).visible, !g.takenByKey) << what;
         }
     }
@@ -81,10 +77,10 @@ TEST(KeyHandler, ATakenGemIsFoundAgainAndStaysHidden) {
     Play play;
     play.openLevel(W::Level1);
     play.type(W::Level1, "2");
-    ASSERT_FALSE(play.piece(W::Level1, level1::imgGem).visible);
+    ASSERT_FALSE(play.piece(W::Level1, level1::gem1).visible);
     play.type(W::Level1, "x");
-    EXPECT_FALSE(play.piece(W::Level1, level1::imgGem).visible);
-    for (int gem : {level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5})
+    EXPECT_FALSE(play.piece(W::Level1, level1::gem1).visible);
+    for (int gem : {level1::gem2, level1::gem3, level1::gem4, level1::gem5})
         EXPECT_TRUE(play.piece(W::Level1, gem).visible) << gem;
 }
 
@@ -101,7 +97,7 @@ TEST(KeyHandler, TheHeroWalksOffTheBoardAndBackOneStepPerCharacter) {
     play.type(W::Level1, "666688");
     EXPECT_EQ(hero.left, 0.0f);
     EXPECT_EQ(hero.top, 6000.0f);
-    EXPECT_FALSE(play.deathArmed(W::Level1, level1::dietmr));
+    EXPECT_FALSE(play.deathArmed(W::Level1, level1::deathTimer));
 }
 
 TEST(KeyHandler, TheScanCoversTheLevelsRangeAndNothingElse) {
@@ -127,7 +123,7 @@ TEST(KeyHandler, TheScanCoversTheLevelsRangeAndNothingElse) {
         hero.left = c.left;
         hero.top = c.top;
         play.type(c.level, c.key);
-        EXPECT_EQ(play.deathArmed(c.level, dietmrOf(c.level)), c.armed) << c.what;
+        EXPECT_EQ(play.deathArmed(c.level, deathTimerOf(c.level)), c.armed) << c.what;
     }
 }
 
@@ -142,9 +138,9 @@ TEST(DeathTimer, KeysStillMoveAndTakeGemsUntilTheFirstTickOnePeriodAfterArming) 
     play.type(W::Level1, "4");
     play.advance(39);
     play.type(W::Level1, "22"); // off the barriers and onto imgGem: too late to be saved
-    const Piece& hero = play.piece(W::Level1, imgZor);
+    const Piece& hero = play.piece(W::Level1, level1::hero);
     EXPECT_EQ(hero.top, 1000.0f);
-    EXPECT_FALSE(play.piece(W::Level1, imgGem).visible);
+    EXPECT_FALSE(play.piece(W::Level1, gem1).visible);
     EXPECT_TRUE(hero.visible);
     EXPECT_TRUE(play.window(W::Level1).live().enabled);
 

@@ -1,4 +1,4 @@
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ constexpr WindowId kL3 = WindowId::Level3;
 
 int gemsShown(const Play& play) {
     int shown = 0;
-    for (int i = 0; i < kGems; ++i) shown += play.piece(kL3, Gem0 + i).visible ? 1 : 0;
+    for (int i = 0; i < kGems; ++i) shown += play.piece(kL3, firstGem + i).visible ? 1 : 0;
     return shown;
 }
 } // namespace
@@ -25,12 +25,12 @@ TEST(Level3Tick, SquadContactAfterTheSquadStep) {
             play.openLevel(kL3);
             Play probe = play;
             probe.advance(250);
-            const Piece& next = probe.piece(kL3, Googa0 + g);
-            const Piece& now = play.piece(kL3, Googa0 + g);
-            play.place(kL3, imgZor, onNextCell ? next.left : now.left,
+            const Piece& next = probe.piece(kL3, firstGooga + g);
+            const Piece& now = play.piece(kL3, firstGooga + g);
+            play.place(kL3, hero, onNextCell ? next.left : now.left,
                        onNextCell ? next.top : now.top);
             play.advance(250);
-            EXPECT_EQ(play.deathArmed(kL3, dietmr), onNextCell)
+            EXPECT_EQ(play.deathArmed(kL3, deathTimer), onNextCell)
                 << now.name << (onNextCell ? " on its next cell" : " on its present cell");
         }
     }
@@ -45,11 +45,11 @@ TEST(Level3Tick, WalkerContactInBothTimerOrders) {
             Play play(order);
             play.openLevel(kL3);
             const float top = onNextCell ? 2500 : 3000; // the walker's first step is up
-            play.place(kL3, imgZor, 5500, top);
+            play.place(kL3, hero, 5500, top);
             play.advance(250);
             // The load handler sets googatmr first, so its countdown is the older one.
             const bool levelTickFirst = order == TimerOrder::Forward;
-            EXPECT_EQ(play.deathArmed(kL3, dietmr), levelTickFirst != onNextCell)
+            EXPECT_EQ(play.deathArmed(kL3, deathTimer), levelTickFirst != onNextCell)
                 << (levelTickFirst ? "Level 3 tick first" : "walker first")
                 << (onNextCell ? ", next cell" : ", present cell");
         }
@@ -62,15 +62,15 @@ TEST(Level3Tick, OneGemTakenShowsTheDoorInTheSameTick) {
         Play play(order);
         play.openLevel(kL3);
         play.type(kL3, "2"); // onto imgGem(18) at (3500, 1500)
-        ASSERT_EQ(play.piece(kL3, imgZor).top, 1500.0f);
-        ASSERT_FALSE(play.deathArmed(kL3, dietmr));
-        EXPECT_TRUE(play.piece(kL3, Gem0 + 18).visible);
+        ASSERT_EQ(play.piece(kL3, hero).top, 1500.0f);
+        ASSERT_FALSE(play.deathArmed(kL3, deathTimer));
+        EXPECT_TRUE(play.piece(kL3, firstGem + 18).visible);
         play.advance(249);
-        EXPECT_TRUE(play.piece(kL3, Gem0 + 18).visible);
-        EXPECT_FALSE(play.piece(kL3, imgDoor).visible);
+        EXPECT_TRUE(play.piece(kL3, firstGem + 18).visible);
+        EXPECT_FALSE(play.piece(kL3, door).visible);
         play.advance(1);
-        EXPECT_FALSE(play.piece(kL3, Gem0 + 18).visible);
-        EXPECT_TRUE(play.piece(kL3, imgDoor).visible);
+        EXPECT_FALSE(play.piece(kL3, firstGem + 18).visible);
+        EXPECT_TRUE(play.piece(kL3, door).visible);
         EXPECT_EQ(gemsShown(play), 18);
     }
 }
@@ -82,7 +82,7 @@ TEST(Level3Tick, AGemCrossedBetweenTicksStays) {
     play.type(kL3, "28"); // onto imgGem(18) and back
     play.advance(250);
     EXPECT_EQ(gemsShown(play), 19);
-    EXPECT_FALSE(play.piece(kL3, imgDoor).visible);
+    EXPECT_FALSE(play.piece(kL3, door).visible);
 }
 
 // The exit looks at positions only: the hero on the door's cell leaves through the hidden door
@@ -90,10 +90,10 @@ TEST(Level3Tick, AGemCrossedBetweenTicksStays) {
 TEST(Level3Tick, TheHiddenDoorLetsTheHeroOut) {
     Play play;
     play.openLevel(kL3);
-    play.place(kL3, imgZor, 0, 5500);
+    play.place(kL3, hero, 0, 5500);
     play.advance(249);
     ASSERT_EQ(play.state(kL3), WindowState::Shown);
-    EXPECT_FALSE(play.piece(kL3, imgDoor).visible);
+    EXPECT_FALSE(play.piece(kL3, door).visible);
     EXPECT_EQ(gemsShown(play), 19);
     play.advance(1);
     EXPECT_EQ(play.state(kL3), WindowState::Closed);
@@ -113,25 +113,25 @@ TEST(Level3Tick, AHazardDoesNotStopTheRestOfTheTick) {
     const Row rows[] = {
         {"a squad Googa stepping onto the hero", 1500, 500, [](Play&) {}},
         {"the walker standing on the hero", 5500, 3000,
-         [](Play& p) { p.game.setTimerEnabled(kL3, googatmr2, false); }},
+         [](Play& p) { p.game.setTimerEnabled(kL3, walkerTimer, false); }},
         {"a wall on a killing Left", 4500, 4000,
-         [](Play& p) { p.game.setTimerEnabled(kL3, walltmr, false); }},
+         [](Play& p) { p.game.setTimerEnabled(kL3, wallTimer, false); }},
     };
     for (const Row& r : rows) {
         Play play;
         play.openLevel(kL3);
         r.arrange(play);
-        play.place(kL3, imgZor, r.left, r.top);
-        play.place(kL3, Gem0 + 0, r.left, r.top);
+        play.place(kL3, hero, r.left, r.top);
+        play.place(kL3, firstGem + 0, r.left, r.top);
 
         Play doorElsewhere = play;
         doorElsewhere.advance(250);
-        EXPECT_TRUE(doorElsewhere.deathArmed(kL3, dietmr)) << r.hazard;
-        EXPECT_FALSE(doorElsewhere.piece(kL3, Gem0 + 0).visible) << r.hazard;
-        EXPECT_TRUE(doorElsewhere.piece(kL3, imgDoor).visible) << r.hazard;
+        EXPECT_TRUE(doorElsewhere.deathArmed(kL3, deathTimer)) << r.hazard;
+        EXPECT_FALSE(doorElsewhere.piece(kL3, firstGem + 0).visible) << r.hazard;
+        EXPECT_TRUE(doorElsewhere.piece(kL3, door).visible) << r.hazard;
 
         Play doorHere = play;
-        doorHere.place(kL3, imgDoor, r.left, r.top);
+        doorHere.place(kL3, door, r.left, r.top);
         doorHere.advance(250);
         EXPECT_EQ(doorHere.state(kL3), WindowState::Closed) << r.hazard;
         EXPECT_EQ(doorHere.state(WindowId::Title), WindowState::Shown) << r.hazard;
@@ -163,9 +163,9 @@ TEST(Level3Tick, DoorStepInBothTimerOrders) {
         Play play(r.order);
         play.openLevel(kL3);
         play.advance(r.stepAt);
-        play.place(kL3, imgZor, 500, 5500);
+        play.place(kL3, hero, 500, 5500);
         play.type(kL3, "4");
-        ASSERT_TRUE(play.deathArmed(kL3, dietmr)) << r.what;
+        ASSERT_TRUE(play.deathArmed(kL3, deathTimer)) << r.what;
         play.advance(250 - r.stepAt);
         EXPECT_EQ(play.state(kL3), WindowState::Closed) << r.what;
         EXPECT_EQ(play.state(WindowId::Title), WindowState::Shown) << r.what;

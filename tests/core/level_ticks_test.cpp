@@ -1,6 +1,6 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "patrols/level_ticks.h"
+#include "level_facts.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -11,55 +11,13 @@
 namespace zorvik::test {
 
 namespace {
-struct Timer {
-    std::string_view name;
-    int index;
-    int counter;
-};
-
-struct Level {
-    WindowId window;
-    WindowId next; // opened by the level's door exit
-    int hero, door, dietmr;
-    std::vector<Timer> patrols;
-    std::vector<int> googas, gems;
-};
-
-const Level kLevel1{
-    WindowId::Level1,
-    WindowId::Level2,
-    level1::imgZor,
-    level1::imgDoor,
-    level1::dietmr,
-    {{"Googa2Tmr", level1::Googa2Tmr, level1::Googa2TmrStep},
-     {"GoogaTmr", level1::GoogaTmr, level1::GoogaTmrStep}},
-    {level1::imgGooga, level1::imgGooga2},
-    {level1::imgGem, level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5}};
-
-const Level kLevel2{WindowId::Level2,
-                    WindowId::Level3,
-                    level2::imgZor,
-                    level2::imgDoor,
-                    level2::dietmr,
-                    {{"Googa4tmr", level2::Googa4tmr, level2::Googa4tmrStep},
-                     {"GppgaTmr2", level2::GppgaTmr2, level2::GppgaTmr2Step},
-                     {"GoogaTmr", level2::GoogaTmr, level2::GoogaTmrStep}},
-                    {level2::imgGooga, level2::imgGooga2, level2::imgGooga3, level2::imgGooga4},
-                    {level2::imgGem, level2::imgGem2, level2::imgGem3, level2::imgGem4,
-                     level2::imgGem5, level2::imgGem6, level2::imgGem7}};
-
-const Timer& timerNamed(const Level& l, std::string_view name) {
-    return *std::find_if(l.patrols.begin(), l.patrols.end(),
-                         [&](const Timer& t) { return t.name == name; });
-}
-
 // A level open on "easy" in which only one patrol timer ticks, so that a test sees the checks
 // of that timer alone.
-Play withOnlyTimer(const Level& l, const Timer& only) {
+Play withOnlyTimer(const LevelFacts& l, const TimerFacts& only) {
     Play play;
     play.openLevel(l.window);
-    for (const Timer& t : l.patrols)
-        if (t.index != only.index) play.game.setTimerEnabled(l.window, t.index, false);
+    for (const TimerFacts& t : l.movers())
+        if (t.timer != only.timer) play.game.setTimerEnabled(l.window, t.timer, false);
     return play;
 }
 
@@ -67,11 +25,11 @@ void tickOnce(Play& play) {
     play.game.advanceTo(*play.game.nextDue());
 }
 
-void hideGems(Play& play, const Level& l) {
+void hideGems(Play& play, const LevelFacts& l) {
     for (int g : l.gems) play.game.piece(l.window, g).visible = false;
 }
 
-std::string describe(const Level& l, const Timer& t) {
+std::string describe(const LevelFacts& l, const TimerFacts& t) {
     return std::string(windowName(l.window)) + " " + std::string(t.name);
 }
 
@@ -90,30 +48,20 @@ std::vector<WindowStep> steps(std::string_view text) {
 // Googa contact, checked for every timer against every Googa of its level: the hero waits on
 // the cell where the Googa stands once the timer's move step is done.
 TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
-    struct Row {
-        const Level& level;
-        std::string_view timer;
-        std::vector<int> contact;
-    };
-    const Row rows[] = {
-        {kLevel1, "Googa2Tmr", {level1::imgGooga, level1::imgGooga2}},
-        {kLevel1, "GoogaTmr", {level1::imgGooga, level1::imgGooga2}},
-        {kLevel2, "Googa4tmr", kLevel2.googas},
-        {kLevel2, "GoogaTmr", kLevel2.googas},
-        {kLevel2, "GppgaTmr2", {level2::imgGooga, level2::imgGooga2, level2::imgGooga3}},
-    };
-    for (const Row& r : rows) {
-        const Timer& t = timerNamed(r.level, r.timer);
-        for (int googa : r.level.googas) {
-            Play play = withOnlyTimer(r.level, t);
-            Game probe = play.game;
-            probe.advanceTo(*probe.nextDue());
-            const Piece& there = probe.piece(r.level.window, googa);
-            play.place(r.level.window, r.level.hero, there.left, there.top);
-            tickOnce(play);
-            const bool listed = std::count(r.contact.begin(), r.contact.end(), googa) > 0;
-            EXPECT_EQ(play.deathArmed(r.level.window, r.level.dietmr), listed)
-                << describe(r.level, t) << " and " << there.name;
+    for (const LevelFacts* level : {&level1Facts(), &level2Facts()}) {
+        const LevelFacts& l = *level;
+        for (const TimerFacts& t : l.movers()) {
+            for (int googa : l.googas) {
+                Play play = withOnlyTimer(l, t);
+                Game probe = play.game;
+                probe.advanceTo(*probe.nextDue());
+                const Piece& there = probe.piece(l.window, googa);
+                play.place(l.window, l.hero, there.left, there.top);
+                tickOnce(play);
+                const bool listed = std::count(t.contact.begin(), t.contact.end(), googa) > 0;
+                EXPECT_EQ(play.deathArmed(l.window, l.deathTimer), listed)
+                    << describe(l, t) << " and " << there.name;
+            }
         }
     }
 }
@@ -121,33 +69,24 @@ TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
 // The door shows once every gem of the list is hidden, and only at a tick of a revealing timer.
 // Level 1's sliver Shape1 is no gem: it stays shown and does not hold the door back.
 TEST(TickChecks, DoorRevealByTimer) {
-    struct Row {
-        const Level& level;
-        std::string_view timer;
-        bool reveals;
-    };
-    const Row rows[] = {{kLevel1, "Googa2Tmr", true},
-                        {kLevel1, "GoogaTmr", true},
-                        {kLevel2, "GppgaTmr2", true},
-                        {kLevel2, "Googa4tmr", false},
-                        {kLevel2, "GoogaTmr", false}};
-    for (const Row& r : rows) {
-        const Timer& t = timerNamed(r.level, r.timer);
-        Play play = withOnlyTimer(r.level, t);
-        hideGems(play, r.level);
-        EXPECT_FALSE(play.piece(r.level.window, r.level.door).visible) << describe(r.level, t);
-        tickOnce(play);
-        EXPECT_EQ(play.piece(r.level.window, r.level.door).visible, r.reveals)
-            << describe(r.level, t);
+    for (const LevelFacts* level : {&level1Facts(), &level2Facts()}) {
+        const LevelFacts& l = *level;
+        for (const TimerFacts& t : l.movers()) {
+            Play play = withOnlyTimer(l, t);
+            hideGems(play, l);
+            EXPECT_FALSE(play.piece(l.window, l.door).visible) << describe(l, t);
+            tickOnce(play);
+            EXPECT_EQ(play.piece(l.window, l.door).visible, t.reveals) << describe(l, t);
 
-        if (!r.reveals) continue;
-        for (int left : r.level.gems) { // any one gem left keeps the door hidden
-            Play partly = withOnlyTimer(r.level, t);
-            hideGems(partly, r.level);
-            partly.game.piece(r.level.window, left).visible = true;
-            for (int i = 0; i < 3; ++i) tickOnce(partly);
-            EXPECT_FALSE(partly.piece(r.level.window, r.level.door).visible)
-                << describe(r.level, t) << " with " << partly.piece(r.level.window, left).name;
+            if (!t.reveals) continue;
+            for (int left : l.gems) { // any one gem left keeps the door hidden
+                Play partly = withOnlyTimer(l, t);
+                hideGems(partly, l);
+                partly.game.piece(l.window, left).visible = true;
+                for (int i = 0; i < 3; ++i) tickOnce(partly);
+                EXPECT_FALSE(partly.piece(l.window, l.door).visible)
+                    << describe(l, t) << " with " << partly.piece(l.window, left).name;
+            }
         }
     }
 }
@@ -155,27 +94,27 @@ TEST(TickChecks, DoorRevealByTimer) {
 // The hero placed on the door's cell (no key press, so no barrier arms the death timer).
 TEST(TickChecks, DoorExitByTimerAndDoorState) {
     struct Row {
-        const Level& level;
+        const LevelFacts& level;
         std::string_view timer;
         bool doorShown, gemsTaken, exits;
     };
     const Row rows[] = {
-        {kLevel1, "Googa2Tmr", true, false, true},
-        {kLevel1, "Googa2Tmr", false, false, false},
-        {kLevel1, "GoogaTmr", true, false, true},
-        {kLevel1, "GoogaTmr", false, false, false},
+        {level1Facts(), "Googa2Tmr", true, false, true},
+        {level1Facts(), "Googa2Tmr", false, false, false},
+        {level1Facts(), "GoogaTmr", true, false, true},
+        {level1Facts(), "GoogaTmr", false, false, false},
         // The reveal runs before the exit, so a tick that shows the door also lets the hero out.
-        {kLevel1, "Googa2Tmr", false, true, true},
-        {kLevel1, "GoogaTmr", false, true, true},
-        {kLevel2, "GppgaTmr2", true, false, true},
-        {kLevel2, "GppgaTmr2", false, false, true},
-        {kLevel2, "Googa4tmr", true, false, false},
-        {kLevel2, "Googa4tmr", false, false, false},
-        {kLevel2, "GoogaTmr", true, false, false},
-        {kLevel2, "GoogaTmr", false, false, false},
+        {level1Facts(), "Googa2Tmr", false, true, true},
+        {level1Facts(), "GoogaTmr", false, true, true},
+        {level2Facts(), "GppgaTmr2", true, false, true},
+        {level2Facts(), "GppgaTmr2", false, false, true},
+        {level2Facts(), "Googa4tmr", true, false, false},
+        {level2Facts(), "Googa4tmr", false, false, false},
+        {level2Facts(), "GoogaTmr", true, false, false},
+        {level2Facts(), "GoogaTmr", false, false, false},
     };
     for (const Row& r : rows) {
-        const Timer& t = timerNamed(r.level, r.timer);
+        const TimerFacts& t = r.level.timer(r.timer);
         const std::string what = describe(r.level, t) + (r.doorShown ? ", door shown" : "") +
                                  (r.gemsTaken ? ", gems taken" : "");
         Play play = withOnlyTimer(r.level, t);
@@ -193,7 +132,7 @@ TEST(TickChecks, DoorExitByTimerAndDoorState) {
         }
         EXPECT_EQ(play.state(r.level.next), r.exits ? WindowState::Shown : WindowState::Closed)
             << what;
-        EXPECT_FALSE(play.deathArmed(r.level.window, r.level.dietmr)) << what;
+        EXPECT_FALSE(play.deathArmed(r.level.window, r.level.deathTimer)) << what;
     }
 }
 
@@ -203,9 +142,9 @@ TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
             got.begin(), got.end(), want.begin(), want.end(),
             [](WindowStep a, WindowStep b) { return a.op == b.op && a.window == b.window; });
     };
-    EXPECT_TRUE(same(level1::kExitByGooga2Tmr, steps("close Form1; open Form2; close Form5")));
-    EXPECT_TRUE(same(level1::kExitByGoogaTmr, steps("open Form2; close Form1; close Form5")));
-    EXPECT_TRUE(same(level2::kExitByGppgaTmr2, steps("close Form2; open Form7")));
+    EXPECT_TRUE(same(level1::kExitByGooga2Timer, steps("close Form1; open Form2; close Form5")));
+    EXPECT_TRUE(same(level1::kExitByGooga1Timer, steps("open Form2; close Form1; close Form5")));
+    EXPECT_TRUE(same(level2::kExitByGooga3Timer, steps("close Form2; open Form7")));
 }
 
 // Each exit run for real, with the game-over window closed, hidden or shown beforehand: the
@@ -213,13 +152,14 @@ TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
 // never tick again: its counters stand still from then on.
 TEST(LevelExits, WhatEachExitDoesToTheGameOverWindow) {
     struct Row {
-        const Level& level;
+        const LevelFacts& level;
         std::string_view timer;
     };
-    const Row rows[] = {{kLevel1, "Googa2Tmr"}, {kLevel1, "GoogaTmr"}, {kLevel2, "GppgaTmr2"}};
+    const Row rows[] = {
+        {level1Facts(), "Googa2Tmr"}, {level1Facts(), "GoogaTmr"}, {level2Facts(), "GppgaTmr2"}};
     for (const Row& r : rows) {
         for (WindowState before : {WindowState::Closed, WindowState::Hidden, WindowState::Shown}) {
-            const Timer& t = timerNamed(r.level, r.timer);
+            const TimerFacts& t = r.level.timer(r.timer);
             const std::string what =
                 describe(r.level, t) + ", game-over window " + testing::PrintToString(before);
             Play play = withOnlyTimer(r.level, t);
@@ -250,21 +190,21 @@ TEST(TimerOrders, SteppingOntoAGoogasCellOnLevel1) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(WindowId::Level1);
-        play.place(WindowId::Level1, level1::imgZor, 1000, 4500);
+        play.place(WindowId::Level1, level1::hero, 1000, 4500);
         play.type(WindowId::Level1, "4"); // onto (500, 4500), where imgGooga stands
-        ASSERT_FALSE(play.deathArmed(WindowId::Level1, level1::dietmr)); // keys test no Googa
+        ASSERT_FALSE(play.deathArmed(WindowId::Level1, level1::deathTimer)); // keys test no Googa
         play.advance(250);
         // Forward: Googa2Tmr (set first by the load handler) runs first and finds imgGooga still
         // there. Reverse: GoogaTmr first moves imgGooga on, and neither check finds it.
         const bool googa2TmrFirst = order == TimerOrder::Forward;
-        EXPECT_EQ(play.deathArmed(WindowId::Level1, level1::dietmr), googa2TmrFirst);
+        EXPECT_EQ(play.deathArmed(WindowId::Level1, level1::deathTimer), googa2TmrFirst);
         if (googa2TmrFirst) continue;
 
         // The survivor is caught when imgGooga comes round to its starting cell at tick 14.
         play.advance(250 * 12);
-        EXPECT_FALSE(play.deathArmed(WindowId::Level1, level1::dietmr));
+        EXPECT_FALSE(play.deathArmed(WindowId::Level1, level1::deathTimer));
         play.advance(250);
-        EXPECT_TRUE(play.deathArmed(WindowId::Level1, level1::dietmr));
+        EXPECT_TRUE(play.deathArmed(WindowId::Level1, level1::deathTimer));
     }
 }
 
@@ -279,16 +219,16 @@ TEST(TimerOrders, SteppingOntoTheShownDoorOnLevel1) {
                 (deathFirst ? ", death first" : ", exit first");
             Play play(order);
             play.openLevel(WindowId::Level1);
-            hideGems(play, kLevel1);
+            hideGems(play, level1Facts());
             if (!deathFirst) play.advance(450);
-            play.place(WindowId::Level1, level1::imgZor, 500, 3500);
+            play.place(WindowId::Level1, level1::hero, 500, 3500);
             play.type(WindowId::Level1, "4");
-            ASSERT_TRUE(play.deathArmed(WindowId::Level1, level1::dietmr)) << what;
+            ASSERT_TRUE(play.deathArmed(WindowId::Level1, level1::deathTimer)) << what;
             if (deathFirst) {
                 play.advance(100);
                 EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown) << what;
                 EXPECT_FALSE(play.window(WindowId::Level1).live().enabled) << what;
-                EXPECT_FALSE(play.piece(WindowId::Level1, level1::imgDoor).visible) << what;
+                EXPECT_FALSE(play.piece(WindowId::Level1, level1::door).visible) << what;
             }
             play.advance(deathFirst ? 150 : 50);
             EXPECT_EQ(play.state(WindowId::Level1), WindowState::Closed) << what;
@@ -305,16 +245,16 @@ TEST(TimerOrders, SteppingOntoTheHiddenDoorOnLevel1) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(WindowId::Level1);
-        hideGems(play, kLevel1);
-        play.game.piece(WindowId::Level1, level1::imgGem3).visible = true;
-        play.place(WindowId::Level1, level1::imgZor, 500, 3500);
+        hideGems(play, level1Facts());
+        play.game.piece(WindowId::Level1, level1::gem3).visible = true;
+        play.place(WindowId::Level1, level1::hero, 500, 3500);
         play.type(WindowId::Level1, "4");
         play.advance(5000);
         EXPECT_EQ(play.state(WindowId::Level1), WindowState::Shown);
         EXPECT_FALSE(play.window(WindowId::Level1).live().enabled);
         EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
         EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed);
-        EXPECT_GE(play.variable(WindowId::Level1, level1::GoogaTmrStep), 1); // still walking
+        EXPECT_GE(play.variable(WindowId::Level1, level1::googa1Counter), 1); // still walking
     }
 }
 
@@ -341,13 +281,14 @@ TEST(TimerOrders, SteppingOntoTheDoorCellOnLevel2) {
         Play play(r.order);
         play.openLevel(WindowId::Level2); // GppgaTmr2 every 250 ms
         play.advance(r.stepAt);
-        play.place(WindowId::Level2, level2::imgZor, 3500, 2500);
+        play.place(WindowId::Level2, level2::hero, 3500, 2500);
         play.type(WindowId::Level2, "4");
-        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::dietmr)) << r.what;
+        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::deathTimer)) << r.what;
         play.advance(249 - r.stepAt);
         ASSERT_EQ(play.state(WindowId::Level2), WindowState::Shown) << r.what;
-        EXPECT_FALSE(play.piece(WindowId::Level2, level2::imgDoor).visible) << r.what;
-        for (int g : kLevel2.gems) EXPECT_TRUE(play.piece(WindowId::Level2, g).visible) << r.what;
+        EXPECT_FALSE(play.piece(WindowId::Level2, level2::door).visible) << r.what;
+        for (int g : level2Facts().gems)
+            EXPECT_TRUE(play.piece(WindowId::Level2, g).visible) << r.what;
 
         play.advance(1);
         EXPECT_EQ(play.state(WindowId::Level2), WindowState::Closed) << r.what;
@@ -367,18 +308,18 @@ TEST(TimerOrders, ChecksRunOnBehindTheGameOverWindow) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(WindowId::Level2);
-        play.place(WindowId::Level2, level2::imgZor, 7000, 1500); // imgGooga4's first waypoint
+        play.place(WindowId::Level2, level2::hero, 7000, 1500); // imgGooga4's first waypoint
         play.advance(150);
-        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::dietmr));
+        ASSERT_TRUE(play.deathArmed(WindowId::Level2, level2::deathTimer));
         play.advance(100);
         ASSERT_EQ(play.state(WindowId::GameOver), WindowState::Shown);
 
-        hideGems(play, kLevel2);
+        hideGems(play, level2Facts());
         play.advance(250);
-        EXPECT_TRUE(play.piece(WindowId::Level2, level2::imgDoor).visible);
+        EXPECT_TRUE(play.piece(WindowId::Level2, level2::door).visible);
         play.advance(5000);
         // 22 ticks at 5500 ms: waypoints 1 to 14, back to 2, then 8 more round the ring.
-        EXPECT_EQ(play.variable(WindowId::Level2, level2::GppgaTmr2Step), 10);
+        EXPECT_EQ(play.variable(WindowId::Level2, level2::googa3Counter), 10);
         EXPECT_EQ(play.state(WindowId::Level2), WindowState::Shown);
         EXPECT_EQ(play.state(WindowId::Level3), WindowState::Closed);
     }

@@ -3,9 +3,9 @@
 // longer exact; that is accepted. What must hold is that the arithmetic is the game's own
 // (the same float sums), every position stays finite and nothing else goes wrong.
 
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace zorvik::test {
 
 namespace {
 constexpr WindowId kLevel3 = WindowId::Level3;
-constexpr int kWalker = level3::Googa0 + 5;
+constexpr int kWalker = level3::firstGooga + 5;
 
 bool everyPieceFinite(const Game& game, WindowId w) {
     for (const Piece& p : game.window(w).live().pieces)
@@ -29,7 +29,7 @@ TEST(LongRun, TheWalkerRunsOffForAMillionTicks) {
     Play play;
     play.openLevel(kLevel3, "cmdInsane"); // every mover at 100 ms
     play.advance(600);
-    ASSERT_EQ(play.variable(kLevel3, level3::WalkerStep), 6);
+    ASSERT_EQ(play.variable(kLevel3, level3::walkerCounter), 6);
     // Closed and opened again with the counter at 6, the walker holds on Left 6000, where the
     // hold never ends.
     play.game.closeRequest(kLevel3);
@@ -47,16 +47,17 @@ TEST(LongRun, TheWalkerRunsOffForAMillionTicks) {
         for (; ticksSeen < ticks; ++ticksSeen)
             if (ticksSeen > 0) expectedTop += 500;
         const Piece& walker = play.piece(kLevel3, kWalker);
-        ASSERT_EQ(play.variable(kLevel3, level3::WalkerStep), 7) << "after " << ticks << " ticks";
+        ASSERT_EQ(play.variable(kLevel3, level3::walkerCounter), 7)
+            << "after " << ticks << " ticks";
         ASSERT_EQ(walker.left, 6000.0f);
         ASSERT_EQ(walker.top, expectedTop) << "after " << ticks << " ticks";
         ASSERT_TRUE(everyPieceFinite(play.game, kLevel3));
     }
     EXPECT_GT(play.piece(kLevel3, kWalker).top, 4.9e8f);
     // The hero, on its starting cell all along, was never touched.
-    EXPECT_FALSE(play.deathArmed(kLevel3, level3::dietmr));
-    EXPECT_TRUE(play.piece(kLevel3, level3::imgZor).visible);
-    const std::int16_t squad = play.variable(kLevel3, level3::SquadStep);
+    EXPECT_FALSE(play.deathArmed(kLevel3, level3::deathTimer));
+    EXPECT_TRUE(play.piece(kLevel3, level3::hero).visible);
+    const std::int16_t squad = play.variable(kLevel3, level3::squadCounter);
     EXPECT_TRUE(squad >= 0 && squad <= 9) << squad;
 }
 
@@ -67,9 +68,9 @@ TEST(LongRun, TheHeroWalksAHundredThousandCellsOffTheBoard) {
         int hero;
     };
     const Walk walks[] = {
-        {WindowId::Level1, '4', level1::imgZor},
-        {WindowId::Level2, '2', level2::imgZor},
-        {kLevel3, '6', level3::imgZor},
+        {WindowId::Level1, '4', level1::hero},
+        {WindowId::Level2, '2', level2::hero},
+        {kLevel3, '6', level3::hero},
     };
     constexpr int kSteps = 100'000;
     for (const Walk& w : walks) {

@@ -1,4 +1,4 @@
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 using S = WindowState;
-using States = std::vector<WindowState>; // Form1 .. Form7
+using States = std::vector<WindowState>; // in WindowId order
 
 void startAndChoose(Play& p) {
     p.click(W::Title, "cmdStart");
@@ -204,8 +204,8 @@ TEST(DifficultyChoice, ALaterChoiceOverwritesTheWordBeforeTheLevelReadsIt) {
     EXPECT_EQ(play.control(W::Select, "txt1"), "Easy!");
     play.click(W::Select, "cmdLevel1");
     EXPECT_EQ(play.game.caption(W::Settings), "easy");
-    EXPECT_EQ(play.game.timerInterval(W::Level1, Googa2Tmr), 250);
-    EXPECT_EQ(play.game.timerInterval(W::Level1, GoogaTmr), 250);
+    EXPECT_EQ(play.game.timerInterval(W::Level1, googa2Timer), 250);
+    EXPECT_EQ(play.game.timerInterval(W::Level1, googa1Timer), 250);
 }
 
 } // namespace zorvik::test

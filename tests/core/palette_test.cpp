@@ -1,5 +1,5 @@
 #include "engine/palette.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 #include "toolkit/random.h"
 
@@ -77,7 +77,7 @@ TEST(RandomSource, TheFirstDeathOfEveryRunFlashesTheSameColours) {
         play.dieFromStart(WindowId::Level1);
         std::vector<Color> fills;
         for (int i = 0; i < level1::kBarriers; ++i)
-            fills.push_back(play.piece(WindowId::Level1, level1::Barrier0 + i).fill);
+            fills.push_back(play.piece(WindowId::Level1, level1::firstBarrier + i).fill);
         return fills;
     };
     const std::vector<Color> run1 = firstDeath(), run2 = firstDeath();

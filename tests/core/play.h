@@ -69,7 +69,7 @@ struct Play {
     }
 
     const Window& window(WindowId w) const { return game.window(w); }
-    // The state of every window, Form1 to Form7.
+    // The state of every window, in WindowId order.
     std::vector<WindowState> states() const {
         std::vector<WindowState> s;
         for (WindowId id : kAllWindows) s.push_back(state(id));
@@ -80,7 +80,7 @@ struct Play {
         return game.window(w).live().pieces[std::size_t(p)];
     }
     std::int16_t variable(WindowId w, int v) const { return game.window(w).variable(v); }
-    bool deathArmed(WindowId w, int dietmr) const { return game.timerEnabled(w, dietmr); }
+    bool deathArmed(WindowId w, int deathTimer) const { return game.timerEnabled(w, deathTimer); }
     std::string control(WindowId w, std::string_view name) const {
         const int c = game.window(w).design().controlIndex(name);
         return game.window(w).live().controls[std::size_t(c)].text;

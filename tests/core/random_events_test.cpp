@@ -2,8 +2,8 @@
 // that the fuzzer uses, with every rule of the game checked after every event.
 
 #include "byte_events.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 #include "session.h"
 
@@ -102,35 +102,36 @@ void armedOnLevel1(Play& p) {
 
 const Fault kFaults[] = {
     {"a movement character moves the hero one cell, any other none", WindowId::Level1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Level1, level1::imgZor).left += 500; }},
+     [](Game& g) { g.piece(WindowId::Level1, level1::hero).left += 500; }},
     {"counters move only with their timers' ticks", WindowId::Level1, intoLevel1,
-     [](Game& g) { g.variable(WindowId::Level1, level1::GoogaTmrStep) = 5; }},
+     [](Game& g) { g.variable(WindowId::Level1, level1::googa1Counter) = 5; }},
     {"the door shows only once revealed", WindowId::Level1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Level1, level1::imgDoor).visible = true; }},
+     [](Game& g) { g.piece(WindowId::Level1, level1::door).visible = true; }},
     {"a piece once hidden stays hidden", WindowId::Level1, gemTakenOnLevel1,
-     [](Game& g) { g.piece(WindowId::Level1, level1::imgGem).visible = true; }},
+     [](Game& g) { g.piece(WindowId::Level1, level1::gem1).visible = true; }},
     {"nothing stops an armed death timer", WindowId::Level1, armedOnLevel1,
-     [](Game& g) { g.setTimerEnabled(WindowId::Level1, level1::dietmr, false); }},
+     [](Game& g) { g.setTimerEnabled(WindowId::Level1, level1::deathTimer, false); }},
     {"a level takes input exactly while its hero is shown", WindowId::Level1, intoLevel1,
      [](Game& g) { g.disable(WindowId::Level1); }},
     {"barriers flash palette colours", WindowId::Level1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Level1, level1::Barrier0).fill = Color::rgb(0, 0, 128); }},
+     [](Game& g) { g.piece(WindowId::Level1, level1::firstBarrier).fill = Color::rgb(0, 0, 128); }},
     {"a mover keeps the interval its window's load gave it", WindowId::Level1, intoLevel1,
-     [](Game& g) { g.setTimerInterval(WindowId::Level1, level1::GoogaTmr, 100); }},
+     [](Game& g) { g.setTimerInterval(WindowId::Level1, level1::googa1Timer, 100); }},
     {"a Googa stands on its starting cell or on the waypoint", WindowId::Level1, intoLevel1,
-     [](Game& g) { g.piece(WindowId::Level1, level1::imgGooga).top += 500; }},
+     [](Game& g) { g.piece(WindowId::Level1, level1::googa1).top += 500; }},
     {"the difficulty word is one of the four", WindowId::Level1, intoLevel1,
      [](Game& g) { g.setCaption(WindowId::Settings, "Hard"); }},
     {"the squad keeps its formation", WindowId::Level3, intoLevel3,
-     [](Game& g) { g.piece(WindowId::Level3, level3::Googa0 + 2).left += 500; }},
+     [](Game& g) { g.piece(WindowId::Level3, level3::firstGooga + 2).left += 500; }},
     {"both sliding walls take the same steps", WindowId::Level3, intoLevel3,
      [](Game& g) { g.piece(WindowId::Level3, level3::wall2).left -= 100; }},
     {"a step counter stays in its range", WindowId::Level3, intoLevel3,
-     [](Game& g) { g.variable(WindowId::Level3, level3::SquadStep) = 10; }},
+     [](Game& g) { g.variable(WindowId::Level3, level3::squadCounter) = 10; }},
     {"the title window is never closed", WindowId::Level1, intoLevel1,
      [](Game& g) { g.close(WindowId::Title); }},
     {"every running timer belongs to an open window", WindowId::Level1, intoLevel1,
-     [](Game& g) { // Form1 closed behind the game's back: its live state gone, its timers not
+     [](Game& g) { // The Level 1 window closed behind the game's back: its live state gone, its
+                   // timers not
          Game closed = g;
          closed.close(WindowId::Level1);
          g.window(WindowId::Level1) = closed.window(WindowId::Level1);

@@ -1,8 +1,7 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "level_facts.h"
+#include "levels/level3/level3.h"
 #include "play.h"
-#include "screens/screens.h"
+#include "screens/game_over.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +12,24 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-struct Level {
-    WindowId window;
-    int hero;
-    int dietmr;
-    int patrolTimer; // one of the level's movers
-    WindowState gameOverAfterRetry;
+// A mover of each level whose interval the retry's fresh opening sets again.
+struct Retried {
+    const LevelFacts& level;
+    std::string_view mover;
 };
-const Level kLevels[] = {
-    {W::Level1, level1::imgZor, level1::dietmr, level1::GoogaTmr, WindowState::Hidden},
-    {W::Level2, level2::imgZor, level2::dietmr, level2::GoogaTmr, WindowState::Hidden},
-    {W::Level3, level3::imgZor, level3::dietmr, level3::googatmr, WindowState::Closed},
-};
+const std::vector<Retried>& retried() {
+    static const std::vector<Retried> all{
+        {level1Facts(), "GoogaTmr"}, {level2Facts(), "GoogaTmr"}, {level3Facts(), "googatmr"}};
+    return all;
+}
 
 const std::vector<WindowId> kLevelWindows{W::Level1, W::Level2, W::Level3};
 } // namespace
 
 TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
-    for (const Level& l : kLevels) {
+    for (const Retried& r : retried()) {
+        const LevelFacts& l = r.level;
+        const int mover = l.timer(r.mover).timer;
         const std::string name(windowName(l.window));
         Play play;
         play.openLevel(l.window);
@@ -44,9 +43,9 @@ TEST(RetryRouting, TheMarkerPicksTheOneLevelThatDiedAndReopensItFromItsDesign) {
         ASSERT_EQ(level.state(), WindowState::Shown) << name;
         EXPECT_TRUE(level.live().enabled) << name;
         EXPECT_EQ(level.live().pieces, level.design().pieces) << name;
-        EXPECT_FALSE(play.game.timerEnabled(l.window, l.dietmr)) << name;
-        EXPECT_TRUE(play.game.timerEnabled(l.window, l.patrolTimer)) << name;
-        EXPECT_EQ(play.game.timerInterval(l.window, l.patrolTimer), 250) << name << ", easy";
+        EXPECT_FALSE(play.game.timerEnabled(l.window, l.deathTimer)) << name;
+        EXPECT_TRUE(play.game.timerEnabled(l.window, mover)) << name;
+        EXPECT_EQ(play.game.timerInterval(l.window, mover), 250) << name << ", easy";
         EXPECT_EQ(level.variables(), counters) << name << ": counters go on where they stood";
         for (WindowId other : kLevelWindows) {
             if (other == l.window) continue;
@@ -73,13 +72,13 @@ TEST(RetryRouting, RetryingLevel2BesideARunningLevel3LeavesLevel3Alone) {
     play.game.close(W::Level2);
     play.game.open(W::Level3);
     play.type(W::Level3, "6");
-    const Piece movedHero = play.piece(W::Level3, level3::imgZor);
+    const Piece movedHero = play.piece(W::Level3, level3::hero);
 
     play.click(W::GameOver, "cmdRetry");
 
     EXPECT_EQ(play.state(W::Level2), WindowState::Shown);
     EXPECT_EQ(play.state(W::Level3), WindowState::Shown);
-    EXPECT_EQ(play.piece(W::Level3, level3::imgZor), movedHero) << "not re-created";
+    EXPECT_EQ(play.piece(W::Level3, level3::hero), movedHero) << "not re-created";
     EXPECT_EQ(play.state(W::GameOver), WindowState::Hidden);
     const std::vector<std::int16_t> level2Before = play.window(W::Level2).variables();
     const std::vector<std::int16_t> level3Before = play.window(W::Level3).variables();

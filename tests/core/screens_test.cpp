@@ -1,10 +1,15 @@
 #include "engine/palette.h"
 #include "play.h"
-#include "screens/screens.h"
+#include "screens/game_over.h"
+#include "screens/select.h"
+#include "screens/settings.h"
+#include "screens/title.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,45 +19,111 @@ namespace {
 using W = WindowId;
 using K = ControlKind;
 
-constexpr Font kDefault{"MS Sans Serif", 8.25, false, false};
 constexpr Color kButtonText = system_color::buttonText;
 
-struct Expected {
-    const char* name;
+// A window's controls as its design listing shows them, one row per control: the colour is the
+// back colour of a button and the fore colour of a label, as a stored value in the listing's
+// hex notation; every other fore colour is the button text colour. A text in parentheses names
+// a text checked on its own: "(help)" and "(legend)" the select window's texts, "(credit)" any
+// credit line.
+struct Row {
+    std::string name;
     ControlKind kind;
-    std::string_view text;
     int left, top, width, height;
-    std::optional<Color> back; // buttons
-    std::optional<Color> fore; // labels
+    std::optional<Color> colour;
     Font font;
-    bool visible;
+    std::string family; // keeps the font family's text alive
+    bool shown;
     int tab;
+    std::string text;
 };
 
-void expectControls(const WindowDesign& d, const std::vector<Expected>& expected) {
-    ASSERT_EQ(d.controls.size(), expected.size()) << windowName(d.id);
-    for (const Expected& e : expected) {
-        const int i = d.controlIndex(e.name);
-        ASSERT_GE(i, 0) << e.name;
+std::vector<std::string> cellsOf(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, '|');) {
+        const auto first = cell.find_first_not_of(' ');
+        const auto last = cell.find_last_not_of(' ');
+        cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+    }
+    cells.erase(cells.begin()); // before the first bar
+    return cells;
+}
+
+Font fontOf(const std::string& text, std::string& family) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    Font f;
+    while (words.back() == "bold" || words.back() == "italic") {
+        (words.back() == "bold" ? f.bold : f.italic) = true;
+        words.pop_back();
+    }
+    f.points = std::stod(words.back());
+    words.pop_back();
+    for (const std::string& w : words) family += (family.empty() ? "" : " ") + w;
+    return f;
+}
+
+std::vector<Row> listing(std::string_view table) {
+    static const std::map<std::string, ControlKind> kinds{
+        {"button", K::Button}, {"label", K::Label}, {"text box", K::TextBox}};
+    std::vector<Row> rows;
+    std::istringstream lines{std::string(table)};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find('|') == std::string::npos || line.find("---") != std::string::npos ||
+            line.find("| Control") != std::string::npos)
+            continue;
+        const auto c = cellsOf(line);
+        Row r;
+        r.name = c.at(0);
+        r.kind = kinds.at(c.at(1));
+        r.left = std::stoi(c.at(2)), r.top = std::stoi(c.at(3));
+        r.width = std::stoi(c.at(4)), r.height = std::stoi(c.at(5));
+        if (c.at(6) != "-")
+            r.colour = Color{std::uint32_t(std::stoul(c.at(6).substr(2), nullptr, 16))};
+        r.font = fontOf(c.at(7), r.family);
+        r.shown = c.at(8) == "yes";
+        r.tab = std::stoi(c.at(9));
+        r.text = c.size() > 10 ? c.at(10) : "";
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void expectControls(const WindowDesign& d, std::string_view table) {
+    const std::vector<Row> rows = listing(table);
+    ASSERT_EQ(d.controls.size(), rows.size()) << windowName(d.id);
+    for (const Row& r : rows) {
+        const int i = d.controlIndex(r.name);
+        ASSERT_GE(i, 0) << r.name;
         const ControlDesign& c = d.controls[std::size_t(i)];
-        EXPECT_EQ(c.kind, e.kind) << e.name;
-        EXPECT_EQ(c.text, e.text) << e.name;
-        EXPECT_EQ(c.left, e.left) << e.name;
-        EXPECT_EQ(c.top, e.top) << e.name;
-        EXPECT_EQ(c.width, e.width) << e.name;
-        EXPECT_EQ(c.height, e.height) << e.name;
-        if (e.back) {
-            EXPECT_EQ(c.back, *e.back) << e.name;
+        EXPECT_EQ(c.kind, r.kind) << r.name;
+        if (r.text == "(help)") {
+            EXPECT_EQ(c.text, screens::kHelpText) << r.name;
+        } else if (r.text == "(legend)") {
+            EXPECT_EQ(c.text, screens::kLegendText) << r.name;
+        } else if (r.text == "(credit)") {
+            EXPECT_FALSE(c.text.empty()) << r.name;
+        } else {
+            EXPECT_EQ(c.text, r.text) << r.name;
         }
-        EXPECT_EQ(c.fore, e.fore.value_or(kButtonText)) << e.name;
-        EXPECT_EQ(c.font.family, e.font.family) << e.name;
-        EXPECT_EQ(c.font.points, e.font.points) << e.name;
-        EXPECT_EQ(c.font.bold, e.font.bold) << e.name;
-        EXPECT_EQ(c.font.italic, e.font.italic) << e.name;
-        EXPECT_EQ(c.visible, e.visible) << e.name;
-        EXPECT_EQ(c.tabIndex, e.tab) << e.name;
-        EXPECT_EQ(c.canTakeFocus(), e.kind == K::Button) << e.name;
-        EXPECT_EQ(c.onClick != nullptr, e.kind == K::Button) << e.name;
+        EXPECT_EQ(c.left, r.left) << r.name;
+        EXPECT_EQ(c.top, r.top) << r.name;
+        EXPECT_EQ(c.width, r.width) << r.name;
+        EXPECT_EQ(c.height, r.height) << r.name;
+        if (r.kind == K::Button) {
+            EXPECT_EQ(c.back, r.colour) << r.name;
+        }
+        EXPECT_EQ(c.fore, r.kind == K::Label ? r.colour : kButtonText) << r.name;
+        EXPECT_EQ(c.font.family, r.family) << r.name;
+        EXPECT_EQ(c.font.points, r.font.points) << r.name;
+        EXPECT_EQ(c.font.bold, r.font.bold) << r.name;
+        EXPECT_EQ(c.font.italic, r.font.italic) << r.name;
+        EXPECT_EQ(c.visible, r.shown) << r.name;
+        EXPECT_EQ(c.tabIndex, r.tab) << r.name;
+        EXPECT_EQ(c.canTakeFocus(), r.kind == K::Button) << r.name;
+        EXPECT_EQ(c.onClick != nullptr, r.kind == K::Button) << r.name;
     }
 }
 
@@ -80,8 +151,7 @@ TEST(ScreenDesigns, WindowsHaveTheirCaptionsSizesColoursAndFrames) {
         {screens::select(), W::Select, "Zorvik", 9165, 3450, Color{0x00C0FFC0}, false, true},
         {screens::gameOver(), W::GameOver, "Zorvik", 4680, 3195, system_color::buttonFace, true,
          false},
-        {screens::settingsHolder(), W::Settings, "", 4680, 480, system_color::buttonFace, true,
-         false},
+        {screens::settings(), W::Settings, "", 4680, 480, system_color::buttonFace, true, false},
     };
     for (const Case& c : cases) {
         const std::string name(windowName(c.id));
@@ -101,189 +171,35 @@ TEST(ScreenDesigns, WindowsHaveTheirCaptionsSizesColoursAndFrames) {
         EXPECT_NE(screens::gameOver().background, kPalette[std::size_t(marker)]);
 }
 
+// clang-format off
 TEST(ScreenDesigns, TitleWindowControls) {
-    expectControls(screens::title(), {
-                                         {"cmdStart",
-                                          K::Button,
-                                          "Start",
-                                          6120,
-                                          120,
-                                          615,
-                                          495,
-                                          Color{0x00FF80FF},
-                                          {},
-                                          kDefault,
-                                          true,
-                                          0},
-                                         {"cmdExit",
-                                          K::Button,
-                                          "Exit",
-                                          6840,
-                                          120,
-                                          615,
-                                          495,
-                                          Color{0x0080FFFF},
-                                          {},
-                                          kDefault,
-                                          true,
-                                          1},
-                                         {"Label1",
-                                          K::Label,
-                                          screens::title().controls[2].text,
-                                          1320,
-                                          240,
-                                          2055,
-                                          495,
-                                          {},
-                                          {},
-                                          {"Myriad Roman", 12, true, true},
-                                          true,
-                                          2},
-                                     });
-    EXPECT_FALSE(screens::title().controls[2].text.empty()) << "a credit line";
+    expectControls(screens::title(), R"(
+| Control  | Kind   | Left | Top | Width | Height | Colour     | Font                        | Shown | Tab | Text     |
+|----------|--------|------|-----|-------|--------|------------|-----------------------------|-------|-----|----------|
+| cmdStart | button | 6120 | 120 | 615   | 495    | &H00FF80FF | MS Sans Serif 8.25          | yes   | 0   | Start    |
+| cmdExit  | button | 6840 | 120 | 615   | 495    | &H0080FFFF | MS Sans Serif 8.25          | yes   | 1   | Exit     |
+| Label1   | label  | 1320 | 240 | 2055  | 495    | &H80000012 | Myriad Roman 12 bold italic | yes   | 2   | (credit) |
+)");
 }
 
 TEST(ScreenDesigns, SelectWindowControls) {
-    constexpr Color red{0x000000FF};
-    constexpr Font bold{"MS Sans Serif", 8.25, true, false};
-    expectControls(
-        screens::select(),
-        {
-            {"Text1",
-             K::TextBox,
-             screens::kHelpText,
-             120,
-             105,
-             3255,
-             2595,
-             {},
-             {},
-             {"Arial Black", 8.25, true, true},
-             true,
-             0},
-            {"cmdBack",
-             K::Button,
-             "Back to Title",
-             120,
-             2730,
-             1215,
-             495,
-             Color{0x008080FF},
-             {},
-             kDefault,
-             true,
-             2},
-            {"Text2",
-             K::TextBox,
-             screens::kLegendText,
-             4200,
-             240,
-             1215,
-             2655,
-             {},
-             {},
-             {"MS Sans Serif", 8.25, false, true},
-             true,
-             3},
-            {"Label2",
-             K::Label,
-             "DIFFICULTY SELECT",
-             5520,
-             105,
-             2055,
-             255,
-             {},
-             red,
-             bold,
-             true,
-             11},
-            {"cmdEasy",
-             K::Button,
-             "Easy",
-             5760,
-             480,
-             1215,
-             495,
-             Color{0x00FF8080},
-             {},
-             kDefault,
-             true,
-             7},
-            {"cmdModerate",
-             K::Button,
-             "Moderate",
-             5775,
-             1080,
-             1215,
-             495,
-             Color{0x0000FF00},
-             {},
-             kDefault,
-             true,
-             8},
-            {"cmdHard",
-             K::Button,
-             "Hard",
-             5775,
-             1680,
-             1215,
-             495,
-             Color{0x000000FF},
-             {},
-             kDefault,
-             true,
-             9},
-            {"cmdInsane",
-             K::Button,
-             "Insane",
-             5760,
-             2280,
-             1215,
-             495,
-             Color{0x00FF80FF},
-             {},
-             kDefault,
-             true,
-             12},
-            {"txt1", K::TextBox, "", 5760, 2880, 1215, 495, {}, {}, kDefault, true, 10},
-            {"Label1", K::Label, "LEVEL SELECT", 7440, 105, 1455, 255, {}, red, bold, false, 5},
-            {"cmdLevel1",
-             K::Button,
-             "Level 1",
-             7440,
-             480,
-             1215,
-             495,
-             Color{0x0080C0FF},
-             {},
-             kDefault,
-             false,
-             1},
-            {"cmdLevel2",
-             K::Button,
-             "Level 2",
-             7440,
-             1080,
-             1215,
-             495,
-             Color{0x0080FFFF},
-             {},
-             kDefault,
-             false,
-             4},
-            {"cmdLevel3",
-             K::Button,
-             "Level 3",
-             7440,
-             1680,
-             1215,
-             495,
-             Color{0x00FFFF80},
-             {},
-             kDefault,
-             false,
-             6},
-        });
+    expectControls(screens::select(), R"(
+| Control     | Kind     | Left | Top  | Width | Height | Colour     | Font                         | Shown | Tab | Text              |
+|-------------|----------|------|------|-------|--------|------------|------------------------------|-------|-----|-------------------|
+| Text1       | text box | 120  | 105  | 3255  | 2595   | -          | Arial Black 8.25 bold italic | yes   | 0   | (help)            |
+| cmdBack     | button   | 120  | 2730 | 1215  | 495    | &H008080FF | MS Sans Serif 8.25           | yes   | 2   | Back to Title     |
+| Text2       | text box | 4200 | 240  | 1215  | 2655   | -          | MS Sans Serif 8.25 italic    | yes   | 3   | (legend)          |
+| Label2      | label    | 5520 | 105  | 2055  | 255    | &H000000FF | MS Sans Serif 8.25 bold      | yes   | 11  | DIFFICULTY SELECT |
+| cmdEasy     | button   | 5760 | 480  | 1215  | 495    | &H00FF8080 | MS Sans Serif 8.25           | yes   | 7   | Easy              |
+| cmdModerate | button   | 5775 | 1080 | 1215  | 495    | &H0000FF00 | MS Sans Serif 8.25           | yes   | 8   | Moderate          |
+| cmdHard     | button   | 5775 | 1680 | 1215  | 495    | &H000000FF | MS Sans Serif 8.25           | yes   | 9   | Hard              |
+| cmdInsane   | button   | 5760 | 2280 | 1215  | 495    | &H00FF80FF | MS Sans Serif 8.25           | yes   | 12  | Insane            |
+| txt1        | text box | 5760 | 2880 | 1215  | 495    | -          | MS Sans Serif 8.25           | yes   | 10  |                   |
+| Label1      | label    | 7440 | 105  | 1455  | 255    | &H000000FF | MS Sans Serif 8.25 bold      | no    | 5   | LEVEL SELECT      |
+| cmdLevel1   | button   | 7440 | 480  | 1215  | 495    | &H0080C0FF | MS Sans Serif 8.25           | no    | 1   | Level 1           |
+| cmdLevel2   | button   | 7440 | 1080 | 1215  | 495    | &H0080FFFF | MS Sans Serif 8.25           | no    | 4   | Level 2           |
+| cmdLevel3   | button   | 7440 | 1680 | 1215  | 495    | &H00FFFF80 | MS Sans Serif 8.25           | no    | 6   | Level 3           |
+)");
     const WindowDesign& d = screens::select();
     EXPECT_TRUE(d.controls[std::size_t(d.controlIndex("Text1"))].multiLine);
     EXPECT_TRUE(d.controls[std::size_t(d.controlIndex("Text2"))].multiLine);
@@ -291,83 +207,18 @@ TEST(ScreenDesigns, SelectWindowControls) {
 }
 
 TEST(ScreenDesigns, GameOverWindowControls) {
-    constexpr Font garamondBold{"AGaramond", 15.75, true, false};
-    constexpr Font garamond{"AGaramond", 8.25, false, false};
-    expectControls(screens::gameOver(), {
-                                            {"Label2",
-                                             K::Label,
-                                             "ZORVIK",
-                                             1560,
-                                             240,
-                                             1455,
-                                             495,
-                                             {},
-                                             Color{0x0000FFFF},
-                                             garamondBold,
-                                             true,
-                                             4},
-                                            {"Label1",
-                                             K::Label,
-                                             "GAME OVER",
-                                             840,
-                                             600,
-                                             3495,
-                                             495,
-                                             {},
-                                             Color{0x000000FF},
-                                             {"MS Sans Serif", 24, true, false},
-                                             true,
-                                             2},
-                                            {"Label3",
-                                             K::Label,
-                                             "Back Luck",
-                                             1680,
-                                             1320,
-                                             1695,
-                                             495,
-                                             {},
-                                             Color{0x000080FF},
-                                             garamondBold,
-                                             true,
-                                             5},
-                                            {"cmdExit",
-                                             K::Button,
-                                             "EXIT TO TITLE",
-                                             720,
-                                             1800,
-                                             1575,
-                                             495,
-                                             Color{0x00FF80FF},
-                                             {},
-                                             garamond,
-                                             true,
-                                             0},
-                                            {"cmdRetry",
-                                             K::Button,
-                                             "RETRY LEVEL",
-                                             2520,
-                                             1800,
-                                             1575,
-                                             495,
-                                             Color{0x00FF8080},
-                                             {},
-                                             garamond,
-                                             true,
-                                             1},
-                                            {"cmdExit2",
-                                             K::Button,
-                                             "EXIT GAME",
-                                             1800,
-                                             2520,
-                                             1215,
-                                             495,
-                                             Color{0x0080FF80},
-                                             {},
-                                             garamond,
-                                             true,
-                                             3},
-                                        });
+    expectControls(screens::gameOver(), R"(
+| Control  | Kind   | Left | Top  | Width | Height | Colour     | Font                  | Shown | Tab | Text          |
+|----------|--------|------|------|-------|--------|------------|-----------------------|-------|-----|---------------|
+| Label2   | label  | 1560 | 240  | 1455  | 495    | &H0000FFFF | AGaramond 15.75 bold  | yes   | 4   | ZORVIK        |
+| Label1   | label  | 840  | 600  | 3495  | 495    | &H000000FF | MS Sans Serif 24 bold | yes   | 2   | GAME OVER     |
+| Label3   | label  | 1680 | 1320 | 1695  | 495    | &H000080FF | AGaramond 15.75 bold  | yes   | 5   | Back Luck     |
+| cmdExit  | button | 720  | 1800 | 1575  | 495    | &H00FF80FF | AGaramond 8.25        | yes   | 0   | EXIT TO TITLE |
+| cmdRetry | button | 2520 | 1800 | 1575  | 495    | &H00FF8080 | AGaramond 8.25        | yes   | 1   | RETRY LEVEL   |
+| cmdExit2 | button | 1800 | 2520 | 1215  | 495    | &H0080FF80 | AGaramond 8.25        | yes   | 3   | EXIT GAME     |
+)");
 }
+// clang-format on
 
 TEST(ScreenDesigns, LegendSamplePiecesLookLikeTheirKinds) {
     struct Sample {

@@ -1,4 +1,4 @@
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ TEST(ProgramStart, Level1OpensFromTheSelectWindowAndTheHeroSteps) {
     play.openLevel(WindowId::Level1);
     ASSERT_EQ(play.state(WindowId::Level1), WindowState::Shown);
     play.type(WindowId::Level1, "2");
-    EXPECT_EQ(play.piece(WindowId::Level1, level1::imgZor).top, 1000.0f);
-    EXPECT_FALSE(play.piece(WindowId::Level1, level1::imgGem).visible);
+    EXPECT_EQ(play.piece(WindowId::Level1, level1::hero).top, 1000.0f);
+    EXPECT_FALSE(play.piece(WindowId::Level1, level1::gem1).visible);
 }
 
 } // namespace zorvik::test

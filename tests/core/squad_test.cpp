@@ -1,5 +1,6 @@
-#include "level3/squad.h"
-#include "levels/level3.h"
+#include "cell.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/squad.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,6 @@ namespace zorvik::test {
 
 namespace {
 using namespace level3;
-
-struct Cell {
-    float left, top;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.left << ", " << c.top << ")";
-}
 
 // imgGooga(0)'s walk round the rectangle with corners (1000, 500) and (2500, 1500): three cells
 // right, two down, three left, two up, from its starting cell.
@@ -61,7 +54,7 @@ TEST(Squad, TableFollowsItsRule) {
 TEST(Squad, StartingFormationIsStepTen) {
     const auto leader = leaderCells();
     for (int g = 0; g < 5; ++g) {
-        const Piece& p = level3::design().pieces[std::size_t(Googa0 + g)];
+        const Piece& p = level3::design().pieces[std::size_t(firstGooga + g)];
         EXPECT_EQ((Cell{p.left, p.top}), ruleCell(g, leader[9])) << p.name;
     }
 }
@@ -77,11 +70,11 @@ TEST(Squad, EachTickPlacesTheWholeFormation) {
             play.advance(250);
             const int step = (tick - 1) % 10 + 1;
             for (int g = 0; g < 5; ++g) {
-                const Piece& p = play.piece(WindowId::Level3, Googa0 + g);
+                const Piece& p = play.piece(WindowId::Level3, firstGooga + g);
                 ASSERT_EQ((Cell{p.left, p.top}), ruleCell(g, leader[std::size_t(step - 1)]))
                     << "tick " << tick << ", " << p.name;
             }
-            ASSERT_EQ(play.variable(WindowId::Level3, SquadStep), step % 10) << "tick " << tick;
+            ASSERT_EQ(play.variable(WindowId::Level3, squadCounter), step % 10) << "tick " << tick;
         }
     }
 }
@@ -93,7 +86,7 @@ TEST(Squad, FirstTickOfARun) {
     const std::array<Cell, 5> step1{
         {{1500, 500}, {2000, 1500}, {1500, 2500}, {2000, 3500}, {1500, 4500}}};
     for (int g = 0; g < 5; ++g) {
-        const Piece& p = play.piece(WindowId::Level3, Googa0 + g);
+        const Piece& p = play.piece(WindowId::Level3, firstGooga + g);
         EXPECT_EQ((Cell{p.left, p.top}), step1[std::size_t(g)]) << p.name;
     }
 }
@@ -104,22 +97,22 @@ TEST(Squad, JumpsAfterReopeningAtCounterThree) {
     Play play;
     play.openLevel(WindowId::Level3);
     play.advance(3 * 250);
-    play.dieAndRetry(WindowId::Level3, imgZor);
+    play.dieAndRetry(WindowId::Level3, hero);
     ASSERT_EQ(play.state(WindowId::Level3), WindowState::Shown);
-    ASSERT_EQ(play.variable(WindowId::Level3, SquadStep), 3);
+    ASSERT_EQ(play.variable(WindowId::Level3, squadCounter), 3);
     for (int g = 0; g < 5; ++g) {
-        const Piece& now = play.piece(WindowId::Level3, Googa0 + g);
-        const Piece& start = level3::design().pieces[std::size_t(Googa0 + g)];
+        const Piece& now = play.piece(WindowId::Level3, firstGooga + g);
+        const Piece& start = level3::design().pieces[std::size_t(firstGooga + g)];
         EXPECT_EQ((Cell{now.left, now.top}), (Cell{start.left, start.top})) << now.name;
     }
     play.advance(250);
     const std::array<Cell, 5> step4{
         {{2500, 1000}, {1000, 2000}, {2500, 3000}, {1000, 4000}, {2500, 5000}}};
     for (int g = 0; g < 5; ++g) {
-        const Piece& p = play.piece(WindowId::Level3, Googa0 + g);
+        const Piece& p = play.piece(WindowId::Level3, firstGooga + g);
         EXPECT_EQ((Cell{p.left, p.top}), step4[std::size_t(g)]) << p.name;
     }
-    EXPECT_EQ(play.variable(WindowId::Level3, SquadStep), 4);
+    EXPECT_EQ(play.variable(WindowId::Level3, squadCounter), 4);
 }
 
 } // namespace zorvik::test

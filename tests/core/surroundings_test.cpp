@@ -1,8 +1,8 @@
 // What a player who cannot see the board is told about the hero's surroundings.
 
 #include "engine/surroundings.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +51,13 @@ TEST(Surroundings, FollowTheHeroAndTheGemsItTakes) {
 TEST(Surroundings, TheDoorIsNamedOnlyOnceShownAndItsBarrierStaysAWall) {
     Play play;
     play.openLevel(W::Level1);
-    const Piece& door = play.piece(W::Level1, level1::imgDoor);
-    play.place(W::Level1, level1::imgZor, door.left + 500, door.top); // right of the door
+    const Piece& door = play.piece(W::Level1, level1::door);
+    play.place(W::Level1, level1::hero, door.left + 500, door.top); // right of the door
     EXPECT_EQ(around(play, level1::rules()).toward(D::Left), kWall);
-    for (int gem = level1::imgGem; gem <= level1::imgGem5; ++gem)
+    for (int gem = level1::gem1; gem <= level1::gem5; ++gem)
         play.game.piece(W::Level1, gem).visible = false;
     play.advance(1000); // a level tick reveals the door
-    ASSERT_TRUE(play.piece(W::Level1, level1::imgDoor).visible);
+    ASSERT_TRUE(play.piece(W::Level1, level1::door).visible);
     const Surroundings s = around(play, level1::rules());
     EXPECT_EQ(s.toward(D::Left), kWall | kDoor);
     EXPECT_EQ(s.gemsLeft, 0);
@@ -66,8 +66,8 @@ TEST(Surroundings, TheDoorIsNamedOnlyOnceShownAndItsBarrierStaysAWall) {
 TEST(Surroundings, AGoogaOnTheNextCellIsNamed) {
     Play play;
     play.openLevel(W::Level1);
-    const Piece& hero = play.piece(W::Level1, level1::imgZor);
-    play.place(W::Level1, level1::imgGooga2, hero.left, hero.top + 500);
+    const Piece& hero = play.piece(W::Level1, level1::hero);
+    play.place(W::Level1, level1::googa2, hero.left, hero.top + 500);
     EXPECT_EQ(around(play, level1::rules()).toward(D::Down), kGem | kGooga);
 }
 
@@ -88,7 +88,7 @@ TEST(Surroundings, OnLevel3OnlyScannedBarriersAreWallsAndSlidingWallsAreNamedOnT
     for (const Case& c : cases) {
         Play play;
         play.openLevel(W::Level3);
-        play.place(W::Level3, level3::imgZor, c.heroLeft, c.heroTop);
+        play.place(W::Level3, level3::hero, c.heroLeft, c.heroTop);
         EXPECT_EQ(around(play, level3::rules()).toward(c.toward) & (c.expected | kWall), c.expected)
             << c.what;
     }
@@ -97,7 +97,7 @@ TEST(Surroundings, OnLevel3OnlyScannedBarriersAreWallsAndSlidingWallsAreNamedOnT
 TEST(Surroundings, CountLevel3GemsAndCellsLeftOfAndAboveTheBoard) {
     Play play;
     play.openLevel(W::Level3);
-    play.place(W::Level3, level3::imgZor, -500, -1000);
+    play.place(W::Level3, level3::hero, -500, -1000);
     const Surroundings s = around(play, level3::rules());
     EXPECT_EQ(s.gemsLeft, level3::kGems);
     EXPECT_EQ(s.column, 0);

@@ -1,6 +1,5 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "level_facts.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -10,96 +9,50 @@
 namespace zorvik::test {
 
 namespace {
-// A timer the load handler may set, with the window variable its ticks advance.
-struct Mover {
-    std::string_view name;
-    int timer;
-    int counter;
-};
-
-struct LevelMovers {
-    WindowId level;
-    int dietmr;
-    std::vector<Mover> set;  // given the difficulty's interval
-    std::vector<Mover> kept; // always keep their design interval
-    int design;              // design interval of the timers in `set`
-};
-
-const std::vector<LevelMovers>& levels() {
-    static const std::vector<LevelMovers> all{
-        {WindowId::Level1,
-         level1::dietmr,
-         {{"Googa2Tmr", level1::Googa2Tmr, level1::Googa2TmrStep},
-          {"GoogaTmr", level1::GoogaTmr, level1::GoogaTmrStep}},
-         {},
-         100},
-        {WindowId::Level2,
-         level2::dietmr,
-         {{"GppgaTmr2", level2::GppgaTmr2, level2::GppgaTmr2Step},
-          {"GoogaTmr", level2::GoogaTmr, level2::GoogaTmrStep}},
-         {{"Googa4tmr", level2::Googa4tmr, level2::Googa4tmrStep}},
-         150},
-        {WindowId::Level3,
-         level3::dietmr,
-         {{"googatmr", level3::googatmr, level3::SquadStep},
-          {"googatmr2", level3::googatmr2, level3::WalkerStep},
-          {"walltmr", level3::walltmr, level3::WallStep}},
-         {},
-         250},
-    };
-    return all;
-}
-
 // The difficulty word as the level window finds it when it opens; nullopt: never written, so
 // reading it first creates the settings holder with its empty design caption.
 struct WordRow {
     std::optional<std::string_view> word;
-    std::optional<int> level1, level2, level3; // nullopt: the design interval stays
+    std::optional<std::size_t> difficulty; // easiest first; nullopt: the design interval stays
 };
 const WordRow kWords[] = {
-    {"easy", 250, 250, 250},    {"moderate", 200, 200, 200},
-    {"hard", 150, 150, 140},    {"insane", 50, 100, 100},
-    {"", {}, {}, {}},           {"Hard", {}, {}, {}},
-    {"easy ", {}, {}, {}},      {"Insane", {}, {}, {}},
-    {std::nullopt, {}, {}, {}},
+    {"easy", 0},  {"moderate", 1}, {"hard", 2},    {"insane", 3},      {"", {}},
+    {"Hard", {}}, {"easy ", {}},   {"Insane", {}}, {std::nullopt, {}},
 };
-
-std::optional<int> chosen(const WordRow& row, WindowId level) {
-    return level == WindowId::Level1   ? row.level1
-           : level == WindowId::Level2 ? row.level2
-                                       : row.level3;
-}
 } // namespace
 
 // Every cell of the tempo table, read back from the timers and seen in the time of each
 // mover's first tick.
 TEST(Tempo, EveryWordOnEveryLevel) {
     for (const WordRow& row : kWords) {
-        for (const LevelMovers& l : levels()) {
-            const std::string label = std::string(windowName(l.level)) + " with \"" +
+        for (const LevelFacts* level : allLevels()) {
+            const LevelFacts& l = *level;
+            const std::string label = std::string(windowName(l.window)) + " with \"" +
                                       std::string(row.word.value_or("(never written)")) + "\"";
             Play play;
             if (row.word) play.game.setCaption(WindowId::Settings, *row.word);
-            play.game.open(l.level);
+            play.game.open(l.window);
 
-            std::vector<std::pair<Mover, int>> expected;
-            for (const Mover& m : l.set)
-                expected.push_back({m, chosen(row, l.level).value_or(l.design)});
-            for (const Mover& m : l.kept) expected.push_back({m, 150});
-            for (const auto& [m, ms] : expected) {
-                EXPECT_EQ(play.game.timerInterval(l.level, m.timer), ms) << label << ", " << m.name;
-                EXPECT_TRUE(play.game.timerEnabled(l.level, m.timer)) << label << ", " << m.name;
+            std::vector<std::pair<TimerFacts, int>> expected;
+            for (const TimerFacts& t : l.movers())
+                expected.push_back(
+                    {t, t.tempo && row.difficulty ? t.tempo->at(*row.difficulty) : t.interval});
+            for (const auto& [t, ms] : expected) {
+                EXPECT_EQ(play.game.timerInterval(l.window, t.timer), ms)
+                    << label << ", " << t.name;
+                EXPECT_TRUE(play.game.timerEnabled(l.window, t.timer)) << label << ", " << t.name;
             }
-            EXPECT_EQ(play.game.timerInterval(l.level, l.dietmr), 100) << label;
-            EXPECT_FALSE(play.game.timerEnabled(l.level, l.dietmr)) << label;
+            EXPECT_EQ(play.game.timerInterval(l.window, l.deathTimer), 100) << label;
+            EXPECT_FALSE(play.game.timerEnabled(l.window, l.deathTimer)) << label;
 
-            for (const auto& [m, ms] : expected) {
+            for (const auto& [t, ms] : expected) {
                 Game before = play.game;
                 before.advanceTo(ms - 1);
-                EXPECT_EQ(before.window(l.level).variable(m.counter), 0) << label << ", " << m.name;
+                EXPECT_EQ(before.window(l.window).variable(t.counter), 0)
+                    << label << ", " << t.name;
                 Game at = play.game;
                 at.advanceTo(ms);
-                EXPECT_EQ(at.window(l.level).variable(m.counter), 1) << label << ", " << m.name;
+                EXPECT_EQ(at.window(l.window).variable(t.counter), 1) << label << ", " << t.name;
             }
         }
     }
@@ -110,18 +63,18 @@ TEST(Tempo, EveryWordOnEveryLevel) {
 TEST(Tempo, EachOpeningReadsTheCurrentWord) {
     Play play;
     play.openLevel(WindowId::Level3, "cmdInsane");
-    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::googatmr), 100);
+    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::squadTimer), 100);
 
     play.game.close(WindowId::Level3);
     play.game.setCaption(WindowId::Settings, "moderate");
     play.game.open(WindowId::Level3);
-    for (int t : {level3::googatmr, level3::googatmr2, level3::walltmr})
+    for (int t : {level3::squadTimer, level3::walkerTimer, level3::wallTimer})
         EXPECT_EQ(play.game.timerInterval(WindowId::Level3, t), 200);
 
     play.game.close(WindowId::Level3);
     play.game.setCaption(WindowId::Settings, "Moderate");
     play.game.open(WindowId::Level3);
-    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::googatmr), 250);
+    EXPECT_EQ(play.game.timerInterval(WindowId::Level3, level3::squadTimer), 250);
 }
 
 } // namespace zorvik::test

@@ -1,6 +1,8 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "patrols/tracks.h"
+#include "cell.h"
+#include "levels/level1/level1.h"
+#include "levels/level1/tracks.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/tracks.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +13,6 @@
 namespace zorvik::test {
 
 namespace {
-struct Cell {
-    float left, top;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.left << ", " << c.top << ")";
-}
 
 // Level 1 imgGooga2, starting cell (5000, 1000).
 constexpr std::string_view kGooga2Table = R"(
@@ -111,22 +106,22 @@ std::vector<TrackCase> trackCases() {
     return {
         {"Level 1 imgGooga2",
          WindowId::Level1,
-         level1::imgGooga2,
-         level1::Googa2TmrStep,
+         level1::googa2,
+         level1::googa2Counter,
          0,
-         tracks::level1Googa2,
+         level1::kGooga2Track,
          {5000, 1000},
          l1g2},
-        {"Level 1 imgGooga", WindowId::Level1, level1::imgGooga, level1::GoogaTmrStep, 0,
-         tracks::level1Googa, c14.at(0).front(), rest(c14.at(0))},
-        {"Level 2 imgGooga4", WindowId::Level2, level2::imgGooga4, level2::Googa4tmrStep, 0,
-         tracks::level2Googa4, c14.at(1).front(), rest(c14.at(1))},
-        {"Level 2 imgGooga", WindowId::Level2, level2::imgGooga, level2::GoogaTmrStep, 0,
-         tracks::level2Googa, c14.at(2).front(), rest(c14.at(2))},
-        {"Level 2 imgGooga2", WindowId::Level2, level2::imgGooga2, level2::GoogaTmrStep, 0,
-         tracks::level2Googa2, c14.at(3).front(), rest(c14.at(3))},
-        {"Level 2 imgGooga3", WindowId::Level2, level2::imgGooga3, level2::GppgaTmr2Step, 2,
-         tracks::level2Googa3, c14.at(4).front(), rest(c14.at(4))},
+        {"Level 1 imgGooga", WindowId::Level1, level1::googa1, level1::googa1Counter, 0,
+         level1::kGooga1Track, c14.at(0).front(), rest(c14.at(0))},
+        {"Level 2 imgGooga4", WindowId::Level2, level2::googa4, level2::googa4Counter, 0,
+         level2::kGooga4Track, c14.at(1).front(), rest(c14.at(1))},
+        {"Level 2 imgGooga", WindowId::Level2, level2::googa1, level2::googa1Counter, 0,
+         level2::kGooga1Track, c14.at(2).front(), rest(c14.at(2))},
+        {"Level 2 imgGooga2", WindowId::Level2, level2::googa2, level2::googa1Counter, 0,
+         level2::kGooga2Track, c14.at(3).front(), rest(c14.at(3))},
+        {"Level 2 imgGooga3", WindowId::Level2, level2::googa3, level2::googa3Counter, 2,
+         level2::kGooga3Track, c14.at(4).front(), rest(c14.at(4))},
     };
 }
 
@@ -209,47 +204,47 @@ TEST(PatrolTracks, NamedCheckpointsOfTheCycles) {
     };
     using namespace level1;
     const Row rows[] = {
-        {"Googa2Tmr first tick", WindowId::Level1, imgGooga2, Googa2TmrStep, 1, {4500, 1000}, 1},
-        {"Googa2Tmr back home", WindowId::Level1, imgGooga2, Googa2TmrStep, 24, {5000, 1000}, 0},
+        {"Googa2Tmr first tick", WindowId::Level1, googa2, googa2Counter, 1, {4500, 1000}, 1},
+        {"Googa2Tmr back home", WindowId::Level1, googa2, googa2Counter, 24, {5000, 1000}, 0},
         {"GoogaTmr of Level 2 first tick",
          WindowId::Level2,
-         level2::imgGooga,
-         level2::GoogaTmrStep,
+         level2::googa1,
+         level2::googa1Counter,
          1,
          {500, 3500},
          1},
         {"imgGooga2 stays put on its first tick",
          WindowId::Level2,
-         level2::imgGooga2,
-         level2::GoogaTmrStep,
+         level2::googa2,
+         level2::googa1Counter,
          1,
          {1500, 1500},
          1},
         {"GppgaTmr2 tick 1",
          WindowId::Level2,
-         level2::imgGooga3,
-         level2::GppgaTmr2Step,
+         level2::googa3,
+         level2::googa3Counter,
          1,
          {6000, 3000},
          1},
         {"GppgaTmr2 tick 2",
          WindowId::Level2,
-         level2::imgGooga3,
-         level2::GppgaTmr2Step,
+         level2::googa3,
+         level2::googa3Counter,
          2,
          {5500, 3000},
          2},
         {"GppgaTmr2 tick 14",
          WindowId::Level2,
-         level2::imgGooga3,
-         level2::GppgaTmr2Step,
+         level2::googa3,
+         level2::googa3Counter,
          14,
          {5500, 3000},
          2},
         {"GppgaTmr2 tick 15",
          WindowId::Level2,
-         level2::imgGooga3,
-         level2::GppgaTmr2Step,
+         level2::googa3,
+         level2::googa3Counter,
          15,
          {5000, 3000},
          3},
@@ -279,19 +274,19 @@ TEST(PatrolCounters, SurviveReopeningAndTheFirstTickJumps) {
     const Row rows[] = {
         {"Level 1 after 7 ticks",
          WindowId::Level1,
-         imgZor,
+         hero,
          7,
-         {{Googa2TmrStep, 7}, {GoogaTmrStep, 7}},
-         {{imgGooga, {1500, 2500}}, {imgGooga2, {3500, 2500}}}},
+         {{googa2Counter, 7}, {googa1Counter, 7}},
+         {{googa1, {1500, 2500}}, {googa2, {3500, 2500}}}},
         {"Level 2 after 14 ticks",
          WindowId::Level2,
-         level2::imgZor,
+         level2::hero,
          14,
-         {{level2::Googa4tmrStep, 0}, {level2::GoogaTmrStep, 0}, {level2::GppgaTmr2Step, 2}},
-         {{level2::imgGooga3, {5000, 3000}},
-          {level2::imgGooga, {500, 3500}},
-          {level2::imgGooga2, {1500, 1500}},
-          {level2::imgGooga4, {7000, 1500}}}},
+         {{level2::googa4Counter, 0}, {level2::googa1Counter, 0}, {level2::googa3Counter, 2}},
+         {{level2::googa3, {5000, 3000}},
+          {level2::googa1, {500, 3500}},
+          {level2::googa2, {1500, 1500}},
+          {level2::googa4, {7000, 1500}}}},
     };
     for (const Row& r : rows) {
         Play play;
@@ -324,12 +319,12 @@ TEST(PatrolCounters, StartAtZeroInEveryRun) {
         Play earlier;
         earlier.openLevel(WindowId::Level1, "cmdHard");
         earlier.advance(150 * 5);
-        ASSERT_EQ(earlier.variable(WindowId::Level1, level1::GoogaTmrStep), 5);
+        ASSERT_EQ(earlier.variable(WindowId::Level1, level1::googa1Counter), 5);
     }
     Play play;
-    for (int v : {level1::Googa2TmrStep, level1::GoogaTmrStep})
+    for (int v : {level1::googa2Counter, level1::googa1Counter})
         EXPECT_EQ(play.variable(WindowId::Level1, v), 0);
-    for (int v : {level2::Googa4tmrStep, level2::GoogaTmrStep, level2::GppgaTmr2Step})
+    for (int v : {level2::googa4Counter, level2::googa1Counter, level2::googa3Counter})
         EXPECT_EQ(play.variable(WindowId::Level2, v), 0);
 }
 

@@ -1,4 +1,5 @@
-#include "levels/level3.h"
+#include "cell.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,7 @@ namespace zorvik::test {
 
 namespace {
 using namespace level3;
-constexpr int kWalker = Googa0 + 5;
-
-struct Cell {
-    float left, top;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-void PrintTo(const Cell& c, std::ostream* os) {
-    *os << "(" << c.left << ", " << c.top << ")";
-}
+constexpr int kWalker = firstGooga + 5;
 
 struct LapTick {
     Cell cell;
@@ -50,7 +43,7 @@ Play reopenedAt(int counter) {
     Play play;
     play.openLevel(WindowId::Level3);
     play.advance(250 * int(tick + 1));
-    play.dieAndRetry(WindowId::Level3, imgZor);
+    play.dieAndRetry(WindowId::Level3, hero);
     return play;
 }
 
@@ -59,7 +52,7 @@ void expectLapFrom(Play& play, std::size_t from, const std::string& what) {
     for (std::size_t i = from; i < kLap.size(); ++i) {
         walkerTick(play);
         ASSERT_EQ(walkerCell(play), kLap[i].cell) << what << ", lap tick " << i + 1;
-        ASSERT_EQ(play.variable(WindowId::Level3, WalkerStep), kLap[i].counter)
+        ASSERT_EQ(play.variable(WindowId::Level3, walkerCounter), kLap[i].counter)
             << what << ", lap tick " << i + 1;
     }
 }
@@ -76,7 +69,7 @@ TEST(Walker, TwoLapsFromTheStartingCell) {
 
 TEST(Walker, ReopenedWithCounterZeroRunsTheNormalLap) {
     Play play = reopenedAt(0);
-    ASSERT_EQ(play.variable(WindowId::Level3, WalkerStep), 0);
+    ASSERT_EQ(play.variable(WindowId::Level3, walkerCounter), 0);
     ASSERT_EQ(walkerCell(play), (Cell{5500, 3000}));
     expectLapFrom(play, 0, "after reopening");
 }
@@ -87,10 +80,10 @@ TEST(Walker, ReopenedWithCounterOneToFourFindsItsLoopAgain) {
     for (int stored = 1; stored <= 4; ++stored) {
         const std::string what = "stored " + std::to_string(stored);
         Play play = reopenedAt(stored);
-        ASSERT_EQ(play.variable(WindowId::Level3, WalkerStep), stored) << what;
+        ASSERT_EQ(play.variable(WindowId::Level3, walkerCounter), stored) << what;
         ASSERT_EQ(walkerCell(play), (Cell{5500, 3000})) << what;
         int ticks = 0;
-        while (play.variable(WindowId::Level3, WalkerStep) != 8 && ticks < 20) {
+        while (play.variable(WindowId::Level3, walkerCounter) != 8 && ticks < 20) {
             walkerTick(play);
             ++ticks;
         }
@@ -107,7 +100,7 @@ TEST(Walker, ReopenedWithCounterFiveToThirteenRunsOff) {
     for (int stored = 5; stored <= 13; ++stored) {
         const std::string what = "stored " + std::to_string(stored);
         Play play = reopenedAt(stored);
-        ASSERT_EQ(play.variable(WindowId::Level3, WalkerStep), stored) << what;
+        ASSERT_EQ(play.variable(WindowId::Level3, walkerCounter), stored) << what;
         // The longest way to the hold, from counter 8, takes 13 ticks and ends above the board.
         for (int i = 0; i < 40; ++i) walkerTick(play);
         const Cell at = walkerCell(play);
@@ -117,7 +110,7 @@ TEST(Walker, ReopenedWithCounterFiveToThirteenRunsOff) {
             const Cell before = walkerCell(play);
             walkerTick(play);
             EXPECT_EQ(walkerCell(play), (Cell{before.left, before.top + 500})) << what;
-            EXPECT_EQ(play.variable(WindowId::Level3, WalkerStep), 7) << what;
+            EXPECT_EQ(play.variable(WindowId::Level3, walkerCounter), 7) << what;
         }
     }
 }
@@ -132,13 +125,13 @@ TEST(Walker, RunOffRepeatsAtEveryLaterOpening) {
         EXPECT_EQ(walkerCell(play), c);
     }
     for (int opening = 0; opening < 2; ++opening) {
-        play.dieAndRetry(WindowId::Level3, imgZor);
-        ASSERT_EQ(play.variable(WindowId::Level3, WalkerStep), 7);
+        play.dieAndRetry(WindowId::Level3, hero);
+        ASSERT_EQ(play.variable(WindowId::Level3, walkerCounter), 7);
         ASSERT_EQ(walkerCell(play), (Cell{5500, 3000}));
         for (float top : {3500.0f, 4000.0f, 4500.0f, 5000.0f, 5500.0f, 6000.0f, 6500.0f}) {
             walkerTick(play);
             EXPECT_EQ(walkerCell(play), (Cell{5500, top})) << "opening " << opening;
-            EXPECT_EQ(play.variable(WindowId::Level3, WalkerStep), 7);
+            EXPECT_EQ(play.variable(WindowId::Level3, walkerCounter), 7);
         }
     }
 }

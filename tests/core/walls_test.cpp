@@ -1,4 +1,4 @@
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +12,24 @@ using namespace level3;
 constexpr WindowId kL3 = WindowId::Level3;
 
 float wallLeft(const Play& play) {
-    return play.piece(kL3, wall).left;
+    return play.piece(kL3, wall1).left;
 }
 
 // Runs the game on to the next tick of walltmr (every wall tick changes the wall counter) and
 // returns its time.
 std::int64_t nextWallStep(Play& play) {
-    const std::int16_t before = play.variable(kL3, WallStep);
-    while (play.variable(kL3, WallStep) == before) play.game.advanceTo(*play.game.nextDue());
+    const std::int16_t before = play.variable(kL3, wallCounter);
+    while (play.variable(kL3, wallCounter) == before) play.game.advanceTo(*play.game.nextDue());
     return play.game.now();
 }
 
 // Whether a hero waiting on (left, top) is killed by the next Level 3 tick, tried on a copy.
 bool deadlyAtNextTick(const Play& play, float left, float top) {
     Play probe = play;
-    probe.place(kL3, imgZor, left, top);
-    const std::int16_t squad = probe.variable(kL3, SquadStep);
-    while (probe.variable(kL3, SquadStep) == squad) probe.game.advanceTo(*probe.game.nextDue());
-    return probe.deathArmed(kL3, dietmr);
+    probe.place(kL3, hero, left, top);
+    const std::int16_t squad = probe.variable(kL3, squadCounter);
+    while (probe.variable(kL3, squadCounter) == squad) probe.game.advanceTo(*probe.game.nextDue());
+    return probe.deathArmed(kL3, deathTimer);
 }
 } // namespace
 
@@ -44,9 +44,9 @@ TEST(Walls, CycleFromTheFirstOpening) {
                 "lap " + std::to_string(lap) + ", step " + std::to_string(step);
             EXPECT_EQ(wallLeft(play), lefts[step - 1]) << what;
             EXPECT_EQ(play.piece(kL3, wall2).left, wallLeft(play)) << what;
-            EXPECT_EQ(play.piece(kL3, wall).top, 4000.0f) << what;
+            EXPECT_EQ(play.piece(kL3, wall1).top, 4000.0f) << what;
             EXPECT_EQ(play.piece(kL3, wall2).top, 5000.0f) << what;
-            EXPECT_EQ(play.variable(kL3, WallStep), step % 8) << what;
+            EXPECT_EQ(play.variable(kL3, wallCounter), step % 8) << what;
         }
     }
 }
@@ -75,8 +75,8 @@ TEST(Walls, IntervalsAfterTheFirstPause) {
             last = at;
         }
         EXPECT_EQ(gaps, expected) << r.button;
-        EXPECT_EQ(play.game.timerInterval(kL3, googatmr), r.movers) << r.button;
-        EXPECT_EQ(play.game.timerInterval(kL3, googatmr2), r.movers) << r.button;
+        EXPECT_EQ(play.game.timerInterval(kL3, squadTimer), r.movers) << r.button;
+        EXPECT_EQ(play.game.timerInterval(kL3, walkerTimer), r.movers) << r.button;
     }
 }
 
@@ -98,9 +98,9 @@ TEST(Walls, ShiftedLapsAfterReopening) {
         Play play;
         play.openLevel(kL3);
         for (int i = 0; i < (r.stored == 0 ? 8 : r.stored); ++i) nextWallStep(play);
-        play.dieAndRetry(kL3, imgZor);
+        play.dieAndRetry(kL3, hero);
         ASSERT_EQ(play.state(kL3), WindowState::Shown) << what;
-        ASSERT_EQ(play.variable(kL3, WallStep), r.stored) << what;
+        ASSERT_EQ(play.variable(kL3, wallCounter), r.stored) << what;
         ASSERT_EQ(wallLeft(play), 4500.0f) << what;
 
         float lowest = wallLeft(play), highest = wallLeft(play);
@@ -109,7 +109,7 @@ TEST(Walls, ShiftedLapsAfterReopening) {
             nextWallStep(play);
             lowest = std::min(lowest, wallLeft(play));
             highest = std::max(highest, wallLeft(play));
-            if (play.variable(kL3, WallStep) != 4) continue;
+            if (play.variable(kL3, wallCounter) != 4) continue;
             ++pauses;
             EXPECT_EQ(wallLeft(play), r.pause) << what;
             EXPECT_EQ(deadlyAtNextTick(play, 4500, 4000), r.deadlyInPause) << what;
@@ -126,10 +126,10 @@ TEST(Walls, OnlyTheLatestOpeningSetsTheShift) {
     Play play;
     play.openLevel(kL3);
     for (int i = 0; i < 3; ++i) nextWallStep(play);
-    play.dieAndRetry(kL3, imgZor); // shifted by 500: 4500 to 5000
-    while (play.variable(kL3, WallStep) != 0) nextWallStep(play);
+    play.dieAndRetry(kL3, hero); // shifted by 500: 4500 to 5000
+    while (play.variable(kL3, wallCounter) != 0) nextWallStep(play);
     ASSERT_EQ(wallLeft(play), 5000.0f);
-    play.dieAndRetry(kL3, imgZor); // counter 0 again: the unshifted lap
+    play.dieAndRetry(kL3, hero); // counter 0 again: the unshifted lap
     float lowest = wallLeft(play), highest = wallLeft(play);
     for (int i = 0; i < 16; ++i) {
         nextWallStep(play);
@@ -143,21 +143,21 @@ TEST(Walls, OnlyTheLatestOpeningSetsTheShift) {
 // The kill test on its two fixed cells: three Lefts kill, the three others do not, even at
 // 4400 where the wall covers most of the cell. The wall timer is stopped to hold each Left.
 TEST(WallKill, KillingLeftsOnBothKillCells) {
-    struct Cell {
+    struct KillCell {
         int wallPiece;
         float top;
     };
-    for (const Cell& cell : {Cell{wall, 4000}, Cell{wall2, 5000}}) {
+    for (const KillCell& cell : {KillCell{wall1, 4000}, KillCell{wall2, 5000}}) {
         for (float left : {4500.0f, 4300.0f, 4200.0f, 4400.0f, 4100.0f, 4000.0f}) {
             const bool deadly = left == 4500 || left == 4300 || left == 4200;
             Play play;
             play.openLevel(kL3);
-            play.game.setTimerEnabled(kL3, walltmr, false);
-            play.game.piece(kL3, wall).left = left;
+            play.game.setTimerEnabled(kL3, wallTimer, false);
+            play.game.piece(kL3, wall1).left = left;
             play.game.piece(kL3, wall2).left = left;
-            play.place(kL3, imgZor, 4500, cell.top);
+            play.place(kL3, hero, 4500, cell.top);
             play.advance(250);
-            EXPECT_EQ(play.deathArmed(kL3, dietmr), deadly)
+            EXPECT_EQ(play.deathArmed(kL3, deathTimer), deadly)
                 << play.piece(kL3, cell.wallPiece).name << " at " << left;
         }
     }
@@ -169,8 +169,8 @@ TEST(WallKill, EachWallGuardsItsOwnCell) {
     for (bool upperKills : {true, false}) {
         Play play;
         play.openLevel(kL3);
-        play.game.setTimerEnabled(kL3, walltmr, false);
-        play.game.piece(kL3, wall).left = upperKills ? 4300 : 4400;
+        play.game.setTimerEnabled(kL3, wallTimer, false);
+        play.game.piece(kL3, wall1).left = upperKills ? 4300 : 4400;
         play.game.piece(kL3, wall2).left = upperKills ? 4400 : 4300;
         EXPECT_EQ(deadlyAtNextTick(play, 4500, 4000), upperKills);
         EXPECT_EQ(deadlyAtNextTick(play, 4500, 5000), !upperKills);
@@ -182,10 +182,10 @@ TEST(WallKill, CellBetweenTheWallsIsNeverDeadly) {
     for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
         Play play(order);
         play.openLevel(kL3, "cmdInsane");
-        play.place(kL3, imgZor, 4500, 4500);
+        play.place(kL3, hero, 4500, 4500);
         for (int step = 0; step < 3 * 8; ++step) nextWallStep(play);
         play.advance(250);
-        EXPECT_FALSE(play.deathArmed(kL3, dietmr));
+        EXPECT_FALSE(play.deathArmed(kL3, deathTimer));
         EXPECT_EQ(play.state(kL3), WindowState::Shown);
     }
 }

@@ -1,6 +1,6 @@
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "play.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,9 @@ namespace {
 // Level 1's gems taken by the key handler: the hero put on each gem's cell, then a character
 // that makes no step ("5"), which still runs the gem pick-up.
 void takeLevel1Gems(Play& play) {
-    for (int gem :
-         {level1::imgGem, level1::imgGem2, level1::imgGem3, level1::imgGem4, level1::imgGem5}) {
+    for (int gem : {level1::gem1, level1::gem2, level1::gem3, level1::gem4, level1::gem5}) {
         const Piece& g = play.piece(WindowId::Level1, gem);
-        play.place(WindowId::Level1, level1::imgZor, g.left, g.top);
+        play.place(WindowId::Level1, level1::hero, g.left, g.top);
         play.type(WindowId::Level1, "5");
         ASSERT_FALSE(play.piece(WindowId::Level1, gem).visible) << g.name;
     }
@@ -44,16 +43,16 @@ TEST(WholeGame, FromTitleThroughTheThreeLevelsBackToTitle) {
 
             takeLevel1Gems(play);
             play.advance(250); // the next patrol tick shows the door
-            ASSERT_TRUE(play.piece(WindowId::Level1, level1::imgDoor).visible) << what;
+            ASSERT_TRUE(play.piece(WindowId::Level1, level1::door).visible) << what;
             play.advance(wait);
-            stepOntoDoor(play, WindowId::Level1, level1::imgZor, 500, 3500);
+            stepOntoDoor(play, WindowId::Level1, level1::hero, 500, 3500);
             play.advance(250 - wait);
             ASSERT_EQ(play.state(WindowId::Level1), WindowState::Closed) << what;
             ASSERT_EQ(play.state(WindowId::Level2), WindowState::Shown) << what;
             EXPECT_EQ(play.state(WindowId::GameOver), WindowState::Closed) << what;
 
             play.advance(wait);
-            stepOntoDoor(play, WindowId::Level2, level2::imgZor, 3500, 2500);
+            stepOntoDoor(play, WindowId::Level2, level2::hero, 3500, 2500);
             play.advance(250 - wait);
             ASSERT_EQ(play.state(WindowId::Level2), WindowState::Closed) << what;
             ASSERT_EQ(play.state(WindowId::Level3), WindowState::Shown) << what;
@@ -62,7 +61,7 @@ TEST(WholeGame, FromTitleThroughTheThreeLevelsBackToTitle) {
                 << what;
 
             play.advance(wait);
-            stepOntoDoor(play, WindowId::Level3, level3::imgZor, 500, 5500);
+            stepOntoDoor(play, WindowId::Level3, level3::hero, 500, 5500);
             play.advance(250 - wait);
             EXPECT_EQ(play.state(WindowId::Level3), WindowState::Closed) << what;
             EXPECT_EQ(play.state(WindowId::Title), WindowState::Shown) << what;

@@ -1,6 +1,6 @@
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "play.h"
-#include "screens/screens.h"
+#include "screens/game_over.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ void logOther(Game&) {
     handlerLog().push_back("other");
 }
 
-// Seven bare windows; Form1 holds one piece, a button and two timers due together, the first
-// of which closes Form1.
+// Seven bare windows; the first (the Level 1 slot) holds one piece, a button and two timers due
+// together, the first of which closes that window.
 struct BareWindows {
     std::array<WindowDesign, kWindowCount> designs;
 
@@ -64,40 +64,40 @@ TEST(WindowOperations, OpenHideCloseAndTheirEffectOnLiveStateAndTimers) {
     play.openLevel(W::Level1);
     Game& game = play.game;
     ASSERT_EQ(play.state(W::Level1), WindowState::Shown);
-    EXPECT_EQ(game.timerInterval(W::Level1, GoogaTmr), 250); // the load handler ran
+    EXPECT_EQ(game.timerInterval(W::Level1, googa1Timer), 250); // the load handler ran
     play.type(W::Level1, "2");
-    game.setTimerInterval(W::Level1, GoogaTmr, 77);
+    game.setTimerInterval(W::Level1, googa1Timer, 77);
 
     game.hide(W::Level1);
     EXPECT_EQ(play.state(W::Level1), WindowState::Hidden);
-    const std::int16_t stepBefore = play.variable(W::Level1, GoogaTmrStep);
+    const std::int16_t stepBefore = play.variable(W::Level1, googa1Counter);
     play.advance(77);
-    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), stepBefore + 1) << "hidden, still ticking";
+    EXPECT_EQ(play.variable(W::Level1, googa1Counter), stepBefore + 1) << "hidden, still ticking";
 
     game.open(W::Level1); // already open: only shown, nothing re-created, no load handler
     EXPECT_EQ(play.state(W::Level1), WindowState::Shown);
-    EXPECT_EQ(play.piece(W::Level1, imgZor).top, 1000.0f);
-    EXPECT_FALSE(play.piece(W::Level1, imgGem).visible);
-    EXPECT_EQ(game.timerInterval(W::Level1, GoogaTmr), 77);
+    EXPECT_EQ(play.piece(W::Level1, hero).top, 1000.0f);
+    EXPECT_FALSE(play.piece(W::Level1, gem1).visible);
+    EXPECT_EQ(game.timerInterval(W::Level1, googa1Timer), 77);
 
     game.close(W::Level1);
     EXPECT_EQ(play.state(W::Level1), WindowState::Closed);
-    EXPECT_FALSE(game.timerEnabled(W::Level1, GoogaTmr));
-    const std::int16_t stepAtClose = play.variable(W::Level1, GoogaTmrStep);
+    EXPECT_FALSE(game.timerEnabled(W::Level1, googa1Timer));
+    const std::int16_t stepAtClose = play.variable(W::Level1, googa1Counter);
     play.advance(1000);
-    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), stepAtClose) << "closed, never ticks";
+    EXPECT_EQ(play.variable(W::Level1, googa1Counter), stepAtClose) << "closed, never ticks";
     game.close(W::Level1); // closing a closed window is harmless
     game.hide(W::Level1);
     EXPECT_EQ(play.state(W::Level1), WindowState::Closed);
 
-    game.variable(W::Level1, Googa2TmrStep) = 9;
+    game.variable(W::Level1, googa2Counter) = 9;
     game.open(W::Level1); // from closed: everything from the design, then the load handler
     EXPECT_EQ(game.window(W::Level1).live().pieces, design().pieces);
-    EXPECT_EQ(game.timerInterval(W::Level1, GoogaTmr), 250);
-    EXPECT_FALSE(game.timerEnabled(W::Level1, dietmr));
+    EXPECT_EQ(game.timerInterval(W::Level1, googa1Timer), 250);
+    EXPECT_FALSE(game.timerEnabled(W::Level1, deathTimer));
     EXPECT_TRUE(game.window(W::Level1).live().enabled);
-    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), stepAtClose) << "counters outlive closing";
-    EXPECT_EQ(play.variable(W::Level1, Googa2TmrStep), 9);
+    EXPECT_EQ(play.variable(W::Level1, googa1Counter), stepAtClose) << "counters outlive closing";
+    EXPECT_EQ(play.variable(W::Level1, googa2Counter), 9);
 }
 
 TEST(WindowOperations, ADisabledWindowTakesNoInputButItsTimersTick) {
@@ -106,12 +106,12 @@ TEST(WindowOperations, ADisabledWindowTakesNoInputButItsTimersTick) {
     play.openLevel(W::Level1);
     play.game.disable(W::Level1);
     play.type(W::Level1, "2");
-    EXPECT_EQ(play.piece(W::Level1, imgZor).top, 500.0f);
+    EXPECT_EQ(play.piece(W::Level1, hero).top, 500.0f);
     play.advance(250);
-    EXPECT_EQ(play.variable(W::Level1, GoogaTmrStep), 1);
+    EXPECT_EQ(play.variable(W::Level1, googa1Counter), 1);
     play.game.enable(W::Level1);
     play.type(W::Level1, "2");
-    EXPECT_EQ(play.piece(W::Level1, imgZor).top, 1000.0f);
+    EXPECT_EQ(play.piece(W::Level1, hero).top, 1000.0f);
 }
 
 TEST(WindowOperations, NoClickOrKeyReachesADisabledOrHiddenWindow) {
@@ -165,7 +165,7 @@ TEST(KeyboardFocus, EnterOrSpaceActivatesTheFirstButtonInTabOrderOfAFreshWindow)
         const char* what;
         std::function<void(Play&)> reach;
         WindowId window;
-        std::vector<WindowState> after; // Form1 .. Form7
+        std::vector<WindowState> after; // in WindowId order
     };
     using S = WindowState;
     const Case cases[] = {

@@ -1,12 +1,17 @@
 #include "board_facts.h"
 
 #include "app/program.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
-#include "patrols/tracks.h"
+#include "level_facts.h"
+#include "levels/level1/level1.h"
+#include "levels/level1/tracks.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/tracks.h"
+#include "levels/level3/level3.h"
 
-#include <numeric>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace zorvik::fuzz {
 
@@ -21,86 +26,73 @@ const Piece& LevelFacts::designPiece(int piece) const {
 }
 
 namespace {
-std::vector<int> range(int first, int count) {
-    std::vector<int> v(static_cast<std::size_t>(count));
-    std::iota(v.begin(), v.end(), first);
-    return v;
+// The facts every level test shares, and those only the checks need: each counter's cycle and
+// the tracks. Every mover whose tick checks anything gets its checks, by its counter's place.
+LevelFacts withShared(const test::LevelFacts& shared, bool revealNeedsEveryGem,
+                      std::vector<CyclicCounter> counters, std::vector<TrackedGooga> googas,
+                      int walkerTimer = -1) {
+    LevelFacts f{shared.window,
+                 shared.hero,
+                 shared.door,
+                 shared.deathTimer,
+                 shared.gems,
+                 revealNeedsEveryGem,
+                 shared.firstBarrier,
+                 shared.barriers,
+                 shared.recoloured,
+                 std::move(counters),
+                 std::move(googas),
+                 shared.googas,
+                 {},
+                 {},
+                 shared.next,
+                 walkerTimer};
+    for (const test::TimerFacts& t : shared.movers()) {
+        std::array<int, 4> byWord;
+        byWord.fill(t.interval);
+        f.tempo.push_back({t.timer, t.interval, t.tempo.value_or(byWord)});
+
+        if (t.contact.empty() && !t.reveals && t.exit == Exit::None) continue;
+        const auto counter =
+            std::find_if(f.counters.begin(), f.counters.end(),
+                         [&](const CyclicCounter& c) { return c.timer == t.timer; });
+        if (counter == f.counters.end())
+            throw std::logic_error("a checking timer without a cyclic counter: " +
+                                   std::string(t.name));
+        f.ticks.push_back({int(counter - f.counters.begin()), t.contact, t.reveals, t.exit});
+    }
+    return f;
 }
 
-LevelFacts level1Facts() {
+LevelFacts level1Checks() {
     using namespace level1;
-    const std::array<int, 4> patrolTempo{250, 200, 150, 50};
-    return {WindowId::Level1,
-            imgZor,
-            imgDoor,
-            dietmr,
-            {imgGem, imgGem2, imgGem3, imgGem4, imgGem5},
-            true,
-            Barrier0,
-            kBarriers,
-            kBarriers,
-            {{Googa2TmrStep, Googa2Tmr, 24, 0}, {GoogaTmrStep, GoogaTmr, 14, 0}},
-            {{imgGooga2, 0, tracks::level1Googa2}, {imgGooga, 1, tracks::level1Googa}},
-            {imgGooga, imgGooga2},
-            {{Googa2Tmr, 100, patrolTempo}, {GoogaTmr, 100, patrolTempo}},
-            {{0, {imgGooga, imgGooga2}, true, Exit::WhenShown},
-             {1, {imgGooga, imgGooga2}, true, Exit::WhenShown}},
-            WindowId::Level2};
+    return withShared(test::level1Facts(), true,
+                      {{googa2Counter, googa2Timer, 24, 0}, {googa1Counter, googa1Timer, 14, 0}},
+                      {{googa2, 0, level1::kGooga2Track}, {googa1, 1, level1::kGooga1Track}});
 }
 
-LevelFacts level2Facts() {
+LevelFacts level2Checks() {
     using namespace level2;
-    const std::array<int, 4> patrolTempo{250, 200, 150, 100};
-    return {WindowId::Level2,
-            imgZor,
-            imgDoor,
-            dietmr,
-            {imgGem, imgGem2, imgGem3, imgGem4, imgGem5, imgGem6, imgGem7},
-            true,
-            Barrier0,
-            kBarriers,
-            kBarriers,
-            {{Googa4tmrStep, Googa4tmr, 14, 0},
-             {GoogaTmrStep, GoogaTmr, 14, 0},
-             {GppgaTmr2Step, GppgaTmr2, 14, 2}},
-            {{imgGooga4, 0, tracks::level2Googa4},
-             {imgGooga, 1, tracks::level2Googa},
-             {imgGooga2, 1, tracks::level2Googa2},
-             {imgGooga3, 2, tracks::level2Googa3}},
-            {imgGooga, imgGooga2, imgGooga3, imgGooga4},
-            {{Googa4tmr, 150, {150, 150, 150, 150}},
-             {GppgaTmr2, 150, patrolTempo},
-             {GoogaTmr, 150, patrolTempo}},
-            {{0, {imgGooga, imgGooga2, imgGooga3, imgGooga4}, false, Exit::None},
-             {1, {imgGooga, imgGooga2, imgGooga3, imgGooga4}, false, Exit::None},
-             {2, {imgGooga, imgGooga2, imgGooga3}, true, Exit::Always}},
-            WindowId::Level3};
+    return withShared(test::level2Facts(), true,
+                      {{googa4Counter, googa4Timer, 14, 0},
+                       {googa1Counter, googa1Timer, 14, 0},
+                       {googa3Counter, googa3Timer, 14, 2}},
+                      {{googa4, 0, level2::kGooga4Track},
+                       {googa1, 1, level2::kGooga1Track},
+                       {googa2, 1, level2::kGooga2Track},
+                       {googa3, 2, level2::kGooga3Track}});
 }
 
-LevelFacts level3Facts() {
+LevelFacts level3Checks() {
     using namespace level3;
-    const std::array<int, 4> tempo{250, 200, 140, 100};
-    return {WindowId::Level3,
-            imgZor,
-            imgDoor,
-            dietmr,
-            range(Gem0, kGems),
-            false,
-            Barrier0,
-            kBarriers,
-            kScannedBarriers,
-            {{SquadStep, googatmr, 10, 0}, {WallStep, walltmr, 8, 0, true}},
-            {},
-            range(Googa0, kGoogas),
-            {{googatmr, 250, tempo}, {googatmr2, 250, tempo}, {walltmr, 250, tempo}},
-            {{kSquadCounter, range(Googa0, kGoogas), true, Exit::Always}},
-            WindowId::Title,
-            googatmr2};
+    return withShared(test::level3Facts(), false,
+                      {{squadCounter, squadTimer, 10, 0}, {wallCounter, wallTimer, 8, 0, true}}, {},
+                      walkerTimer);
 }
 } // namespace
 
 const std::array<LevelFacts, 3>& levels() {
-    static const std::array<LevelFacts, 3> facts{level1Facts(), level2Facts(), level3Facts()};
+    static const std::array<LevelFacts, 3> facts{level1Checks(), level2Checks(), level3Checks()};
     return facts;
 }
 

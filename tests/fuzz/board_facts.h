@@ -2,7 +2,8 @@
 
 // What the checks and the guide need to know about each level window, as data.
 
-#include "patrols/patrol.h"
+#include "engine/patrol.h"
+#include "level_facts.h"
 #include "toolkit/game.h"
 
 #include <array>
@@ -44,7 +45,7 @@ struct TempoTimer {
 };
 
 // What a tick of the timer behind one of a level's counters does besides moving its Googas.
-enum class Exit { None, WhenShown, Always };
+using Exit = test::Exit;
 struct TickChecks {
     int counter;              // index into LevelFacts::counters: it moves on every tick
     std::vector<int> contact; // Googas tested against the hero
@@ -54,7 +55,7 @@ struct TickChecks {
 
 struct LevelFacts {
     WindowId window;
-    int hero, door, dietmr;
+    int hero, door, deathTimer;
     std::vector<int> gems;
     bool revealNeedsEveryGem; // Levels 1 and 2; on Level 3 one gem taken shows the door
     int firstBarrier, barriers, recoloured;

@@ -1,9 +1,10 @@
 #include "guide.h"
 
 #include "board_facts.h"
-#include "level3/squad.h"
+#include "cell.h"
 #include "level3_rules.h"
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/squad.h"
 
 #include <algorithm>
 #include <array>
@@ -14,20 +15,16 @@
 namespace zorvik::fuzz {
 
 namespace {
-constexpr float kCell = 500;
+using test::GridPos;
+using test::kCellTwips;
 
-struct Cell {
-    int col, row;
-    friend bool operator==(Cell, Cell) = default;
-};
-
-std::optional<Cell> cellAt(float left, float top) {
-    const float c = left / kCell, r = top / kCell;
+std::optional<GridPos> cellAt(float left, float top) {
+    const float c = left / kCellTwips, r = top / kCellTwips;
     if (c != std::floor(c) || r != std::floor(r) || std::abs(c) > 1000 || std::abs(r) > 1000)
         return std::nullopt;
-    return Cell{int(c), int(r)};
+    return GridPos{int(c), int(r)};
 }
-std::optional<Cell> cellOf(const Piece& p) {
+std::optional<GridPos> cellOf(const Piece& p) {
     return cellAt(p.left, p.top);
 }
 
@@ -41,48 +38,49 @@ constexpr std::array<Move, 4> kMoves{{{u'8', 0, -1}, {u'4', -1, 0}, {u'6', 1, 0}
 class Grid {
 public:
     Grid(const LiveState& live, const LevelFacts& level) {
-        std::vector<Cell> walls;
+        std::vector<GridPos> walls;
         for (int i = 0; i < level.recoloured; ++i)
             if (auto c = cellOf(live.pieces[std::size_t(level.firstBarrier + i)]))
                 walls.push_back(*c);
-        for (const Cell& c : walls) {
-            lo_.col = std::min(lo_.col, c.col - 1), lo_.row = std::min(lo_.row, c.row - 1);
-            hi_.col = std::max(hi_.col, c.col + 1), hi_.row = std::max(hi_.row, c.row + 1);
+        for (const GridPos& c : walls) {
+            lo_.column = std::min(lo_.column, c.column - 1), lo_.row = std::min(lo_.row, c.row - 1);
+            hi_.column = std::max(hi_.column, c.column + 1), hi_.row = std::max(hi_.row, c.row + 1);
         }
         blocked_.assign(size(), false);
-        for (const Cell& c : walls) blocked_[at(c)] = true;
+        for (const GridPos& c : walls) blocked_[at(c)] = true;
     }
-    bool inside(Cell c) const {
-        return c.col >= lo_.col && c.col <= hi_.col && c.row >= lo_.row && c.row <= hi_.row;
+    bool inside(GridPos c) const {
+        return c.column >= lo_.column && c.column <= hi_.column && c.row >= lo_.row &&
+               c.row <= hi_.row;
     }
-    std::size_t at(Cell c) const {
-        return std::size_t((c.row - lo_.row) * width() + (c.col - lo_.col));
+    std::size_t at(GridPos c) const {
+        return std::size_t((c.row - lo_.row) * width() + (c.column - lo_.column));
     }
     std::size_t size() const { return std::size_t(width() * (hi_.row - lo_.row + 1)); }
-    bool blocked(Cell c) const { return blocked_[at(c)]; }
-    void block(Cell c) {
+    bool blocked(GridPos c) const { return blocked_[at(c)]; }
+    void block(GridPos c) {
         if (inside(c)) blocked_[at(c)] = true;
     }
 
 private:
-    int width() const { return hi_.col - lo_.col + 1; }
-    Cell lo_{0, 0}, hi_{0, 0};
+    int width() const { return hi_.column - lo_.column + 1; }
+    GridPos lo_{0, 0}, hi_{0, 0};
     std::vector<bool> blocked_;
 };
 
 // The first key of a shortest path from `from` to a goal cell. A goal may stand on a barrier
 // (the door always does): it is entered, never crossed.
-std::optional<char16_t> firstKeyTowards(const Grid& grid, Cell from,
+std::optional<char16_t> firstKeyTowards(const Grid& grid, GridPos from,
                                         const std::vector<bool>& isGoal) {
     std::vector<std::optional<char16_t>> firstKey(grid.size());
     std::vector<bool> seen(grid.size(), false);
-    std::deque<Cell> queue{from};
+    std::deque<GridPos> queue{from};
     seen[grid.at(from)] = true;
     while (!queue.empty()) {
-        const Cell c = queue.front();
+        const GridPos c = queue.front();
         queue.pop_front();
         for (const Move& m : kMoves) {
-            const Cell n{c.col + m.dc, c.row + m.dr};
+            const GridPos n{c.column + m.dc, c.row + m.dr};
             if (!grid.inside(n) || seen[grid.at(n)]) continue;
             seen[grid.at(n)] = true;
             const std::optional<char16_t> key = c == from ? m.key : firstKey[grid.at(c)];
@@ -94,8 +92,8 @@ std::optional<char16_t> firstKeyTowards(const Grid& grid, Cell from,
     }
     return std::nullopt;
 }
-std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const LevelFacts& level) {
-    std::vector<Cell> cells;
+std::vector<GridPos> dangerCells(const Game& game, const LiveState& live, const LevelFacts& level) {
+    std::vector<GridPos> cells;
     const auto add = [&](float left, float top) {
         if (auto c = cellAt(left, top)) cells.push_back(*c);
     };
@@ -104,7 +102,7 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
         add(p.left, p.top);
         if (googa == level3_rules::kWalker && level.window == WindowId::Level3)
             for (const Move& m : kMoves)
-                add(p.left + kCell * float(m.dc), p.top + kCell * float(m.dr));
+                add(p.left + kCellTwips * float(m.dc), p.top + kCellTwips * float(m.dr));
     }
     const Window& w = game.window(level.window);
     for (const TrackedGooga& g : level.googas) {
@@ -113,7 +111,7 @@ std::vector<Cell> dangerCells(const Game& game, const LiveState& live, const Lev
             add(g.track[std::size_t(c)].left, float(g.track[std::size_t(c)].top));
     }
     if (level.window == WindowId::Level3) {
-        const std::int16_t c = w.variable(level3::SquadStep);
+        const std::int16_t c = w.variable(level3::squadCounter);
         if (c >= 0 && std::size_t(c) < level3::kSquadTable.size())
             for (const level3::Cell& next : level3::kSquadTable[std::size_t(c)])
                 add(next.left, next.top);
@@ -151,12 +149,12 @@ std::optional<char16_t> guidedKey(const Game& game, WindowId level, GuideGoal go
 
     // Keep off every cell where a Googa stands or will stand after its next tick; step aside
     // when the hero stands on one, and wait where no path keeps off them.
-    const std::vector<Cell> danger = dangerCells(game, *live, *facts);
+    const std::vector<GridPos> danger = dangerCells(game, *live, *facts);
     Grid wary = grid;
-    for (const Cell& c : danger) wary.block(c);
+    for (const GridPos& c : danger) wary.block(c);
     if (std::find(danger.begin(), danger.end(), *hero) != danger.end()) {
         for (const Move& m : kMoves) {
-            const Cell n{hero->col + m.dc, hero->row + m.dr};
+            const GridPos n{hero->column + m.dc, hero->row + m.dr};
             if (wary.inside(n) && !wary.blocked(n)) return m.key;
         }
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include "board_facts.h"
 #include "check_context.h"
 #include "engine/palette.h"
-#include "levels/level3.h"
+#include "levels/level3/level3.h"
 #include "state_diff.h"
 
 #include <algorithm>
@@ -107,7 +107,7 @@ void counters(CheckContext& c) {
                 c.fail("a counter moves one step per tick", what());
         }
     }
-    const std::int16_t walker = c.after.window(W::Level3).variable(level3::WalkerStep);
+    const std::int16_t walker = c.after.window(W::Level3).variable(level3::walkerCounter);
     if (walker < 0 || walker > 13)
         c.fail("the walker's counter stays from 0 to 13", std::to_string(walker));
 }

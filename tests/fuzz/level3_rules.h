@@ -3,16 +3,15 @@
 // Level 3's movers as the rules state them, held apart from the core's own tables so that the
 // checks compare two independent accounts.
 
-#include "levels/level3.h"
+#include "cell.h"
+#include "levels/level3/level3.h"
 
 #include <array>
 #include <cstdint>
 
 namespace zorvik::fuzz::level3_rules {
 
-struct Cell {
-    float left, top;
-};
+using test::Cell;
 
 // The walker's program, as runs of steps with the same move. Step 8, the hold step, repeats
 // until it lands on the hold cell.
@@ -31,7 +30,7 @@ inline constexpr std::array<WalkerRun, 6> kWalkerProgram{{
 inline constexpr int kWalkerSteps = 14;
 inline constexpr std::int16_t kHoldStep = 8;
 inline constexpr Cell kHoldCell{7000, 4500};
-inline constexpr int kWalker = level3::Googa0 + 5;
+inline constexpr int kWalker = level3::firstGooga + 5;
 
 inline constexpr Cell walkerMove(int step) {
     for (const WalkerRun& r : kWalkerProgram)
@@ -61,7 +60,7 @@ struct KillCell {
     Cell cell;
 };
 inline constexpr std::array<KillCell, 2> kKillCells{{
-    {level3::wall, {4500, 4000}},
+    {level3::wall1, {4500, 4000}},
     {level3::wall2, {4500, 5000}},
 }};
 

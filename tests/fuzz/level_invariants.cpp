@@ -3,11 +3,12 @@
 
 #include "board_facts.h"
 #include "check_context.h"
+#include "engine/contact.h"
 #include "engine/palette.h"
 #include "level3_rules.h"
-#include "levels/level1.h"
-#include "levels/level2.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "state_diff.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ public:
 private:
     const Piece& was(int p) const { return was_->pieces[std::size_t(p)]; }
     const Piece& is(int p) const { return is_->pieces[std::size_t(p)]; }
-    bool armed() const { return c_.after.timerEnabled(level_.window, level_.dietmr); }
+    bool armed() const { return c_.after.timerEnabled(level_.window, level_.deathTimer); }
     std::int16_t counterBefore(int i) const {
         return c_.before.window(level_.window).variable(level_.counters[std::size_t(i)].variable);
     }
@@ -91,8 +92,8 @@ private:
     }
     bool ticked(int counter) const {
         if (counter == kWalkerMover)
-            return c_.before.window(W::Level3).variable(level3::WalkerStep) !=
-                       c_.after.window(W::Level3).variable(level3::WalkerStep) ||
+            return c_.before.window(W::Level3).variable(level3::walkerCounter) !=
+                       c_.after.window(W::Level3).variable(level3::walkerCounter) ||
                    was(kWalker).left != is(kWalker).left || was(kWalker).top != is(kWalker).top;
         return counterBefore(counter) != counterAfter(counter);
     }
@@ -159,10 +160,10 @@ private:
             if (int(p) != level_.door && !then.visible && now.visible)
                 fail("a piece once hidden stays hidden; only the door is ever shown", now.name);
         }
-        if (c_.before.timerEnabled(level_.window, level_.dietmr) && !armed())
+        if (c_.before.timerEnabled(level_.window, level_.deathTimer) && !armed())
             fail("nothing stops an armed death timer but closing its window");
         for (const TempoTimer& t : level_.tempo)
-            if (!(level_.window == W::Level3 && t.timer == level3::walltmr) &&
+            if (!(level_.window == W::Level3 && t.timer == level3::wallTimer) &&
                 c_.before.timerInterval(level_.window, t.timer) !=
                     c_.after.timerInterval(level_.window, t.timer))
                 fail("a mover keeps the interval its window's load gave it");
@@ -236,7 +237,7 @@ private:
     // a sliding wall at a killing Left over the hero's kill cell. Within one tick of each
     // timer a mover stood where it stood before or where it stands after.
     void armedOnlyByATouch() {
-        if (c_.before.timerEnabled(level_.window, level_.dietmr) || !armed()) return;
+        if (c_.before.timerEnabled(level_.window, level_.deathTimer) || !armed()) return;
         const Piece& hero = is(level_.hero);
         bool touch = false;
         if (c_.typedInto(level_.window)) {
@@ -284,8 +285,8 @@ private:
         }
         if (level_.walkerTimer >= 0 && overdue(level_.walkerTimer) && !ticked(kWalkerMover))
             fail("after a stall each timer ticks once", timerName(level_.walkerTimer));
-        if (overdue(level_.dietmr) && is(level_.hero).visible)
-            fail("after a stall each timer ticks once", timerName(level_.dietmr));
+        if (overdue(level_.deathTimer) && is(level_.hero).visible)
+            fail("after a stall each timer ticks once", timerName(level_.deathTimer));
     }
 
     // A Googa that stood on the waypoint its counter names goes on to the next one, never more
@@ -305,8 +306,8 @@ private:
     }
 
     void walker() {
-        const std::int16_t c = c_.before.window(W::Level3).variable(level3::WalkerStep);
-        const std::int16_t after = c_.after.window(W::Level3).variable(level3::WalkerStep);
+        const std::int16_t c = c_.before.window(W::Level3).variable(level3::walkerCounter);
+        const std::int16_t after = c_.after.window(W::Level3).variable(level3::walkerCounter);
         const Piece &then = was(kWalker), &now = is(kWalker);
         if (then.top <= kHoldCell.top && now.top > kHoldCell.top) ++c_.reached.walkerRunOffs;
         if (!atMostOneTickEach() || !ticked(kWalkerMover)) return;
@@ -326,7 +327,7 @@ private:
     void alwaysTrue() {
         const Piece &hero = is(level_.hero), &door = is(level_.door);
         if (door.visible && !revealHolds(*is_, level_)) fail("the door shows only once revealed");
-        if (c_.after.timerInterval(level_.window, level_.dietmr) != kDeathTimerInterval)
+        if (c_.after.timerInterval(level_.window, level_.deathTimer) != kDeathTimerInterval)
             fail("the death timer ticks every 100 ms");
         if (is_->enabled != hero.visible)
             fail("a level takes input exactly while its hero is shown");
@@ -360,8 +361,8 @@ private:
         const std::int16_t squad = counterAfter(kSquadCounter);
         bool atStart = true, inRow = squad >= 0 && squad < 10;
         for (int i = 0; i < 5; ++i) {
-            const Piece &now = is(level3::Googa0 + i),
-                        &start = level_.designPiece(level3::Googa0 + i);
+            const Piece &now = is(level3::firstGooga + i),
+                        &start = level_.designPiece(level3::firstGooga + i);
             atStart = atStart && now.left == start.left && now.top == start.top;
             if (inRow) {
                 const Cell cell = squadCell(squad, i);
@@ -373,9 +374,9 @@ private:
         if (!onGrid(walker.left) || !onGrid(walker.top))
             fail("the walker stays on the cell grid", where(walker));
 
-        const Piece &upper = is(level3::wall), &lower = is(level3::wall2);
+        const Piece &upper = is(level3::wall1), &lower = is(level3::wall2);
         if (upper.left != lower.left) fail("both sliding walls take the same steps");
-        if (upper.top != level_.designPiece(level3::wall).top ||
+        if (upper.top != level_.designPiece(level3::wall1).top ||
             lower.top != level_.designPiece(level3::wall2).top)
             fail("the sliding walls move only sideways");
         const std::int16_t wallStep = counterAfter(kWallCounter);
@@ -387,12 +388,13 @@ private:
                 fail("the wall cycle runs from where the walls stood at opening", where(upper));
             const std::int16_t before = counterBefore(kWallCounter);
             if (continuing_ && before >= 0 && before < 8 &&
-                was(level3::wall).left - kWallTravel[std::size_t(before)] != shift)
+                was(level3::wall1).left - kWallTravel[std::size_t(before)] != shift)
                 fail("the wall cycle's shift holds for the whole opening", where(upper));
         }
-        const int walltmr = c_.after.timerInterval(W::Level3, level3::walltmr);
-        if (walltmr != 2200 && walltmr != 250 && walltmr != 200 && walltmr != 140 && walltmr != 100)
-            fail("walltmr runs at a difficulty interval, 2200 or 250", std::to_string(walltmr));
+        const int wallTimer = c_.after.timerInterval(W::Level3, level3::wallTimer);
+        if (wallTimer != 2200 && wallTimer != 250 && wallTimer != 200 && wallTimer != 140 &&
+            wallTimer != 100)
+            fail("walltmr runs at a difficulty interval, 2200 or 250", std::to_string(wallTimer));
     }
 
     void milestones() {

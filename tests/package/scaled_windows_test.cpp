@@ -20,7 +20,7 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-constexpr double kTwipsPerPixel = 15.0;
+using ui::kTwipsPerPixel;
 // How much board is looked at beside each edge, in device pixels.
 constexpr int kOutsidePixels = 4;
 

@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "json_check.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "proof/dump.h"
 #include "proof/log.h"
 
@@ -206,10 +206,10 @@ TEST(LogDelivery, AnEventAtATicksOwnTimeComesAfterThatTick) {
         ASSERT_FALSE(log.error) << log.error->message;
         Game game = startProgram();
         for (const LogEvent& e : log.events) deliver(game, e);
-        const Piece& hero = game.window(WindowId::Level1).live().pieces[level1::imgZor];
+        const Piece& hero = game.window(WindowId::Level1).live().pieces[level1::hero];
         EXPECT_EQ(hero.left, 1500.0f);
         EXPECT_EQ(hero.top, 2000.0f);
-        EXPECT_EQ(game.timerEnabled(WindowId::Level1, level1::dietmr), c.caught);
+        EXPECT_EQ(game.timerEnabled(WindowId::Level1, level1::deathTimer), c.caught);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "desk.h"
 #include "engine/palette.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "ui/board_painter.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -58,7 +58,7 @@ TEST_F(Board, TheHeroIsDrawnOnItsStartingCellOnEveryLevel) {
 TEST_F(Board, TheDoorIsDrawnOnlyOnceRevealed) {
     start();
     openLevel("cmdLevel3");
-    const Piece& door = piece(W::Level3, level3::imgDoor);
+    const Piece& door = piece(W::Level3, level3::door);
     EXPECT_EQ(pixelAtCentre(W::Level3, door), kBarrier) << "the barrier under the hidden door";
     typeDigit('2'); // onto imgGem(18); the next Level 3 tick takes it and shows the door
     stepBy(250);
@@ -69,7 +69,7 @@ TEST_F(Board, TheDoorIsDrawnOnlyOnceRevealed) {
 TEST_F(Board, ATakenGemIsNoLongerDrawn) {
     start();
     openLevel("cmdLevel1");
-    const Piece& gem = piece(W::Level1, level1::imgGem);
+    const Piece& gem = piece(W::Level1, level1::gem1);
     EXPECT_EQ(pixelAtCentre(W::Level1, gem), kGem);
     typeDigit('2'); // onto the gem, then back
     typeDigit('8');
@@ -85,7 +85,7 @@ TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
     const auto& pieces = game().window(W::Level1).live().pieces;
     int checked = 0;
     for (int i = 0; i < level1::kBarriers; ++i) {
-        const Piece& b = pieces[std::size_t(level1::Barrier0 + i)];
+        const Piece& b = pieces[std::size_t(level1::firstBarrier + i)];
         const double x = double(b.left) + b.width / 2.0, y = double(b.top) + b.height / 2.0;
         // Only where nothing else covers the barrier does its own colour show.
         if (std::count_if(pieces.begin(), pieces.end(),
@@ -97,7 +97,7 @@ TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
         ++checked;
     }
     EXPECT_GT(checked, 60);
-    const Piece& hero = piece(W::Level1, level1::imgZor);
+    const Piece& hero = piece(W::Level1, level1::hero);
     EXPECT_NE(pixelAtCentre(W::Level1, hero), kYellow);
 }
 
@@ -144,12 +144,12 @@ TEST_F(Board, PiecesFarOffTheBoardAreSkippedAndPiecesPartlyOnItAreDrawn) {
         g.click(W::Title, "cmdStart");
         g.click(W::Select, "cmdEasy");
         g.click(W::Select, "cmdLevel3");
-        Piece& walker = g.piece(W::Level3, level3::Googa0 + 5);
+        Piece& walker = g.piece(W::Level3, level3::firstGooga + 5);
         const Piece before = walker;
         walker.top = far;
-        g.piece(W::Level3, level3::wall).left = far;
-        g.piece(W::Level3, level3::wall).top = -far;
-        Piece& hero = g.piece(W::Level3, level3::imgZor);
+        g.piece(W::Level3, level3::wall1).left = far;
+        g.piece(W::Level3, level3::wall1).top = -far;
+        Piece& hero = g.piece(W::Level3, level3::hero);
         hero.left = -250; // half off the left edge, over Barrier(6)
         hero.top = 1000;
         start(std::move(g));
@@ -205,7 +205,9 @@ TEST_F(Board, ScreenControlsStandWhereTheDesignPutsThem) {
             const ControlDesign& c = d.controls[i];
             SCOPED_TRACE(c.name.data());
             QWidget* w = window(id).control(int(i));
-            EXPECT_EQ(w->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+            EXPECT_EQ(w->geometry(),
+                      QRect(ui::twipsToPixels(c.left), ui::twipsToPixels(c.top),
+                            ui::twipsToPixels(c.width), ui::twipsToPixels(c.height)));
             EXPECT_TRUE(w->isVisibleTo(&window(id)));
             if (c.kind == ControlKind::Button) {
                 EXPECT_EQ(pixel(id, c.left + 90, c.top + c.height / 2.0), rgb(c.back));

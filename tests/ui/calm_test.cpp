@@ -3,7 +3,7 @@
 // the game's state at that moment, and the game runs exactly as without it.
 
 #include "desk.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "ui/calm_display.h"
 
 #include <QImage>
@@ -20,7 +20,7 @@ constexpr std::int64_t kStepMs = 1;
 constexpr std::int64_t kWatchMs = 3000;
 
 // A barrier of Level 1's top row that nothing else covers: its centre shows its own fill colour.
-constexpr int kLoneBarrier = level1::Barrier0 + 73;
+constexpr int kLoneBarrier = level1::firstBarrier + 73;
 // The board's top row of cells holds only barriers: no Googa walks there, so every change of
 // its picture is a colour change.
 constexpr int kTopRowPixels = 500 / 15;
@@ -108,7 +108,7 @@ TEST_F(Calm, TheGameRunsTheSameWithAndWithoutTheCalmDisplay) {
     for (W id : {W::Level1}) {
         const Window& a = runs[0].window(id);
         const Window& b = runs[1].window(id);
-        for (int v : {level1::Googa2TmrStep, level1::GoogaTmrStep})
+        for (int v : {level1::googa2Counter, level1::googa1Counter})
             EXPECT_EQ(a.variable(v), b.variable(v));
     }
     for (W id : {W::Level1, W::GameOver}) {
@@ -125,10 +125,10 @@ TEST_F(Calm, MovesAreShownAtOnce) {
     start(startProgram(), true);
     openLevel("cmdLevel1");
     typeDigit('2'); // onto the gem
-    EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::imgZor)), QColor(255, 255, 0));
+    EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::hero)), QColor(255, 255, 0));
     typeDigit('8'); // back, and into the wall: dying from the next tick
     stepBy(100);
-    const Piece& googa = piece(W::Level1, level1::imgGooga);
+    const Piece& googa = piece(W::Level1, level1::googa1);
     const Piece before = googa;
     for (int i = 0; i < 1000 && googa == before; ++i) stepBy(kStepMs);
     ASSERT_NE(googa, before) << "the Googa walks on behind the game-over window";
@@ -142,7 +142,7 @@ TEST_F(Calm, RetryShowsTheFreshBoardOnceTheGateOpens) {
     stepBy(ui::CalmDisplay::kGapMs);
     const Piece& barrier = piece(W::Level1, kLoneBarrier);
     EXPECT_EQ(pixelAtCentre(W::Level1, barrier), rgb(barrier.fill));
-    EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::imgZor)), QColor(255, 255, 0));
+    EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::hero)), QColor(255, 255, 0));
 }
 
 } // namespace zorvik::test

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "ui/front_end.h"
 #include "ui/time_source.h"
+#include "ui/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,7 +79,7 @@ protected:
     // The colour drawn at a point of a window's client area, in twips.
     QColor pixel(WindowId id, double leftTwips, double topTwips) const {
         const QImage image = window(id).grab().toImage();
-        const double scale = image.devicePixelRatio() / 15.0;
+        const double scale = image.devicePixelRatio() / ui::kTwipsPerPixel;
         return image.pixelColor(int(leftTwips * scale), int(topTwips * scale));
     }
     QColor pixelAtCentre(WindowId id, const Piece& p) const {

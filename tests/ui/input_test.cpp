@@ -2,7 +2,7 @@
 // game only through the window that is active and enabled.
 
 #include "desk.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 
 #include <functional>
 
@@ -96,7 +96,7 @@ TEST_F(Input, TypedDigitsMoveTheHeroAndKeysWithoutTextDoNot) {
         start();
         openLevel("cmdLevel1");
         press(stroke);
-        const Piece& hero = piece(W::Level1, level1::imgZor);
+        const Piece& hero = piece(W::Level1, level1::hero);
         EXPECT_EQ(hero.left, 500 + moved);
         EXPECT_EQ(hero.top, 500);
         EXPECT_EQ(pixelAtCentre(W::Level1, hero), QColor(255, 255, 0)) << "drawn where it stands";
@@ -109,14 +109,14 @@ TEST_F(Input, ADeadLevelWindowTakesNoKeys) {
     typeDigit('8');
     stepBy(100);
     ASSERT_FALSE(window(W::Level1).isEnabled());
-    const Piece before = piece(W::Level1, level1::imgZor);
+    const Piece before = piece(W::Level1, level1::hero);
 
     typeDigit('2'); // into the game-over window, which now has the keyboard
     QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
     QApplication::sendEvent(&window(W::Level1), &press); // and straight at the dead level
     settle();
-    EXPECT_EQ(piece(W::Level1, level1::imgZor).left, before.left);
-    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, before.top);
+    EXPECT_EQ(piece(W::Level1, level1::hero).left, before.left);
+    EXPECT_EQ(piece(W::Level1, level1::hero).top, before.top);
 }
 
 TEST_F(Input, KeysReachOnlyTheActiveLevelWindow) {
@@ -129,7 +129,7 @@ TEST_F(Input, KeysReachOnlyTheActiveLevelWindow) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
     QApplication::sendEvent(&window(W::Level1), &press);
     settle();
-    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, 500);
+    EXPECT_EQ(piece(W::Level1, level1::hero).top, 500);
 }
 
 } // namespace zorvik::test

@@ -2,7 +2,7 @@
 // never while nothing runs, and once per timer after a stall.
 
 #include "desk.h"
-#include "levels/level1.h"
+#include "levels/level1/level1.h"
 #include "proof/dump.h"
 #include "proof/log.h"
 
@@ -50,9 +50,9 @@ TEST_F(Timing, EveryTickRunsAtItsTimeWhenTheClockIsStepped) {
     start();
     time.stepTo(5000); // time on the title window counts for nothing
     openLevel("cmdLevel1");
-    const std::int16_t before = game().window(W::Level1).variable(level1::GoogaTmrStep);
+    const std::int16_t before = game().window(W::Level1).variable(level1::googa1Counter);
     stepBy(1000);
-    EXPECT_EQ(game().window(W::Level1).variable(level1::GoogaTmrStep), before + 4);
+    EXPECT_EQ(game().window(W::Level1).variable(level1::googa1Counter), before + 4);
     EXPECT_EQ(time.pendingWake(), time.now() + 250);
 }
 
@@ -64,14 +64,14 @@ TEST_F(Timing, AStallGivesEachTimerOneTickNotABurst) {
     click(W::Select, "cmdEasy");
     click(W::Select, "cmdLevel1");
     const Window& level = front.game().window(W::Level1);
-    const std::int16_t googa = level.variable(level1::GoogaTmrStep);
-    const std::int16_t googa2 = level.variable(level1::Googa2TmrStep);
+    const std::int16_t googa = level.variable(level1::googa1Counter);
+    const std::int16_t googa2 = level.variable(level1::googa2Counter);
     ASSERT_EQ(stalled.due(), 250);
 
     stalled.jumpTo(60'000);
     stalled.wakeLate();
-    EXPECT_EQ(level.variable(level1::GoogaTmrStep), googa + 1);
-    EXPECT_EQ(level.variable(level1::Googa2TmrStep), googa2 + 1);
+    EXPECT_EQ(level.variable(level1::googa1Counter), googa + 1);
+    EXPECT_EQ(level.variable(level1::googa2Counter), googa2 + 1);
     ASSERT_TRUE(stalled.due().has_value());
     EXPECT_GT(*stalled.due(), 60'000);
 }

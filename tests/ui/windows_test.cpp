@@ -2,8 +2,8 @@
 // close requests.
 
 #include "desk.h"
-#include "levels/level1.h"
-#include "levels/level3.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -146,9 +146,9 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     ASSERT_EQ(QApplication::activeWindow(), &window(W::Level3));
     stepBy(300);
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
-    const float top = piece(W::Level3, level3::imgZor).top;
+    const float top = piece(W::Level3, level3::hero).top;
     typeDigit('2');
-    EXPECT_EQ(piece(W::Level3, level3::imgZor).top, top + 500) << "Level 3 is still playable";
+    EXPECT_EQ(piece(W::Level3, level3::hero).top, top + 500) << "Level 3 is still playable";
 }
 
 TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
@@ -161,7 +161,7 @@ TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level1));
     EXPECT_TRUE(window(W::Level1).isEnabled());
     typeDigit('2');
-    EXPECT_EQ(piece(W::Level1, level1::imgZor).top, 1000) << "keys reach the re-opened level";
+    EXPECT_EQ(piece(W::Level1, level1::hero).top, 1000) << "keys reach the re-opened level";
 }
 
 namespace {

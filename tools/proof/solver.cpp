@@ -37,7 +37,7 @@ public:
     Search(const LevelGoal& goal, const SolveOptions& options)
         : goal_(goal)
         , options_(options)
-        , dietmr_(windowDesigns()[std::size_t(index(goal.window))]->timerIndex("dietmr")) {}
+        , deathTimer_(windowDesigns()[std::size_t(index(goal.window))]->timerIndex("dietmr")) {}
 
     std::optional<Route> run(const Game& start);
 
@@ -68,7 +68,7 @@ private:
         const Window& w = g.window(goal_.window);
         return !g.ended() && w.isShown() && w.live().enabled;
     }
-    bool armed(const Game& g) const { return g.timerEnabled(goal_.window, dietmr_); }
+    bool armed(const Game& g) const { return g.timerEnabled(goal_.window, deathTimer_); }
     bool mayType(const BeforeTick& s) const {
         return accepting(s.game) && !armed(s.game) &&
                (options_.maxKeysPerGap == 0 || int(s.keys.size()) < options_.maxKeysPerGap);
@@ -80,7 +80,7 @@ private:
 
     const LevelGoal& goal_;
     const SolveOptions& options_;
-    const int dietmr_;
+    const int deathTimer_;
     std::vector<Reached> reached_;
     std::map<std::int64_t, std::vector<Node>> layers_; // by the time of their tick
     std::unordered_map<std::uint64_t, int> seen_;      // state hash at a tick -> Reached index

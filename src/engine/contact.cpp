@@ -1,0 +1,14 @@
+#include "engine/contact.h"
+
+#include "toolkit/game.h"
+
+namespace zorvik {
+
+void deathOnContact(Game& game, WindowId level, int hero, std::span<const int> googas,
+                    int deathTimer) {
+    const Piece& h = game.piece(level, hero);
+    for (int googa : googas)
+        if (coincide(h, game.piece(level, googa))) game.setTimerEnabled(level, deathTimer, true);
+}
+
+} // namespace zorvik

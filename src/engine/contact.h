@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/piece.h"
+#include "toolkit/window.h"
+
+#include <span>
+
+namespace zorvik {
+
+class Game;
+
+// The one rule by which the hero touches anything: exactly equal Left and exactly equal Top.
+inline bool coincide(const Piece& hero, const Piece& other) {
+    return hero.left == other.left && hero.top == other.top;
+}
+
+// Tests the Googas in the given order and arms the level's death timer for each that stands on
+// the hero.
+void deathOnContact(Game& game, WindowId level, int hero, std::span<const int> googas,
+                    int deathTimer);
+
+} // namespace zorvik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/window.h"
+#include "toolkit/window_steps.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zorvik {
+
+class Game;
+
+// A waypoint: Left is set as a single-precision value and Top as a 16-bit integer.
+struct Waypoint {
+    float left;
+    std::int16_t top;
+};
+
+struct Track {
+    int piece;
+    std::span<const Waypoint> waypoints;
+};
+
+enum class DoorExit { None, WhenShown, Always };
+
+// Everything one patrol timer's tick does, as data.
+struct Patrol {
+    WindowId window;
+    int counter;               // window variable holding the step counter
+    std::int16_t resetTo;      // written after the last waypoint
+    std::vector<Track> movers; // all share one counter and one length
+    int hero;
+    int door;
+    int deathTimer;
+    std::vector<int> contact; // Googas tested, in order
+    std::vector<int> reveal;  // gems that must all be hidden to show the door; none: no reveal
+    DoorExit exit;
+    std::span<const WindowStep> finish; // none where the timer has no door exit
+
+    std::int16_t length() const { return std::int16_t(movers.front().waypoints.size()); }
+};
+
+void patrolTick(Game& game, const Patrol& patrol);
+
+} // namespace zorvik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/level_rules.h"
+#include "toolkit/window.h"
+#include "toolkit/window_steps.h"
+
+#include <array>
+
+namespace zorvik::level1 {
+
+// Piece indices of the Level 1 board; the barriers follow the named pieces.
+enum PieceId : int {
+    hero,
+    door,
+    googa1,
+    googa2,
+    gem1,
+    gem2,
+    gem3,
+    gem4,
+    gem5,
+    sliver,
+    firstBarrier
+};
+inline constexpr int kBarriers = 107;
+
+enum Timer : int { googa2Timer, googa1Timer, deathTimer };
+enum Variable : int { googa2Counter, googa1Counter };
+
+const WindowDesign& design();
+const LevelRules& rules();
+
+// The patrol timers: each tick is the move step of its track, then the tick checks (Googa
+// contact, door reveal, door exit).
+void googa2Tick(Game& game);
+void googa1Tick(Game& game);
+
+// How each timer's door exit finishes the level. Only these exits close the game-over window.
+inline constexpr std::array<WindowStep, 3> kExitByGooga2Timer{
+    {{WindowOp::Close, WindowId::Level1},
+     {WindowOp::Open, WindowId::Level2},
+     {WindowOp::Close, WindowId::GameOver}}};
+inline constexpr std::array<WindowStep, 3> kExitByGooga1Timer{
+    {{WindowOp::Open, WindowId::Level2},
+     {WindowOp::Close, WindowId::Level1},
+     {WindowOp::Close, WindowId::GameOver}}};
+
+} // namespace zorvik::level1

@@ -1,0 +1,36 @@
+#include "levels/level1/level1.h"
+
+#include "engine/patrol.h"
+#include "levels/level1/tracks.h"
+
+namespace zorvik::level1 {
+
+namespace {
+Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish) {
+    return Patrol{.window = WindowId::Level1,
+                  .counter = counter,
+                  .resetTo = 0,
+                  .movers = {track},
+                  .hero = hero,
+                  .door = door,
+                  .deathTimer = deathTimer,
+                  .contact = {googa1, googa2},
+                  .reveal = {gem1, gem2, gem3, gem4, gem5},
+                  .exit = DoorExit::WhenShown,
+                  .finish = finish};
+}
+} // namespace
+
+void googa2Tick(Game& game) {
+    static const Patrol p =
+        level1Patrol(googa2Counter, {googa2, level1::kGooga2Track}, kExitByGooga2Timer);
+    patrolTick(game, p);
+}
+
+void googa1Tick(Game& game) {
+    static const Patrol p =
+        level1Patrol(googa1Counter, {googa1, level1::kGooga1Track}, kExitByGooga1Timer);
+    patrolTick(game, p);
+}
+
+} // namespace zorvik::level1

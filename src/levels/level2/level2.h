@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/level_rules.h"
+#include "toolkit/window.h"
+#include "toolkit/window_steps.h"
+
+#include <array>
+
+namespace zorvik::level2 {
+
+// Piece indices of the Level 2 board; the barriers follow the named pieces.
+enum PieceId : int {
+    hero,
+    door,
+    googa1,
+    googa2,
+    googa3,
+    googa4,
+    gem1,
+    gem2,
+    gem3,
+    gem4,
+    gem5,
+    gem6,
+    gem7,
+    firstBarrier
+};
+inline constexpr int kBarriers = 99;
+
+// googa1Timer moves googa2 as well.
+enum Timer : int { googa4Timer, googa3Timer, googa1Timer, deathTimer };
+enum Variable : int { googa4Counter, googa1Counter, googa3Counter };
+
+const WindowDesign& design();
+const LevelRules& rules();
+
+// The patrol timers: each tick is the move step of its track, then the tick checks (Googa
+// contact, door reveal, door exit).
+void googa4Tick(Game& game);
+void googa1Tick(Game& game);
+void googa3Tick(Game& game);
+
+// The door exit of googa3Timer; a game-over window on screen stays there.
+inline constexpr std::array<WindowStep, 2> kExitByGooga3Timer{
+    {{WindowOp::Close, WindowId::Level2}, {WindowOp::Open, WindowId::Level3}}};
+
+} // namespace zorvik::level2

@@ -1,0 +1,51 @@
+#include "levels/level2/level2.h"
+
+#include "engine/patrol.h"
+#include "levels/level2/tracks.h"
+
+namespace zorvik::level2 {
+
+namespace {
+// The two Level 2 timers that test imgGooga4 and neither reveal the door nor let the hero out.
+Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
+    return Patrol{.window = WindowId::Level2,
+                  .counter = counter,
+                  .resetTo = 0,
+                  .movers = std::move(movers),
+                  .hero = hero,
+                  .door = door,
+                  .deathTimer = deathTimer,
+                  .contact = {googa1, googa2, googa3, googa4},
+                  .reveal = {},
+                  .exit = DoorExit::None,
+                  .finish = {}};
+}
+} // namespace
+
+void googa4Tick(Game& game) {
+    static const Patrol p = level2ContactOnly(googa4Counter, {{googa4, level2::kGooga4Track}});
+    patrolTick(game, p);
+}
+
+void googa1Tick(Game& game) {
+    static const Patrol p = level2ContactOnly(
+        googa1Counter, {{googa1, level2::kGooga1Track}, {googa2, level2::kGooga2Track}});
+    patrolTick(game, p);
+}
+
+void googa3Tick(Game& game) {
+    static const Patrol p{.window = WindowId::Level2,
+                          .counter = googa3Counter,
+                          .resetTo = 2,
+                          .movers = {{googa3, level2::kGooga3Track}},
+                          .hero = hero,
+                          .door = door,
+                          .deathTimer = deathTimer,
+                          .contact = {googa1, googa2, googa3},
+                          .reveal = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
+                          .exit = DoorExit::Always,
+                          .finish = kExitByGooga3Timer};
+    patrolTick(game, p);
+}
+
+} // namespace zorvik::level2

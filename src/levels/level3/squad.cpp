@@ -1,0 +1,36 @@
+#include "levels/level3/squad.h"
+
+#include "engine/step_cycle.h"
+#include "levels/level3/level3.h"
+#include "toolkit/game.h"
+
+namespace zorvik::level3 {
+
+// clang-format off
+const std::array<std::array<Cell, 5>, 10> kSquadTable{{
+    {{{1500, 500}, {2000, 1500}, {1500, 2500}, {2000, 3500}, {1500, 4500}}},
+    {{{2000, 500}, {1500, 1500}, {2000, 2500}, {1500, 3500}, {2000, 4500}}},
+    {{{2500, 500}, {1000, 1500}, {2500, 2500}, {1000, 3500}, {2500, 4500}}},
+    {{{2500, 1000}, {1000, 2000}, {2500, 3000}, {1000, 4000}, {2500, 5000}}},
+    {{{2500, 1500}, {1000, 2500}, {2500, 3500}, {1000, 4500}, {2500, 5500}}},
+    {{{2000, 1500}, {1500, 2500}, {2000, 3500}, {1500, 4500}, {2000, 5500}}},
+    {{{1500, 1500}, {2000, 2500}, {1500, 3500}, {2000, 4500}, {1500, 5500}}},
+    {{{1000, 1500}, {2500, 2500}, {1000, 3500}, {2500, 4500}, {1000, 5500}}},
+    {{{1000, 1000}, {2500, 2000}, {1000, 3000}, {2500, 4000}, {1000, 5000}}},
+    {{{1000, 500}, {2500, 1500}, {1000, 2500}, {2500, 3500}, {1000, 4500}}},
+}};
+// clang-format on
+
+void squadStep(Game& game) {
+    stepCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
+              [&](std::size_t step) {
+                  for (int googa : {0, 2, 4, 1, 3}) {
+                      Piece& p = game.piece(WindowId::Level3, firstGooga + googa);
+                      const Cell cell = kSquadTable[step][std::size_t(googa)];
+                      p.left = cell.left; // one combined move: nothing runs in between
+                      p.top = cell.top;
+                  }
+              });
+}
+
+} // namespace zorvik::level3

@@ -1,0 +1,63 @@
+#include "levels/level3/tick.h"
+
+#include "engine/contact.h"
+#include "engine/hero.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/squad.h"
+#include "toolkit/game.h"
+
+#include <array>
+
+namespace zorvik::level3 {
+
+namespace {
+constexpr WindowId kLevel = WindowId::Level3;
+
+// Every Googa, tested in index order.
+constexpr int kGoogaPieces[] = {firstGooga + 0, firstGooga + 1, firstGooga + 2,
+                                firstGooga + 3, firstGooga + 4, firstGooga + 5};
+static_assert(std::size(kGoogaPieces) == kGoogas);
+
+// The sliding-wall kill: fixed cells and fixed Lefts, not an overlap test.
+struct WallKill {
+    float heroLeft, heroTop;
+    int wallPiece;
+    float wallLeft;
+};
+constexpr std::array<WallKill, 6> kWallKills{{
+    {4500, 4000, wall1, 4500},
+    {4500, 4000, wall1, 4300},
+    {4500, 4000, wall1, 4200},
+    {4500, 5000, wall2, 4500},
+    {4500, 5000, wall2, 4300},
+    {4500, 5000, wall2, 4200},
+}};
+} // namespace
+
+void squadTick(Game& game) {
+    squadStep(game);
+    deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
+
+    const Piece& heroPiece = game.piece(kLevel, hero);
+
+    for (const WallKill& k : kWallKills)
+        if (heroPiece.left == k.heroLeft && heroPiece.top == k.heroTop &&
+            game.piece(kLevel, k.wallPiece).left == k.wallLeft)
+            armDeathTimer(game, rules());
+
+    for (int i = 0; i < kGems; ++i) {
+        Piece& gem = game.piece(kLevel, firstGem + i);
+        if (coincide(heroPiece, gem)) gem.visible = false;
+    }
+
+    Piece& doorPiece = game.piece(kLevel, door);
+    for (int i = 0; i < kGems; ++i)
+        if (!game.piece(kLevel, firstGem + i).visible) doorPiece.visible = true;
+
+    if (coincide(heroPiece, doorPiece)) {
+        game.close(kLevel);
+        game.open(WindowId::Title);
+    }
+}
+
+} // namespace zorvik::level3

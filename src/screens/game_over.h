@@ -1,0 +1,9 @@
+#pragma once
+
+#include "toolkit/window.h"
+
+namespace zorvik::screens {
+
+const WindowDesign& gameOver(); // Form5
+
+} // namespace zorvik::screens

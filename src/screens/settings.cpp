@@ -1,0 +1,24 @@
+#include "screens/settings.h"
+
+#include "toolkit/color.h"
+
+namespace zorvik::screens {
+
+namespace {
+WindowDesign makeSettingsHolder() {
+    WindowDesign d;
+    d.id = WindowId::Settings;
+    d.clientWidth = 4680;
+    d.clientHeight = 480;
+    d.background = system_color::buttonFace;
+    d.closeBox = true;
+    return d;
+}
+} // namespace
+
+const WindowDesign& settings() {
+    static const WindowDesign d = makeSettingsHolder();
+    return d;
+}
+
+} // namespace zorvik::screens

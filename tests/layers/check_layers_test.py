@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The layer check on small trees: it passes a tree whose includes point down and names the
+file and line of each include that points up, sideways to a neighbour, or into Qt."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).with_name("check_layers.py")
+
+
+def run_on(files):
+    with tempfile.TemporaryDirectory() as root:
+        src = pathlib.Path(root) / "src"
+        for path, text in files.items():
+            (src / path).parent.mkdir(parents=True, exist_ok=True)
+            (src / path).write_text(text)
+        result = subprocess.run([sys.executable, str(CHECK), str(src)], capture_output=True,
+                                text=True)
+        return result.returncode, result.stdout
+
+
+GOOD = {
+    "toolkit/game.h": "#pragma once\n#include <vector>\n",
+    "engine/hero.h": '#include "toolkit/game.h"\n',
+    "levels/level1/level1.h": '#include "engine/hero.h"\n#include "toolkit/game.h"\n',
+    "screens/title.cpp": '#include "engine/hero.h"\n',
+    "app/program.cpp": '#include "levels/level1/level1.h"\n#include "screens/title.h"\n',
+    "ui/view.cpp": '#include <QWidget>\n#include "app/program.h"\n',
+    "main.cpp": '#include "ui/view.h"\n',
+}
+
+
+class LayerCheck(unittest.TestCase):
+    def test_includes_that_point_down_pass(self):
+        code, out = run_on(GOOD)
+        self.assertEqual(code, 0, out)
+
+    def test_each_wrong_include_is_named_with_file_and_line(self):
+        cases = [
+            ("engine/hero.cpp", '#include "engine/hero.h"\n#include "levels/level1/level1.h"\n',
+             "src/engine/hero.cpp:2: engine includes levels/level1", "up the order"),
+            ("levels/level3/design.cpp", '#include "app/program.h"\n',
+             "src/levels/level3/design.cpp:1: levels/level3 includes app", "up the order"),
+            ("levels/level2/ticks.cpp", '#include "levels/level1/level1.h"\n',
+             "src/levels/level2/ticks.cpp:1: levels/level2 includes levels/level1", "neighbour"),
+            ("screens/select.cpp", '\n#include "levels/level1/level1.h"\n',
+             "src/screens/select.cpp:2: screens includes levels/level1", "neighbour"),
+            ("toolkit/clock.cpp", "#include <QTimer>\n",
+             "src/toolkit/clock.cpp:1: toolkit includes Qt <QTimer>", ""),
+            ("app/program.cpp", "#include <QtCore/QString>\n",
+             "src/app/program.cpp:1: app includes Qt", ""),
+        ]
+        for path, text, named, kind in cases:
+            with self.subTest(path=path):
+                code, out = run_on({**GOOD, path: text})
+                self.assertEqual(code, 1, out)
+                self.assertIn(named, out)
+                self.assertIn(kind, out)
+                self.assertEqual(len(out.strip().splitlines()), 1, out)
+
+    def test_a_file_outside_every_layer_is_reported(self):
+        code, out = run_on({**GOOD, "patrols/patrol.cpp": "\n"})
+        self.assertEqual(code, 1)
+        self.assertIn("patrols/patrol.cpp: in no layer", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
