@@ -1,4 +1,4 @@
-#include "engine/board_picture.h"
+#include "engine/picture_error.h"
 
 namespace zorvik::picture {
 
@@ -62,6 +62,8 @@ std::string what(const Error& e) {
         return "neither '.', a number, nor a number and '+'";
     case Problem::IndexOutOfRange:
         return member(e) + " is beyond the array";
+    case Problem::BackwardRange:
+        return "the range from " + member(e) + " runs backwards";
     case Problem::DuplicateIndex:
         return member(e) + " is given twice";
     case Problem::MissingIndex:
