@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <ostream>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
