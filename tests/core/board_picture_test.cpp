@@ -1,10 +1,4 @@
 #include "engine/board_picture.h"
-#include "levels/level1.h"
-#include "levels/level1/board_picture.h"
-#include "levels/level2.h"
-#include "levels/level2/board_picture.h"
-#include "levels/level3.h"
-#include "levels/level3/board_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -222,93 +216,5 @@ TEST(BoardPicture, AnErrorInWordsNamesTheTableRowAndColumn) {
     };
     for (const auto& [error, words] : cases) EXPECT_EQ(describe(error), words);
 }
-
-// Each level's picture read into boxes must be exactly the boxes of its design, piece by
-// piece, found by the pieces' own names.
-namespace {
-struct NamedBox {
-    std::string name;
-    Box box;
-};
-
-// "imgGem", "imgGem2", "imgGem3", ...: the names of pieces numbered from the second on.
-template <std::size_t N>
-void addNumbered(std::vector<NamedBox>& out, std::string_view name,
-                 const std::array<Box, N>& boxes) {
-    for (std::size_t i = 0; i < N; ++i)
-        out.push_back({std::string(name) + (i == 0 ? "" : std::to_string(i + 1)), boxes[i]});
-}
-// "Barrier(0)", "Barrier(1)", ...: the members of an array.
-template <std::size_t N>
-void addIndexed(std::vector<NamedBox>& out, std::string_view name,
-                const std::array<Box, N>& boxes) {
-    for (std::size_t i = 0; i < N; ++i)
-        out.push_back({std::string(name) + "(" + std::to_string(i) + ")", boxes[i]});
-}
-
-std::vector<NamedBox> level1Picture() {
-    namespace b = level1::board;
-    std::vector<NamedBox> out{{"imgZor", b::kHeroBox}, {"imgDoor", b::kDoorBox}};
-    addNumbered(out, "imgGooga", b::kGoogaBoxes);
-    addNumbered(out, "imgGem", b::kGemBoxes);
-    out.push_back({"Shape1", b::kSliverBox});
-    addIndexed(out, "Barrier", b::kBarrierBoxes);
-    return out;
-}
-std::vector<NamedBox> level2Picture() {
-    namespace b = level2::board;
-    std::vector<NamedBox> out{{"imgZor", b::kHeroBox}, {"imgDoor", b::kDoorBox}};
-    addNumbered(out, "imgGooga", b::kGoogaBoxes);
-    addNumbered(out, "imgGem", b::kGemBoxes);
-    addIndexed(out, "Barrier", b::kBarrierBoxes);
-    return out;
-}
-std::vector<NamedBox> level3Picture() {
-    namespace b = level3::board;
-    std::vector<NamedBox> out{{"imgZor", b::kHeroBox},
-                              {"imgDoor", b::kDoorBox},
-                              {"wall", b::kWallBoxes[0]},
-                              {"wall2", b::kWallBoxes[1]}};
-    addIndexed(out, "imgGooga", b::kGoogaBoxes);
-    addIndexed(out, "imgGem", b::kGemBoxes);
-    addIndexed(out, "Barrier", b::kBarrierBoxes);
-    return out;
-}
-
-struct LevelPicture {
-    const char* level;
-    const WindowDesign& (*design)();
-    std::vector<NamedBox> (*picture)();
-};
-void PrintTo(const LevelPicture& l, std::ostream* os) {
-    *os << l.level;
-}
-
-class LevelBoardPicture : public ::testing::TestWithParam<LevelPicture> {};
-} // namespace
-
-TEST_P(LevelBoardPicture, EveryPieceOfTheDesignStandsWhereThePictureSays) {
-    const std::vector<Piece>& pieces = GetParam().design().pieces;
-    const std::vector<NamedBox> picture = GetParam().picture();
-    EXPECT_EQ(picture.size(), pieces.size()); // the picture leaves no piece out
-    std::set<std::string> seen;
-    for (const NamedBox& n : picture) {
-        SCOPED_TRACE(n.name);
-        EXPECT_TRUE(seen.insert(n.name).second) << "named twice";
-        const auto p = std::find_if(pieces.begin(), pieces.end(),
-                                    [&](const Piece& piece) { return piece.name == n.name; });
-        ASSERT_NE(p, pieces.end()) << "not a piece of the design";
-        EXPECT_EQ(p->left, n.box.left);
-        EXPECT_EQ(p->top, n.box.top);
-        EXPECT_EQ(p->width, n.box.width);
-        EXPECT_EQ(p->height, n.box.height);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(AllLevels, LevelBoardPicture,
-                         ::testing::Values(LevelPicture{"Level1", &level1::design, &level1Picture},
-                                           LevelPicture{"Level2", &level2::design, &level2Picture},
-                                           LevelPicture{"Level3", &level3::design, &level3Picture}),
-                         [](const auto& info) { return std::string(info.param.level); });
 
 } // namespace zorvik::test

@@ -13,6 +13,8 @@
 
 namespace zorvik::level1 {
 
+static_assert(board::kBarrierBoxes.size() == kBarriers);
+
 namespace {
 constexpr int kTempoTimers[] = {googa2Timer, googa1Timer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 150, 50}};
@@ -35,19 +37,19 @@ WindowDesign makeDesign() {
     d.background = look::boardGreen;
     d.icon = true;
     d.pieces = {
-        pieces::hero({500, 500, 495, 495}),
-        pieces::door({0, 3500, 500, 500}),
-        pieces::googa("imgGooga", {500, 4500, 500, 500}),
-        pieces::googa("imgGooga2", {5000, 1000, 500, 500}),
-        pieces::gem("imgGem", {500, 1000, 500, 500}),
-        pieces::gem("imgGem2", {1000, 4500, 500, 500}),
-        pieces::gem("imgGem3", {5500, 4500, 500, 500}),
-        pieces::gem("imgGem4", {4500, 1000, 500, 500}),
-        pieces::gem("imgGem5", {3000, 3000, 500, 500}),
-        pieces::sliver("Shape1", {1000, 4500, 500, 15}),
+        pieces::hero(board::kHeroBox),
+        pieces::door(board::kDoorBox),
+        pieces::googa("imgGooga", board::kGoogaBoxes[0]),
+        pieces::googa("imgGooga2", board::kGoogaBoxes[1]),
+        pieces::gem("imgGem", board::kGemBoxes[0]),
+        pieces::gem("imgGem2", board::kGemBoxes[1]),
+        pieces::gem("imgGem3", board::kGemBoxes[2]),
+        pieces::gem("imgGem4", board::kGemBoxes[3]),
+        pieces::gem("imgGem5", board::kGemBoxes[4]),
+        pieces::sliver("Shape1", board::kSliverBox),
     };
     for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(pieces::barrier(i, kBarrierBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::barrier(i, board::kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
         {"Googa2Tmr", 100, true, &googa2Tick},

@@ -13,6 +13,8 @@
 
 namespace zorvik::level2 {
 
+static_assert(board::kBarrierBoxes.size() == kBarriers);
+
 namespace {
 constexpr int kTempoTimers[] = {googa3Timer, googa1Timer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 150, 100}};
@@ -40,22 +42,22 @@ WindowDesign makeDesign() {
     d.background = look::boardGreen;
     d.icon = true;
     d.pieces = {
-        pieces::hero({500, 500, 500, 500}),
-        pieces::door({3000, 2500, 500, 500}),
-        pieces::googa("imgGooga", {500, 4000, 500, 500}),
-        pieces::googa("imgGooga2", {1500, 1500, 495, 495}),
-        pieces::googa("imgGooga3", {6500, 3000, 500, 500}),
-        pieces::googa("imgGooga4", {7500, 1500, 500, 500}),
-        pieces::gem("imgGem", {1500, 3000, 500, 500}),
-        pieces::gem("imgGem2", {5500, 4000, 500, 500}),
-        pieces::gem("imgGem3", {4500, 500, 500, 500}),
-        pieces::gem("imgGem4", {6500, 4000, 500, 500}),
-        pieces::gem("imgGem5", {7500, 2500, 500, 500}),
-        pieces::gem("imgGem6", {4500, 2500, 500, 500}),
-        pieces::gem("imgGem7", {500, 1500, 500, 500}),
+        pieces::hero(board::kHeroBox),
+        pieces::door(board::kDoorBox),
+        pieces::googa("imgGooga", board::kGoogaBoxes[0]),
+        pieces::googa("imgGooga2", board::kGoogaBoxes[1]),
+        pieces::googa("imgGooga3", board::kGoogaBoxes[2]),
+        pieces::googa("imgGooga4", board::kGoogaBoxes[3]),
+        pieces::gem("imgGem", board::kGemBoxes[0]),
+        pieces::gem("imgGem2", board::kGemBoxes[1]),
+        pieces::gem("imgGem3", board::kGemBoxes[2]),
+        pieces::gem("imgGem4", board::kGemBoxes[3]),
+        pieces::gem("imgGem5", board::kGemBoxes[4]),
+        pieces::gem("imgGem6", board::kGemBoxes[5]),
+        pieces::gem("imgGem7", board::kGemBoxes[6]),
     };
     for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(pieces::barrier(i, kBarrierBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::barrier(i, board::kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
         {"Googa4tmr", 150, true, &googa4Tick},

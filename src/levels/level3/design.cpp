@@ -17,6 +17,9 @@
 
 namespace zorvik::level3 {
 
+static_assert(board::kBarrierBoxes.size() == kBarriers);
+static_assert(board::kGoogaBoxes.size() == kGoogas && board::kGemBoxes.size() == kGems);
+
 namespace {
 constexpr int kTempoTimers[] = {squadTimer, walkerTimer, wallTimer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 140, 100}};
@@ -49,17 +52,18 @@ WindowDesign makeDesign() {
     // A close request closes it; the title window comes back if nothing else is on screen.
     d.onCloseRequest = [](Game& g) { closeKeepingAWindowShown(g, WindowId::Level3); };
     d.pieces = {
-        pieces::hero({3500, 1000, 495, 495}),
-        pieces::door({0, 5500, 495, 495}),
-        pieces::slidingWall("wall", {4500, 4000, 495, 495}),
-        pieces::slidingWall("wall2", {4500, 5000, 495, 495}),
+        pieces::hero(board::kHeroBox),
+        pieces::door(board::kDoorBox),
+        pieces::slidingWall("wall", board::kWallBoxes[0]),
+        pieces::slidingWall("wall2", board::kWallBoxes[1]),
     };
     for (int i = 0; i < kGoogas; ++i)
-        d.pieces.push_back(pieces::googa(indexed("imgGooga", i), kGoogaBoxes[std::size_t(i)]));
+        d.pieces.push_back(
+            pieces::googa(indexed("imgGooga", i), board::kGoogaBoxes[std::size_t(i)]));
     for (int i = 0; i < kGems; ++i)
-        d.pieces.push_back(pieces::gem(indexed("imgGem", i), kGemBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::gem(indexed("imgGem", i), board::kGemBoxes[std::size_t(i)]));
     for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(pieces::barrier(i, kBarrierBoxes[std::size_t(i)]));
+        d.pieces.push_back(pieces::barrier(i, board::kBarrierBoxes[std::size_t(i)]));
     d.drawOrder = drawOrder();
     d.timers = {
         {"walltmr", 250, true, &wallTick},
