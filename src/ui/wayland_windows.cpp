@@ -92,8 +92,8 @@ void WaylandWindowRules::showing(GameWindow& window) {
 }
 
 void WaylandWindowRules::rescale() {
-    // Qt sets a surface's buffer scale only when the surface is made: hiding and showing the
-    // window makes it anew, at its screen's present scale.
+    // Qt takes a window's scale from its screen only when it makes the native window: the
+    // window is made anew, at its screen's present scale.
     for (GameWindow* window : byActivation()) {
         QWindow* handle = window->windowHandle();
         const QScreen* screen = window->screen();
@@ -102,6 +102,7 @@ void WaylandWindowRules::rescale() {
             continue;
         const bool active = window->isActiveWindow();
         window->hide();
+        handle->destroy();
         window->show();
         if (active) window->activateWindow();
     }
