@@ -148,10 +148,11 @@ def walk(session):
         click(session, title, CMD_START)
         select = wait_focused(session, SELECT, "select")
         wait_gone(session, TITLE, "title")
+        click(session, select, CMD_EASY)
+        # Once the window is active and has taken a click, its text boxes have been repainted.
+        time.sleep(0.5)
         for box, what in ((HELP_BOX, "help"), (LEGEND_BOX, "legend")):
             check_text_box(session, select, box, what)
-        click(session, select, CMD_EASY)
-        time.sleep(0.3)
         click(session, select, CMD_LEVEL1)
         level = wait_focused(session, LEVEL1, "Level 1")
         session.type("8")  # onto Barrier(64)
