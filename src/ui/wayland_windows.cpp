@@ -70,7 +70,7 @@ void WaylandWindowRules::activated(GameWindow& window) {
     }
     for (GameWindow* other : byActivation()) {
         if (!other->isEnabled()) continue;
-        // After the activation has been handled: asking for it within makes no request.
+        // Deferred until Qt is done with the activation under way.
         QTimer::singleShot(0, other, [other] {
             other->raise();
             other->activateWindow();
@@ -93,8 +93,11 @@ void WaylandWindowRules::showing(GameWindow& window) {
 
 void WaylandWindowRules::rescale() {
     // Qt takes a window's scale from its screen only when it makes the native window: the
-    // window is made anew, at its screen's present scale.
-    for (GameWindow* window : byActivation()) {
+    // window is made anew, at its screen's present scale. The one last active comes back last,
+    // so that it keeps the keyboard.
+    std::vector<GameWindow*> windows = byActivation();
+    std::reverse(windows.begin(), windows.end());
+    for (GameWindow* window : windows) {
         QWindow* handle = window->windowHandle();
         const QScreen* screen = window->screen();
         if (!handle || !screen ||

@@ -104,7 +104,8 @@ class SwaySession:
             # One virtual keyboard and one pointer for the whole session: a seat that loses its
             # last keyboard takes the keyboard focus away from every client.
             self.keyboard = self.spawn(["wtype", "-s", "3600000"])
-            self.pointer = self._as_user_pointer()
+            # Spoken from this process: as root the socket is ours to open, whoever owns it.
+            self.pointer = VirtualPointer(self.runtime, self.display, *SCREEN)
         except BaseException:
             self.close()
             raise
@@ -153,11 +154,6 @@ class SwaySession:
             lines = [l.strip() for l in f if "[ERROR]" in l or "error" in l.lower()]
         return " | ".join(lines[-3:]) or "no message"
 
-    def _as_user_pointer(self):
-        # The pointer is spoken from this process, so the socket must be ours to open: as root
-        # it is, whoever owns it.
-        return VirtualPointer(self.runtime, self.display, *SCREEN)
-
     # Running things ---------------------------------------------------------------------
 
     def command(self, args, extra_env=None):
@@ -186,7 +182,7 @@ class SwaySession:
     # Reading the desktop ----------------------------------------------------------------
 
     def windows(self):
-        """The compositor's windows, as (title, focused, content rectangle, decoration mode)."""
+        """The compositor's windows."""
         tree = json.loads(self.run(["swaymsg", "-t", "get_tree"]))
         found = []
 
@@ -204,7 +200,7 @@ class SwaySession:
                     x += side
                     y += inner["height"] - geometry["height"] - side
                 found.append(Window(node["name"], node["focused"], x, y, geometry["width"],
-                                    geometry["height"], csd, rect))
+                                    geometry["height"]))
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 walk(child)
         walk(tree)
@@ -228,10 +224,9 @@ class SwaySession:
         self.pointer.click(x, y)
 
     def close(self):
-        for process in (self.keyboard,):
-            if process and process.poll() is None:
-                process.terminate()
-                process.wait()
+        if self.keyboard and self.keyboard.poll() is None:
+            self.keyboard.terminate()
+            self.keyboard.wait()
         if self.pointer:
             self.pointer.close()
         if self.sway.poll() is None:
@@ -246,11 +241,12 @@ class SwaySession:
 
 
 class Window:
-    def __init__(self, name, focused, x, y, width, height, csd, frame):
+    """A window's title, whether it has the keyboard, and its client area in layout
+    coordinates."""
+
+    def __init__(self, name, focused, x, y, width, height):
         self.name, self.focused = name, focused
         self.x, self.y, self.width, self.height = x, y, width, height
-        self.csd = csd
-        self.frame = frame
 
     def size(self):
         return (self.width, self.height)

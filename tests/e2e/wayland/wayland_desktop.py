@@ -49,7 +49,7 @@ def centre(box):
     return left + width / 2, top + height / 2
 
 
-def at(window, twips_x, twips_y, scale=1):
+def at(window, twips_x, twips_y):
     """A point of a window's client area in layout coordinates."""
     return window.x + twips_x / TWIPS_PER_PIXEL, window.y + twips_y / TWIPS_PER_PIXEL
 
@@ -124,7 +124,6 @@ def check_text_box(session, window, box, what):
                       f"background colour")
     if dark < 50:
         raise Failure(f"the {what} box shows no text: {dark} dark pixels")
-    return background / total, dark
 
 
 def wait_exit(game, seconds):
@@ -198,11 +197,12 @@ def exits(session, launches):
                 started = time.monotonic()
                 status = wait_exit(game, EXIT_SECONDS)
                 if status is None:
-                    late.append(n)
+                    late.append(n + 1)
                 elif status != 0:
                     raise Failure(f"launch {n + 1} ended with status {status}")
                 else:
-                    print(f"launch {n + 1}: ended {time.monotonic() - started:.2f} s after Exit")
+                    print(f"launch {n + 1}: ended {time.monotonic() - started:.2f} s after its "
+                          f"last window went")
             finally:
                 stop(game)
     finally:
@@ -210,7 +210,8 @@ def exits(session, launches):
             p.terminate()
             p.join()
     if late:
-        raise Failure(f"{len(late)} of {launches} launches still ran {EXIT_SECONDS} s after Exit")
+        raise Failure(f"{len(late)} of {launches} launches still ran {EXIT_SECONDS} s after their "
+                      f"last window went (launches {late})")
 
 
 def equal_blocks(picture, x0, y0, width, height):
@@ -237,7 +238,7 @@ def rescale(session):
 
         def sharp():
             title = find(session, TITLE)
-            if not title or title.x != 0 and title.x > 140:
+            if not title:
                 return None
             picture = session.screenshot()
             # The picture and the word art, in physical pixels, clear of the frame.
