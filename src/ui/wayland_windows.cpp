@@ -54,7 +54,8 @@ std::vector<GameWindow*> WaylandWindowRules::byActivation() const {
     for (GameWindow* window : gameWindows())
         if (window->isVisible()) shown.push_back(window);
     auto rank = [this](const GameWindow* w) {
-        return std::find(activationOrder_.begin(), activationOrder_.end(), w) -
+        return std::find_if(activationOrder_.begin(), activationOrder_.end(),
+                            [w](const QPointer<GameWindow>& p) { return p.data() == w; }) -
                activationOrder_.begin();
     };
     std::stable_sort(shown.begin(), shown.end(),
@@ -64,8 +65,10 @@ std::vector<GameWindow*> WaylandWindowRules::byActivation() const {
 
 void WaylandWindowRules::activated(GameWindow& window) {
     if (window.isEnabled()) {
-        std::erase(activationOrder_, &window);
-        activationOrder_.insert(activationOrder_.begin(), &window);
+        std::erase_if(activationOrder_, [&window](const QPointer<GameWindow>& p) {
+            return !p || p.data() == &window;
+        });
+        activationOrder_.insert(activationOrder_.begin(), QPointer<GameWindow>(&window));
         return;
     }
     for (GameWindow* other : byActivation()) {

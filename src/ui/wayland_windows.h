@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <vector>
 
@@ -36,7 +37,9 @@ private:
     // Shown game windows, the one most recently active first.
     std::vector<GameWindow*> byActivation() const;
 
-    std::vector<const GameWindow*> activationOrder_;
+    // Enabled windows as they were activated, the latest first; a window's entry goes null
+    // with it.
+    std::vector<QPointer<GameWindow>> activationOrder_;
 };
 
 } // namespace zorvik::ui
