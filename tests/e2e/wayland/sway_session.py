@@ -9,6 +9,7 @@ import json
 import os
 import pwd
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -161,8 +162,10 @@ class SwaySession:
         return [*self.as_user, "env", "-i", *self._env_args(env), *args]
 
     def spawn(self, args, extra_env=None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+        """Starts a program in a process group of its own, which stop() ends as a whole: a
+        signal to runuser alone would leave the program running."""
         return subprocess.Popen(self.command(args, extra_env), stdin=subprocess.DEVNULL,
-                                stdout=stdout, stderr=stderr)
+                                stdout=stdout, stderr=stderr, start_new_session=True)
 
     def run(self, args, extra_env=None):
         result = subprocess.run(self.command(args, extra_env), capture_output=True,
@@ -224,20 +227,29 @@ class SwaySession:
         self.pointer.click(x, y)
 
     def close(self):
-        if self.keyboard and self.keyboard.poll() is None:
-            self.keyboard.terminate()
-            self.keyboard.wait()
+        if self.keyboard:
+            stop(self.keyboard)
         if self.pointer:
             self.pointer.close()
-        if self.sway.poll() is None:
-            self.sway.terminate()
-            try:
-                self.sway.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.sway.kill()
-                self.sway.wait()
+        stop(self.sway, gently=True)
         self.log.close()
         shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def stop(process, gently=False):
+    """Ends a process started by the session, with its process group: runuser passes no
+    SIGKILL on. A process that has already ended (runuser waits for its program) is left be."""
+    if process.poll() is not None:
+        return
+    if gently:
+        os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+    os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
 
 
 class Window:

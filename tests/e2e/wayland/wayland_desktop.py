@@ -7,7 +7,7 @@
                 click on the dead board must leave it with the game-over window, and the program
                 must end at once with status 0. With --csd Qt draws the window decorations.
   exit N        N launches, each ended by Exit while every CPU is kept busy: each must end
-                within 3 s with status 0.
+                within 3 s of its last window going, with status 0.
   rescale       the output's scale goes from 1 to 2 while the title window is up: the window
                 must be drawn anew at scale 2, not enlarged.
 
@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-from sway_session import Failure, SwaySession, Unavailable, wait_until
+from sway_session import Failure, SwaySession, Unavailable, stop, wait_until
 
 SKIP = 77
 TWIPS_PER_PIXEL = 15
@@ -133,12 +133,6 @@ def wait_exit(game, seconds):
         return None
 
 
-def stop(game):
-    if game.poll() is None:
-        game.kill()
-        game.wait()
-
-
 def walk(session):
     game = session.start_game()
     try:
@@ -182,7 +176,7 @@ def busy():
 def exits(session, launches):
     """Every launch ends promptly after Exit, with every CPU kept busy meanwhile."""
     load = [multiprocessing.Process(target=busy, daemon=True)
-            for _ in range(os.cpu_count() or 1)]
+            for _ in range(len(os.sched_getaffinity(0)))]
     for p in load:
         p.start()
     late = []
