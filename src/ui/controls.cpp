@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace zorvik::ui {
@@ -50,11 +51,29 @@ QWidget* makeLabel(const ControlDesign& d, QWidget* parent) {
     return label;
 }
 
+// A multi-line box that fills its own background as it paints. With the usual filled viewport,
+// Qt counts the viewport as an opaque child and leaves it out when the box's frame is
+// repainted, trusting its pixels to stay; a Wayland window's buffer is cleared before each
+// repaint, so the help and the legend came out see-through and without their text.
+class MultiLineBox final : public QPlainTextEdit {
+public:
+    explicit MultiLineBox(QWidget* parent)
+        : QPlainTextEdit(parent) {
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(viewport()).fillRect(event->rect(), palette().brush(QPalette::Base));
+        QPlainTextEdit::paintEvent(event);
+    }
+};
+
 // Disabled, as the game's text boxes are: shown, never focused, clicked or typed into.
 QWidget* makeTextBox(const ControlDesign& d, QWidget* parent) {
     QWidget* box = nullptr;
     if (d.multiLine) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new MultiLineBox(parent);
         edit->setReadOnly(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,11 +4,14 @@
 #include "ui/fonts.h"
 #include "ui/front_end.h"
 #include "ui/time_source.h"
+#include "ui/wayland_exit.h"
+#include "ui/wayland_windows.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace zorvik::ui {
 
@@ -40,9 +43,13 @@ int runDesktop(int argc, char** argv, bool calm) {
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    std::optional<WaylandWindowRules> waylandRules;
+    if (onWayland()) waylandRules.emplace(app);
     RealTime time;
     FrontEnd frontEnd(startProgram(), time, calm);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (onWayland()) endWaylandProcess(status);
+    return status;
 }
 
 } // namespace zorvik::ui

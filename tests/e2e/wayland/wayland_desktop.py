@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""The real zorvik as a native Wayland client, under a headless sway that the test starts.
+
+  walk [--csd]  title, Start, the select window (its text boxes drawn, with their text), Easy,
+                Level 1, a deadly step, a click on the dead board, Enter on the game-over window,
+                the title again and Exit; every window that opens must have the keyboard, the
+                click on the dead board must leave it with the game-over window, and the program
+                must end at once with status 0. With --csd Qt draws the window decorations.
+  exit N        N launches, each ended by Exit while every CPU is kept busy: each must end
+                within 3 s of its last window going, with status 0.
+  rescale       the output's scale goes from 1 to 2 while the title window is up: the window
+                must be drawn anew at scale 2, not enlarged.
+
+Exits with 77 (a skip for CTest) when sway cannot run here.
+"""
+
+import argparse
+import multiprocessing
+import os
+import subprocess
+import sys
+import time
+
+from sway_session import Failure, SwaySession, Unavailable, stop, wait_until
+
+SKIP = 77
+TWIPS_PER_PIXEL = 15
+EXIT_SECONDS = 3.0
+
+# Client areas in pixels at scale 1, and buttons as Left, Top, Width, Height in twips.
+TITLE = ("Zorvik", (500, 174))
+SELECT = ("Zorvik", (611, 230))
+LEVEL1 = ("Level 1", (435, 367))
+GAME_OVER = ("Zorvik", (312, 213))
+CMD_START = (6120, 120, 615, 495)
+CMD_EXIT = (6840, 120, 615, 495)
+CMD_EASY = (5760, 480, 1215, 495)
+CMD_LEVEL1 = (7440, 480, 1215, 495)
+HELP_BOX = (120, 105, 3255, 2595)
+LEGEND_BOX = (4200, 240, 1215, 2655)
+
+TITLE_BACK = (255, 192, 128)
+TEXT_BOX_BACK = (255, 255, 255)
+LEVEL1_MARKER = (128, 0, 128)
+
+
+def centre(box):
+    left, top, width, height = box
+    return left + width / 2, top + height / 2
+
+
+def at(window, twips_x, twips_y):
+    """A point of a window's client area in layout coordinates."""
+    return window.x + twips_x / TWIPS_PER_PIXEL, window.y + twips_y / TWIPS_PER_PIXEL
+
+
+def find(session, design):
+    name, size = design
+    for window in session.windows():
+        if window.name == name and window.size() == size:
+            return window
+    return None
+
+
+def wait_window(session, design, what):
+    return wait_until(f"the {what} window", lambda: find(session, design))
+
+
+def wait_focused(session, design, what):
+    """The window once it has the keyboard and sway has placed it (it may map it elsewhere
+    first)."""
+    previous = []
+
+    def settled():
+        window = find(session, design)
+        if not window or not window.focused:
+            previous.clear()
+            return None
+        place = (window.x, window.y)
+        if previous and previous[-1] == place:
+            return window
+        previous.append(place)
+        return None
+    try:
+        return wait_until(f"the {what} window to have the keyboard", settled)
+    except Failure:
+        raise Failure(f"the {what} window does not have the keyboard; sway shows "
+                      f"{session.windows()}")
+
+
+def wait_gone(session, design, what):
+    wait_until(f"the {what} window to go", lambda: find(session, design) is None)
+
+
+def click(session, window, box):
+    session.click(*at(window, *centre(box)))
+
+
+def expect_pixel(session, window, twips, expected, what):
+    def ok():
+        colour = session.screenshot().pixel(*at(window, *twips))
+        return colour == expected
+    try:
+        wait_until(what, ok, timeout=5.0)
+    except Failure:
+        colour = session.screenshot().pixel(*at(window, *twips))
+        raise Failure(f"{what}: found {colour}, expected {expected}")
+
+
+def check_text_box(session, window, box, what):
+    """A text box shows its own background and dark text on it, not what lies behind it."""
+    left, top, width, height = (v / TWIPS_PER_PIXEL for v in box)
+    picture = session.screenshot()
+    background = dark = 0
+    total = 0
+    for y in range(int(top) + 3, int(top + height) - 3):
+        for x in range(int(left) + 3, int(left + width) - 3):
+            colour = picture.pixel(window.x + x, window.y + y)
+            total += 1
+            background += colour == TEXT_BOX_BACK
+            dark += sum(colour) < 200
+    if background < total / 2:
+        raise Failure(f"the {what} box is not drawn: {background} of {total} pixels in its "
+                      f"background colour")
+    if dark < 50:
+        raise Failure(f"the {what} box shows no text: {dark} dark pixels")
+
+
+def wait_exit(game, seconds):
+    try:
+        return game.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def walk(session):
+    game = session.start_game()
+    try:
+        title = wait_focused(session, TITLE, "title")
+        expect_pixel(session, title, (5000, 2000), TITLE_BACK, "the title background")
+        click(session, title, CMD_START)
+        select = wait_focused(session, SELECT, "select")
+        wait_gone(session, TITLE, "title")
+        click(session, select, CMD_EASY)
+        # Once the window is active and has taken a click, its text boxes have been repainted.
+        time.sleep(0.5)
+        for box, what in ((HELP_BOX, "help"), (LEGEND_BOX, "legend")):
+            check_text_box(session, select, box, what)
+        click(session, select, CMD_LEVEL1)
+        level = wait_focused(session, LEVEL1, "Level 1")
+        session.type("8")  # onto Barrier(64)
+        over = wait_focused(session, GAME_OVER, "game-over")
+        expect_pixel(session, over, (150, 150), LEVEL1_MARKER, "the game-over background")
+        # A point of the dead board clear of the game-over window, both being centred.
+        session.click(*at(level, 250, 5250))
+        time.sleep(0.5)
+        wait_focused(session, GAME_OVER, "game-over (after a click on the dead board)")
+        session.key("Return")  # EXIT TO TITLE has the focus
+        title = wait_focused(session, TITLE, "title (after Enter on the game-over window)")
+        wait_gone(session, LEVEL1, "Level 1")
+        click(session, title, CMD_EXIT)
+        status = wait_exit(game, EXIT_SECONDS)
+        if status is None:
+            raise Failure(f"zorvik still runs {EXIT_SECONDS} s after Exit")
+        if status != 0:
+            raise Failure(f"zorvik ended with status {status}")
+    finally:
+        stop(game)
+
+
+def busy():
+    while True:
+        pass
+
+
+def exits(session, launches):
+    """Every launch ends promptly after Exit, with every CPU kept busy meanwhile."""
+    load = [multiprocessing.Process(target=busy, daemon=True)
+            for _ in range(len(os.sched_getaffinity(0)))]
+    for p in load:
+        p.start()
+    late = []
+    try:
+        for n in range(launches):
+            game = session.start_game()
+            try:
+                title = wait_focused(session, TITLE, "title")
+                click(session, title, CMD_EXIT)
+                # The time counts from the moment the game's last window is gone.
+                wait_gone(session, TITLE, "title")
+                started = time.monotonic()
+                status = wait_exit(game, EXIT_SECONDS)
+                if status is None:
+                    late.append(n + 1)
+                elif status != 0:
+                    raise Failure(f"launch {n + 1} ended with status {status}")
+                else:
+                    print(f"launch {n + 1}: ended {time.monotonic() - started:.2f} s after its "
+                          f"last window went")
+            finally:
+                stop(game)
+    finally:
+        for p in load:
+            p.terminate()
+            p.join()
+    if late:
+        raise Failure(f"{len(late)} of {launches} launches still ran {EXIT_SECONDS} s after their "
+                      f"last window went (launches {late})")
+
+
+def equal_blocks(picture, x0, y0, width, height):
+    """The share of 2x2 pixel blocks whose four pixels are equal: 1.0 for an enlarged picture."""
+    equal = total = 0
+    for y in range(y0, y0 + height - 1, 2):
+        for x in range(x0, x0 + width - 1, 2):
+            a = picture.pixel(x, y)
+            total += 1
+            equal += a == picture.pixel(x + 1, y) == picture.pixel(x, y + 1) \
+                == picture.pixel(x + 1, y + 1)
+    return equal / total
+
+
+def rescale(session):
+    game = session.start_game()
+    try:
+        wait_focused(session, TITLE, "title")
+        session.swaymsg("output", "HEADLESS-1", "scale", "2")
+        session.pointer.width, session.pointer.height = (v // 2 for v in session.screen)
+        # The window may lie outside the smaller layout: bring it to the top left corner.
+        time.sleep(0.5)
+        session.swaymsg('[app_id="zorvik"]', "move", "position", "0", "0")
+
+        def sharp():
+            title = find(session, TITLE)
+            if not title:
+                return None
+            picture = session.screenshot()
+            # The picture and the word art, in physical pixels, clear of the frame.
+            ratio = equal_blocks(picture, int(title.x * 2) + 4, int(title.y * 2) + 4,
+                                 title.width * 2 - 8, title.height * 2 - 8)
+            sharp.last = ratio
+            return ratio < 0.98
+        sharp.last = None
+        try:
+            wait_until("the title window drawn anew at scale 2", sharp, timeout=5.0)
+        except Failure:
+            raise Failure(f"the title window is enlarged, not drawn at scale 2: "
+                          f"{sharp.last} of its 2x2 blocks are uniform")
+        print(f"at scale 2: {sharp.last:.3f} of the title window's 2x2 blocks are uniform")
+        title = wait_focused(session, TITLE, "title (after the new scale)")
+        click(session, title, CMD_EXIT)
+        if wait_exit(game, EXIT_SECONDS) is None:
+            raise Failure("zorvik did not end after Exit")
+    finally:
+        stop(game)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zorvik")
+    parser.add_argument("check", choices=["walk", "exit", "rescale"])
+    parser.add_argument("launches", nargs="?", type=int, default=10)
+    parser.add_argument("--csd", action="store_true",
+                        help="have Qt draw the decorations instead of sway")
+    args = parser.parse_args()
+    # The keyboard goes where the player clicks, not where the pointer rests, and sway grants
+    # a client's request to activate one of its windows (by default it only marks it urgent).
+    config = ["default_border normal", "focus_follows_mouse no",
+              "focus_on_window_activation focus"]
+    if args.csd:
+        # sway then tells the client to decorate its windows itself.
+        config.append('for_window [app_id="zorvik"] border csd')
+    try:
+        session = SwaySession(args.zorvik, config)
+    except Unavailable as reason:
+        print(f"SKIPPED: {reason}")
+        return SKIP
+    try:
+        if args.check == "walk":
+            walk(session)
+        elif args.check == "exit":
+            exits(session, args.launches)
+        else:
+            rescale(session)
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        session.close()
+    print(f"wayland {args.check}{' (client-side decorations)' if args.csd else ''} passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

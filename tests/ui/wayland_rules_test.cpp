@@ -1,0 +1,83 @@
+// The rules a native Wayland client keeps for the game's windows, here on the offscreen
+// platform, where activation is granted as asked: where a disabled window's activation goes,
+// and whose child the game-over window is.
+
+#include "desk.h"
+#include "ui/wayland_windows.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <optional>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+
+// Level 1 dying (it dies at the next tick of its death timer); with `level3Beside`, Level 3
+// open beside it.
+Game deadLevel1(bool level3Beside) {
+    Game g = startProgram();
+    g.click(W::Title, "cmdStart");
+    g.click(W::Select, "cmdEasy");
+    if (level3Beside) g.click(W::Select, "cmdLevel3");
+    g.open(W::Level1);
+    g.type(W::Level1, u'8'); // from (500, 500) onto Barrier(64)
+    return g;
+}
+} // namespace
+
+class WaylandRules : public Desk {
+protected:
+    void SetUp() override { rules.emplace(*qApp); }
+    void TearDown() override {
+        Desk::TearDown();
+        rules.reset();
+    }
+
+    std::optional<ui::WaylandWindowRules> rules;
+};
+
+TEST_F(WaylandRules, ADeadLevelThatIsActivatedHandsTheKeyboardToTheEnabledWindowLastActive) {
+    struct Case {
+        bool level3Beside;
+        W lastActive;
+        const char* what;
+    };
+    for (const Case& c : {Case{false, W::GameOver, "the game-over window"},
+                          Case{true, W::Level3, "Level 3, played in after the death"}}) {
+        SCOPED_TRACE(c.what);
+        start(deadLevel1(c.level3Beside));
+        stepBy(100);
+        ASSERT_FALSE(window(W::Level1).isEnabled());
+        window(c.lastActive).activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), &window(c.lastActive));
+
+        // What a compositor does when the player clicks the dead board.
+        window(W::Level1).activateWindow();
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), &window(c.lastActive));
+    }
+}
+
+TEST_F(WaylandRules, AnEnabledWindowKeepsTheActivationItIsGiven) {
+    start(deadLevel1(true));
+    stepBy(100);
+    window(W::Level3).activateWindow();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
+    stepBy(300); // death ticks show the game-over window again
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
+}
+
+TEST_F(WaylandRules, TheGameOverWindowIsTheTransientChildOfTheDeadLevel) {
+    start(deadLevel1(false));
+    stepBy(100);
+    ASSERT_TRUE(onScreen(W::GameOver));
+    EXPECT_EQ(window(W::GameOver).windowHandle()->transientParent(),
+              window(W::Level1).windowHandle());
+}
+
+} // namespace zorvik::test
