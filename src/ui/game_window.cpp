@@ -43,9 +43,11 @@ GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     , id_(id) {
     const WindowDesign& d = design();
     setFixedSize(twipsToPixels(d.clientWidth), twipsToPixels(d.clientHeight));
-    setFocusPolicy(Qt::StrongFocus);
     if (d.icon) setWindowIcon(appIcon());
     makeControls();
+    // A window with controls keeps the focus on one of them, even when its background is
+    // clicked; a level window takes the typed keys itself.
+    setFocusPolicy(tabRing_.empty() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 const WindowDesign& GameWindow::design() const {
@@ -73,8 +75,26 @@ void GameWindow::makeControls() {
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [&](std::size_t a, std::size_t b) {
         return designs[a].tabIndex < designs[b].tabIndex;
     });
-    for (std::size_t k = 1; k < tabOrder.size(); ++k)
-        QWidget::setTabOrder(controls_[tabOrder[k - 1]], controls_[tabOrder[k]]);
+    for (std::size_t i : tabOrder) tabRing_.push_back(controls_[i]);
+    for (std::size_t k = 1; k < tabRing_.size(); ++k)
+        QWidget::setTabOrder(tabRing_[k - 1], tabRing_[k]);
+}
+
+bool GameWindow::focusNextPrevChild(bool next) {
+    // Hidden buttons are passed over; the ring wraps round at both ends.
+    const auto n = std::ptrdiff_t(tabRing_.size());
+    const auto current = std::find(tabRing_.begin(), tabRing_.end(), focusWidget());
+    std::ptrdiff_t at = current == tabRing_.end() ? (next ? -1 : n) : current - tabRing_.begin();
+    for (std::ptrdiff_t step = 0; step < n; ++step) {
+        at = ((next ? at + 1 : at - 1) % n + n) % n;
+        QWidget* candidate = tabRing_[std::size_t(at)];
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    // Tab never leaves the window, and never types a character into the game.
+    return true;
 }
 
 void GameWindow::showState(const LiveState& live) {

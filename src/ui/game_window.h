@@ -31,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     const WindowDesign& design() const;
@@ -42,6 +43,9 @@ private:
     FrontEnd& frontEnd_;
     WindowId id_;
     std::vector<QWidget*> controls_;
+    // The controls that can take the focus, in the design's tab order: Tab and Shift+Tab go
+    // round these alone, the window itself never among them.
+    std::vector<QWidget*> tabRing_;
     // What the screen shows, so that a change repaints only the pieces it touched.
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;

@@ -107,6 +107,19 @@ TEST_F(Windows, CloseRequestsAreTheGamesToDecide) {
     stepBy(100);
     EXPECT_TRUE(onScreen(W::GameOver));
 
+    // A dead Level 3, disabled under the game-over window, keeps its close box but refuses:
+    // its death sequence goes on.
+    start();
+    openLevel("cmdLevel3");
+    typeDigit('8');
+    stepBy(100);
+    ASSERT_FALSE(window(W::Level3).isEnabled());
+    EXPECT_FALSE(window(W::Level3).close());
+    settle();
+    EXPECT_TRUE(onScreen(W::Level3));
+    EXPECT_TRUE(onScreen(W::GameOver));
+    EXPECT_EQ(game().window(W::Level3).state(), WindowState::Shown);
+
     // Closing the only window on screen: the game puts the title window up in its place.
     start();
     openLevel("cmdLevel3");
