@@ -7,6 +7,7 @@
 #include "ui/icon.h"
 #include "ui/title_graphic.h"
 #include "ui/twips.h"
+#include "ui/x11_window_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -48,6 +50,7 @@ GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     // A window with controls keeps the focus on one of them, even when its background is
     // clicked; a level window takes the typed keys itself.
     setFocusPolicy(tabRing_.empty() ? Qt::StrongFocus : Qt::NoFocus);
+    x11::setDecorations(*this, d.closeBox);
 }
 
 const WindowDesign& GameWindow::design() const {
@@ -104,7 +107,10 @@ void GameWindow::showState(const LiveState& live) {
     const auto& designs = design().controls;
     for (std::size_t i = 0; i < designs.size(); ++i)
         showControlState(*controls_[i], designs[i], live.controls[i]);
-    setEnabled(live.enabled);
+    if (isEnabled() != live.enabled) {
+        setEnabled(live.enabled);
+        x11::setAcceptsFocus(*this, live.enabled);
+    }
     if (live.visible) showFocus(live);
     repaintChanges(live);
 }
@@ -146,9 +152,16 @@ void GameWindow::showFocus(const LiveState& live) {
 void GameWindow::centreOnScreen() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
+    // The frame is centred in the screen less its panels. The window manager says what frame it
+    // will put round a window not yet on screen; Qt knows it only once the window was shown.
     const QRect available = s->availableGeometry();
-    const QSize frame = frameGeometry().size().expandedTo(size());
-    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QMargins frame = x11::frameExtents(*this).value_or(
+        windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    const QSize framed = size().grownBy(frame);
+    const QPoint frameTopLeft(available.x() + (available.width() - framed.width()) / 2,
+                              available.y() + (available.height() - framed.height()) / 2);
+    // The client area's place, which means the same whether or not the window was shown before.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
