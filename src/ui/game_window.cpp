@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -155,13 +156,23 @@ void GameWindow::centreOnScreen() {
     // The frame is centred in the screen less its panels. The window manager says what frame it
     // will put round a window not yet on screen; Qt knows it only once the window was shown.
     const QRect available = s->availableGeometry();
-    const QMargins frame = x11::frameExtents(*this).value_or(
-        windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    const std::optional<QMargins> extents = x11::frameExtents(*this);
+    placedWithoutFrame_ = !extents && x11::windowsAreX11();
+    const QMargins frame =
+        extents.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins());
     const QSize framed = size().grownBy(frame);
     const QPoint frameTopLeft(available.x() + (available.width() - framed.width()) / 2,
                               available.y() + (available.height() - framed.height()) / 2);
     // The client area's place, which means the same whether or not the window was shown before.
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placedWithoutFrame_) {
+        placedWithoutFrame_ = false;
+        QTimer::singleShot(0, this, [this] { centreOnScreen(); });
+    }
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {

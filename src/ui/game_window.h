@@ -29,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -46,6 +47,9 @@ private:
     // The controls that can take the focus, in the design's tab order: Tab and Shift+Tab go
     // round these alone, the window itself never among them.
     std::vector<QWidget*> tabRing_;
+    // Placed before the window manager said what frame it puts round the window: centred again
+    // once the window is framed on screen.
+    bool placedWithoutFrame_ = false;
     // What the screen shows, so that a change repaints only the pieces it touched.
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -74,9 +75,10 @@ bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t feature) {
     return std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
-// Waits on a private connection until the window manager has set _NET_FRAME_EXTENTS on `w`
-// in answer to a request, so that Qt's own event queue is left alone.
-std::vector<std::uint32_t> requestFrameExtents(xcb_window_t w) {
+// Waits on a private connection, so that Qt's own event queue is left alone, until the window
+// manager has set _NET_FRAME_EXTENTS on `w`: in answer to a request for a window not yet on
+// screen, or as it frames a window just mapped.
+std::vector<std::uint32_t> awaitFrameExtents(xcb_window_t w, bool request) {
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> own(
         xcb_connect(nullptr, nullptr), xcb_disconnect);
     xcb_connection_t* c = own.get();
@@ -84,15 +86,16 @@ std::vector<std::uint32_t> requestFrameExtents(xcb_window_t w) {
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
-
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = w;
-    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, rootOf(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&request));
+    if (request) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = w;
+        message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(c, 0, rootOf(c),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+    }
     xcb_flush(c);
 
     const auto deadline =
@@ -110,6 +113,10 @@ std::vector<std::uint32_t> requestFrameExtents(xcb_window_t w) {
     }
 }
 } // namespace
+
+bool windowsAreX11() {
+    return qtConnection() != nullptr;
+}
 
 bool displayAnswers() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -153,11 +160,20 @@ std::optional<QMargins> frameExtents(QWidget& window) {
     const auto w = xcb_window_t(window.winId());
     const xcb_atom_t extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
     std::vector<std::uint32_t> extents = cardinals(c, w, extentsAtom, XCB_ATOM_CARDINAL);
-    if (extents.size() != 4 && windowManagerSupports(c, atom(c, "_NET_REQUEST_FRAME_EXTENTS"))) {
+    // Some window managers list the request as supported and never answer it: after one
+    // unanswered request the frame is learnt only from windows on screen.
+    static bool requestsAnswered = true;
+    if (extents.size() == 4) {
+        // Known already.
+    } else if (window.isVisible()) {
+        extents = awaitFrameExtents(w, false);
+    } else if (requestsAnswered &&
+               windowManagerSupports(c, atom(c, "_NET_REQUEST_FRAME_EXTENTS"))) {
         // A round trip, so that the hints the frame depends on are in place before the ask.
         Reply<xcb_get_input_focus_reply_t>(
             xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        extents = requestFrameExtents(w);
+        extents = awaitFrameExtents(w, true);
+        requestsAnswered = extents.size() == 4;
     }
     if (extents.size() != 4) return std::nullopt;
     // Left, right, top, bottom, in device pixels.

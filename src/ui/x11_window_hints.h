@@ -9,6 +9,8 @@
 // call does nothing where the windows are not X11 windows.
 namespace zorvik::ui::x11 {
 
+bool windowsAreX11();
+
 // Whether the X server that DISPLAY names answers. Qt aborts where it does not.
 bool displayAnswers();
 
@@ -20,7 +22,7 @@ void setDecorations(QWidget& window, bool closeBox);
 void setAcceptsFocus(QWidget& window, bool accepts);
 
 // The frame that the window manager puts, or will put, round the window, in logical pixels;
-// nothing where it does not say.
+// nothing where it does not say (or not in time). A window on screen waits for its frame.
 std::optional<QMargins> frameExtents(QWidget& window);
 
 } // namespace zorvik::ui::x11
