@@ -33,6 +33,9 @@ public:
     void type(WindowId id, char16_t code);
     void closeRequest(WindowId id);
     void focusChanged(WindowId id, std::string_view control);
+    // A disabled window was made active (a click on a dead board): the keyboard goes to the
+    // enabled game window that came to the front last.
+    void disabledWindowActivated(WindowId id);
 
 private:
     // What the real window last showed of a game window.
@@ -42,6 +45,7 @@ private:
         const LiveState* placedFor = nullptr;
         bool visible = false;
         std::uint32_t shows = 0;
+        std::uint64_t broughtToFrontAt = 0; // in the order windows came to the front
     };
 
     void wake();
@@ -55,6 +59,7 @@ private:
     TimeSource& time_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
+    std::uint64_t frontCount_ = 0;
 };
 
 } // namespace zorvik::ui

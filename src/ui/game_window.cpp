@@ -175,6 +175,13 @@ void GameWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A disabled window takes no input, so it must not keep the keyboard either.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
+        frontEnd_.disabledWindowActivated(id_);
+}
+
 void GameWindow::paintEvent(QPaintEvent* event) {
     const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
     if (!live) return;

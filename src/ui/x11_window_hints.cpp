@@ -87,6 +87,8 @@ std::vector<std::uint32_t> awaitFrameExtents(xcb_window_t w, bool request) {
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
     if (request) {
+        // What a window manager left on a window it took off screen may be stale (or zero).
+        xcb_delete_property(c, w, extents);
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
@@ -158,14 +160,11 @@ std::optional<QMargins> frameExtents(QWidget& window) {
     xcb_connection_t* c = qtConnection();
     if (!c) return std::nullopt;
     const auto w = xcb_window_t(window.winId());
-    const xcb_atom_t extentsAtom = atom(c, "_NET_FRAME_EXTENTS");
-    std::vector<std::uint32_t> extents = cardinals(c, w, extentsAtom, XCB_ATOM_CARDINAL);
     // Some window managers list the request as supported and never answer it: after one
     // unanswered request the frame is learnt only from windows on screen.
     static bool requestsAnswered = true;
-    if (extents.size() == 4) {
-        // Known already.
-    } else if (window.isVisible()) {
+    std::vector<std::uint32_t> extents;
+    if (window.isVisible()) {
         extents = awaitFrameExtents(w, false);
     } else if (requestsAnswered &&
                windowManagerSupports(c, atom(c, "_NET_REQUEST_FRAME_EXTENTS"))) {
