@@ -11,6 +11,7 @@ Run it inside xvfb-run; it starts the window manager itself.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,6 +22,8 @@ from playthrough import (CMD_EASY, CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_
                          Screen, click, expect_pixel, inside, run, wait_active, wait_gone,
                          wait_until, wait_window)
 from real_game import private_runtime_dir, start_game, stop_game, wait_exit
+
+SKIPPED = 77  # what CTest is told to count as a skip
 
 LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
 CMD_BACK = (120, 2730, 1215, 495)
@@ -229,6 +232,9 @@ def main():
     parser.add_argument("--keyboard", action="store_true")
     args = parser.parse_args()
     zorvik = os.path.abspath(args.zorvik)
+    if shutil.which(WINDOW_MANAGERS[args.wm][-1]) is None:
+        print(f"SKIPPED: {args.wm} is not installed (scripts/setup installs it)")
+        return SKIPPED
     wm = start_window_manager(args.wm)
     log = []
     try:
