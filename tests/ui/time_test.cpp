@@ -4,6 +4,9 @@
 #include "desk.h"
 #include "levels/level1.h"
 
+#include <chrono>
+#include <thread>
+
 namespace zorvik::test {
 
 namespace {
@@ -70,6 +73,20 @@ TEST_F(Timing, AStallGivesEachTimerOneTickNotABurst) {
     EXPECT_EQ(level.variable(level1::Googa2TmrStep), googa2 + 1);
     ASSERT_TRUE(stalled.due().has_value());
     EXPECT_GT(*stalled.due(), 60'000);
+}
+
+TEST_F(Timing, RealTimeWaitsForTheTimeLeftNotTheDueTime) {
+    ui::RealTime real;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::int64_t due = real.now() + 40;
+    real.wakeAt(due);
+    ASSERT_TRUE(real.timeToWake().has_value());
+    EXPECT_LE(*real.timeToWake(), 40) << "due at " << due << " ms, a wait that long is wrong";
+    EXPECT_GE(*real.timeToWake(), 0);
+    real.wakeAt(real.now() - 5); // overdue: at once
+    EXPECT_EQ(real.timeToWake(), 0);
+    real.wakeAt(std::nullopt);
+    EXPECT_EQ(real.timeToWake(), std::nullopt);
 }
 
 TEST_F(Timing, SteppedTimeDeliversEachRequestedWakeAtItsTime) {

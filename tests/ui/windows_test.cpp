@@ -165,6 +165,34 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     EXPECT_EQ(piece(W::Level3, level3::imgZor).top, top + 500) << "Level 3 is still playable";
 }
 
+// The game shows an already visible game-over window again at every death tick: each time it
+// is brought to the front, over a level the player clicked, without taking the keyboard.
+TEST_F(Windows, AWindowShownAgainComesToTheFrontEveryTime) {
+    Game g = startProgram();
+    g.click(W::Title, "cmdStart");
+    g.click(W::Select, "cmdEasy");
+    g.click(W::Select, "cmdLevel3");
+    g.open(W::Level1);
+    g.type(W::Level1, u'8');
+    start(std::move(g));
+    stepBy(100);
+    ASSERT_TRUE(onScreen(W::GameOver));
+    window(W::Level3).activateWindow();
+    settle();
+
+    struct RaiseCounter : QObject {
+        int raises = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            raises += e->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } over;
+    window(W::GameOver).installEventFilter(&over);
+    stepBy(300); // three death ticks
+    EXPECT_EQ(over.raises, 3);
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
+}
+
 TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     start();
     openLevel("cmdLevel1");
