@@ -12,6 +12,7 @@ Run it inside xvfb-run; it starts the window manager itself.
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,10 @@ from playthrough import (CMD_EASY, CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_
 from real_game import private_runtime_dir, start_game, stop_game, wait_exit
 
 SKIPPED = 77  # what CTest is told to count as a skip
+
+# Wrong hints and misplaced windows, gathered so that one run shows them all; a step that
+# cannot go on fails at once.
+PROBLEMS = []
 
 LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
 CMD_BACK = (120, 2730, 1215, 495)
@@ -53,6 +58,19 @@ def start_window_manager(name):
     wait_until(f"{name}'s work area", lambda: "=" in run(
         "xprop", "-root", "_NET_WORKAREA").stdout)
     return wm
+
+
+def stop_window_manager(wm):
+    # fluxbox now and then lets SIGTERM pass unheeded.
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(wm.pid, sig)
+            wm.wait(timeout=5)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+        except ProcessLookupError:
+            return
 
 
 def cardinals(args):
@@ -88,8 +106,8 @@ def check_centred(label, window, design, log):
     log.append(f"{label}: framed centre off the work area's by ({dx:+}, {dy:+}) px, client at "
                f"{at}, frame extents {extents}")
     if abs(dx) > 1 or abs(dy) > 1:
-        raise Failure(f"{label}: framed window not centred in the work area: off by "
-                      f"({dx:+}, {dy:+}) px")
+        PROBLEMS.append(f"{label}: framed window not centred in the work area: off by "
+                        f"({dx:+}, {dy:+}) px")
     return at
 
 
@@ -97,13 +115,13 @@ def check_hints(label, window, design, close_box):
     motif = cardinals(["-id", window.wid, "_MOTIF_WM_HINTS"])
     expected = MOTIF_CLOSE_BOX if close_box else MOTIF_BOXLESS
     if not motif or tuple(motif[:3]) != expected:
-        raise Failure(f"{label}: _MOTIF_WM_HINTS {motif}, expected {expected} first")
+        PROBLEMS.append(f"{label}: _MOTIF_WM_HINTS {motif}, expected {expected} first")
     normal = run("xprop", "-id", window.wid, "WM_NORMAL_HINTS").stdout
     width, height = (round(v / 15) for v in design["size"])
     size = f"{width} by {height}"
     for line in ("minimum size: " + size, "maximum size: " + size):
         if line not in normal:
-            raise Failure(f"{label}: WM_NORMAL_HINTS lack '{line}':\n{normal}")
+            PROBLEMS.append(f"{label}: WM_NORMAL_HINTS lack '{line}'")
 
 
 def key(name):
@@ -146,7 +164,7 @@ def desktop(zorvik, env, log):
         title = wait_window(TITLE, "title")
         again = check_centred("title after Back to Title", title, TITLE, log)
         if again != first_title:
-            raise Failure(f"title re-opened at {again}, first at {first_title}")
+            PROBLEMS.append(f"title re-opened at {again}, first at {first_title}")
 
         level = open_level(title, CMD_LEVEL1, LEVEL1)
         check_hints("Level 1", level, LEVEL1, False)
@@ -174,7 +192,7 @@ def desktop(zorvik, env, log):
         level = wait_window(LEVEL1, "Level 1")
         retried = check_centred("Level 1 after RETRY", level, LEVEL1, log)
         if retried != first_level:
-            raise Failure(f"RETRY re-opened Level 1 at {retried}, first at {first_level}")
+            PROBLEMS.append(f"RETRY re-opened Level 1 at {retried}, first at {first_level}")
         over = die(level, LEVEL1)
         click(over, GAME_OVER, CMD_EXIT_TO_TITLE)
         title = wait_window(TITLE, "title")
@@ -244,13 +262,14 @@ def main():
             if args.keyboard:
                 keyboard(zorvik, env, log)
     except (Failure, subprocess.TimeoutExpired) as failure:
-        print("\n".join(log))
-        print(f"FAILED under {args.wm}: {failure}", file=sys.stderr)
-        return 1
+        PROBLEMS.append(str(failure))
     finally:
-        os.killpg(wm.pid, 15)
-        wm.wait()
+        stop_window_manager(wm)
     print("\n".join(log))
+    if PROBLEMS:
+        for p in PROBLEMS:
+            print(f"FAILED under {args.wm}: {p}", file=sys.stderr)
+        return 1
     print(f"x11_desktop passed under {args.wm}")
     return 0
 
