@@ -25,7 +25,7 @@ bool leftToWindow(const QKeyEvent& event) {
 
 const QColor kButtonBorder(64, 64, 64);
 const QColor kPressedShade(96, 96, 96);
-constexpr int kFocusInset = 3;
+constexpr int kFocusInset = 4;
 
 QWidget* makeLabel(const ControlDesign& d, QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -45,8 +45,11 @@ MOTIF_CLOSE_BOX = (0x3, 0x24, 0x1A)
 WINDOW_MANAGERS = {
     "openbox": ["openbox"],
     "fluxbox": ["fluxbox"],
-    # metacity wants a session bus of its own.
+    # metacity and xfwm4 want a session bus of their own.
     "metacity": ["dbus-run-session", "--", "metacity"],
+    # Not in the test command; for runs by hand.
+    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
+    "icewm": ["icewm"],
 }
 
 
@@ -250,7 +253,7 @@ def main():
     parser.add_argument("--keyboard", action="store_true")
     args = parser.parse_args()
     zorvik = os.path.abspath(args.zorvik)
-    if shutil.which(WINDOW_MANAGERS[args.wm][-1]) is None:
+    if shutil.which(args.wm) is None:
         print(f"SKIPPED: {args.wm} is not installed (scripts/setup installs it)")
         return SKIPPED
     wm = start_window_manager(args.wm)

@@ -187,7 +187,7 @@ TEST_F(Focus, ButtonsKeepTheirOwnColourFocusedHoveredAndPressed) {
             const int w = button.width();
             const int h = button.height();
             // Clear of the border, the focus frame and the caption.
-            const std::vector<QPoint> fill{{6, 6}, {w / 2, 6}, {w - 7, h / 2}, {6, h - 7}};
+            const std::vector<QPoint> fill{{7, 7}, {w / 2, 7}, {w - 8, h / 2}, {7, h - 8}};
             const auto check = [&](const char* state) {
                 const QImage image = button.grab().toImage();
                 for (QPoint p : fill)
@@ -203,9 +203,9 @@ TEST_F(Focus, ButtonsKeepTheirOwnColourFocusedHoveredAndPressed) {
             settle();
             const QImage focused = check("focused");
             int frame = 0; // pixels of the focus frame's top edge
-            for (int x = 4; x < w - 4; ++x)
-                frame += focused.pixelColor(x, 3) != back && plain.pixelColor(x, 3) == back;
-            EXPECT_GE(frame, (w - 8) / 4) << "the focus is shown by a frame";
+            for (int x = 5; x < w - 5; ++x)
+                frame += focused.pixelColor(x, 4) != back && plain.pixelColor(x, 4) == back;
+            EXPECT_GE(frame, (w - 10) / 4) << "the focus is shown by a frame";
             button.setAttribute(Qt::WA_UnderMouse, true);
             button.update();
             settle();
