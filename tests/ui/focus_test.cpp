@@ -186,12 +186,18 @@ TEST_F(Focus, ButtonsKeepTheirOwnColourFocusedHoveredAndPressed) {
             const QColor back = ui::toQColor(d.controls[i].back, button.palette());
             const int w = button.width();
             const int h = button.height();
-            // Clear of the border, the focus frame and the caption.
-            const std::vector<QPoint> fill{{7, 7}, {w / 2, 7}, {w - 8, h / 2}, {7, h - 8}};
+            // Above and below the caption, inside the focus frame.
+            const std::vector<QPoint> fill{{7, 7},     {w / 2, 7},     {w - 8, 7},
+                                           {7, h - 8}, {w / 2, h - 8}, {w - 8, h - 8}};
+            // Logical pixels to the grabbed image's device pixels, at any scale.
+            const auto colourAt = [](const QImage& image, int x, int y) {
+                const double ratio = image.devicePixelRatio();
+                return image.pixelColor(int(x * ratio), int(y * ratio));
+            };
             const auto check = [&](const char* state) {
                 const QImage image = button.grab().toImage();
                 for (QPoint p : fill)
-                    EXPECT_EQ(image.pixelColor(p), back)
+                    EXPECT_EQ(colourAt(image, p.x(), p.y()), back)
                         << state << " at " << p.x() << "," << p.y();
                 return image;
             };
@@ -204,7 +210,7 @@ TEST_F(Focus, ButtonsKeepTheirOwnColourFocusedHoveredAndPressed) {
             const QImage focused = check("focused");
             int frame = 0; // pixels of the focus frame's top edge
             for (int x = 5; x < w - 5; ++x)
-                frame += focused.pixelColor(x, 4) != back && plain.pixelColor(x, 4) == back;
+                frame += colourAt(focused, x, 4) != back && colourAt(plain, x, 4) == back;
             EXPECT_GE(frame, (w - 10) / 4) << "the focus is shown by a frame";
             button.setAttribute(Qt::WA_UnderMouse, true);
             button.update();
