@@ -157,7 +157,7 @@ void GameWindow::centreOnScreen() {
     // will put round a window not yet on screen; Qt knows it only once the window was shown.
     const QRect available = s->availableGeometry();
     const std::optional<QMargins> extents = x11::frameExtents(*this);
-    placedWithoutFrame_ = !extents && x11::windowsAreX11();
+    placedWithoutFrame_ = !extents && x11::framesReported();
     const QMargins frame =
         extents.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins());
     const QSize framed = size().grownBy(frame);

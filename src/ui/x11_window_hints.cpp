@@ -110,14 +110,18 @@ std::vector<std::uint32_t> awaitFrameExtents(xcb_window_t w, bool request) {
         if (left.count() <= 0) return {};
         // Sleep until any event of ours comes in (a property change on the window).
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        if (!xcb_poll_for_queued_event(c)) poll(&fd, 1, int(left.count()));
+        if (xcb_generic_event_t* queued = xcb_poll_for_queued_event(c))
+            std::free(queued);
+        else
+            poll(&fd, 1, int(left.count()));
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) std::free(event);
     }
 }
 } // namespace
 
-bool windowsAreX11() {
-    return qtConnection() != nullptr;
+bool framesReported() {
+    xcb_connection_t* c = qtConnection();
+    return c && windowManagerSupports(c, atom(c, "_NET_FRAME_EXTENTS"));
 }
 
 bool displayAnswers() {
@@ -164,7 +168,9 @@ std::optional<QMargins> frameExtents(QWidget& window) {
     // unanswered request the frame is learnt only from windows on screen.
     static bool requestsAnswered = true;
     std::vector<std::uint32_t> extents;
-    if (window.isVisible()) {
+    if (!framesReported()) {
+        // No window manager, or one that does not say: nothing to wait for.
+    } else if (window.isVisible()) {
         extents = awaitFrameExtents(w, false);
     } else if (requestsAnswered &&
                windowManagerSupports(c, atom(c, "_NET_REQUEST_FRAME_EXTENTS"))) {

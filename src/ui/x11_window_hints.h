@@ -9,7 +9,8 @@
 // call does nothing where the windows are not X11 windows.
 namespace zorvik::ui::x11 {
 
-bool windowsAreX11();
+// Whether a window manager puts frames round the windows and says how wide they are.
+bool framesReported();
 
 // Whether the X server that DISPLAY names answers. Qt aborts where it does not.
 bool displayAnswers();
