@@ -78,8 +78,9 @@ void Game::onKey(WindowId id, char16_t code) {
 }
 
 void Game::onCloseRequest(WindowId id) {
-    // Only a window on screen has a frame to close it by.
-    if (ended_ || !window(id).isShown()) return;
+    // Only a window on screen has a frame to close it by, and a disabled window takes no input:
+    // a dead level must not be closed under its death sequence.
+    if (!reachable(id)) return;
     if (auto handler = window(id).design().onCloseRequest) handler(*this);
     finishEvent();
 }

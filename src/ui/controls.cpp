@@ -18,27 +18,14 @@ QRect geometryOf(const ControlDesign& d) {
                  twipsToPixels(d.height));
 }
 
-QString cssColor(const QColor& c) {
-    return c.name(QColor::HexRgb);
-}
-
 bool leftToWindow(const QKeyEvent& event) {
     const int key = event.key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
-// Flat in the button's own colour: a style sheet replaces the style's gradients and bevels.
-// The focused button carries a heavier frame, so the keyboard's target can be seen.
-QString buttonStyle(const ControlDesign& d, const QPalette& palette) {
-    const QString back = cssColor(toQColor(d.back, palette));
-    const QString fore = cssColor(toQColor(d.fore, palette));
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: %2; border: 1px solid #404040;"
-               " padding: 0px; }"
-               "QPushButton:focus { border: 2px solid #000000; }"
-               "QPushButton:pressed { border: 2px inset #606060; }")
-        .arg(back, fore);
-}
+const QColor kButtonBorder(64, 64, 64);
+const QColor kPressedShade(96, 96, 96);
+constexpr int kFocusInset = 4;
 
 QWidget* makeLabel(const ControlDesign& d, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -97,10 +84,33 @@ QWidget* makeTextBox(const ControlDesign& d, QWidget* parent) {
 } // namespace
 
 ScreenButton::ScreenButton(const ControlDesign& design, QWidget* parent)
-    : QPushButton(parent) {
-    setStyleSheet(buttonStyle(design, parent->palette()));
+    : QPushButton(parent)
+    , back_(toQColor(design.back, parent->palette()))
+    , fore_(toQColor(design.fore, parent->palette())) {
     setAccessibleName(toQString(design.text));
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScreenButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, back_);
+    painter.setPen(kButtonBorder);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    const bool down = isDown();
+    if (down) {
+        painter.setPen(kPressedShade);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    }
+    if (hasFocus()) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(r.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+    painter.setPen(fore_);
+    painter.setFont(font());
+    painter.drawText(down ? r.translated(1, 1) : r, Qt::AlignCenter, text());
 }
 
 void ScreenButton::keyPressEvent(QKeyEvent* event) {

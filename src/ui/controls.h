@@ -8,20 +8,24 @@
 
 namespace zorvik::ui {
 
-// A graphical button: flat in its own colour under any style. Enter and Space are left to the
-// window, which hands them to the game like every other typed key; so the game, not Qt,
-// decides what the keyboard activates.
+// A graphical button: filled with its own colour in every state, under any style; the focus
+// shows only as a dotted frame inside the border, a press only as a sunken border. Enter and
+// Space are left to the window, which hands them to the game like every other typed key; so
+// the game, not Qt, decides what the keyboard activates.
 class ScreenButton final : public QPushButton {
 public:
     ScreenButton(const ControlDesign& design, QWidget* parent);
     void onFocusIn(std::function<void()> handler) { focusIn_ = std::move(handler); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    QColor back_;
+    QColor fore_;
     std::function<void()> focusIn_;
 };
 

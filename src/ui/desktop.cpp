@@ -6,12 +6,14 @@
 #include "ui/time_source.h"
 #include "ui/wayland_exit.h"
 #include "ui/wayland_windows.h"
+#include "ui/x11_window_hints.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace zorvik::ui {
 
@@ -25,6 +27,13 @@ bool isSet(const char* name) {
 bool displayAvailable() {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
+
+// Where Qt can only take X11, it aborts if the X server is not there.
+bool onlyX11() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return std::string_view(platform) == "xcb";
+    return !isSet("WAYLAND_DISPLAY");
+}
 } // namespace
 
 int runDesktop(int argc, char** argv, bool calm) {
@@ -32,6 +41,11 @@ int runDesktop(int argc, char** argv, bool calm) {
         std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a graphical desktop session.\n",
                    stderr);
+        return 1;
+    }
+    if (onlyX11() && !x11::displayAnswers()) {
+        std::fprintf(stderr, "zorvik: cannot open the X display \"%s\"; is the X server running?\n",
+                     isSet("DISPLAY") ? std::getenv("DISPLAY") : "");
         return 1;
     }
     // Qt's accessibility bridge asks the session bus for a screen reader. Where the session

@@ -36,6 +36,23 @@ void FrontEnd::deliver(const Event& event) {
     refresh(game_.takeChanges());
 }
 
+void FrontEnd::disabledWindowActivated(WindowId id) {
+    GameWindow* target = nullptr;
+    std::uint64_t latest = 0;
+    for (WindowId other : kAllWindows) {
+        const LiveState* live = game_.window(other).liveOrNull();
+        const Shown& shown = shown_[std::size_t(index(other))];
+        if (other == id || !live || !live->visible || !live->enabled) continue;
+        if (!target || shown.broughtToFrontAt > latest) {
+            target = window(other);
+            latest = shown.broughtToFrontAt;
+        }
+    }
+    if (!target) return;
+    target->raise();
+    target->activateWindow();
+}
+
 void FrontEnd::refresh(std::uint32_t changed) {
     if (game_.ended()) {
         finish();
@@ -76,7 +93,8 @@ void FrontEnd::refreshWindow(WindowId id) {
     if (!window) window = std::make_unique<GameWindow>(*this, id);
     window->showState(*live);
     const bool opened = live != shown.placedFor;
-    if (opened) {
+    // Centred on every coming on screen: a window manager may move a window it takes off.
+    if (opened || !shown.visible) {
         window->centreOnScreen();
         shown.placedFor = live;
     }
@@ -88,8 +106,10 @@ void FrontEnd::refreshWindow(WindowId id) {
         window->show();
         window->raise();
         window->activateWindow();
+        shown.broughtToFrontAt = ++frontCount_;
     } else if (live->shows != shown.shows) {
         window->raise();
+        shown.broughtToFrontAt = ++frontCount_;
     }
     shown.visible = true;
     shown.shows = live->shows;

@@ -41,6 +41,9 @@ public:
     void focusChanged(WindowId id, std::string_view control) {
         game_.deliver(Event::focus(id, control));
     }
+    // A disabled window was made active (a click on a dead board): the keyboard goes to the
+    // enabled game window that came to the front last.
+    void disabledWindowActivated(WindowId id);
 
 private:
     // What the real window last showed of a game window.
@@ -50,6 +53,7 @@ private:
         const LiveState* placedFor = nullptr;
         bool visible = false;
         std::uint32_t shows = 0;
+        std::uint64_t broughtToFrontAt = 0; // in the order windows came to the front
     };
 
     void wake();
@@ -69,6 +73,7 @@ private:
     CalmDisplay calm_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
+    std::uint64_t frontCount_ = 0;
 };
 
 } // namespace zorvik::ui

@@ -7,6 +7,7 @@
 #include "ui/icon.h"
 #include "ui/title_graphic.h"
 #include "ui/twips.h"
+#include "ui/x11_window_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -43,13 +46,12 @@ GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     , id_(id) {
     const WindowDesign& d = design();
     setFixedSize(twipsToPixels(d.clientWidth), twipsToPixels(d.clientHeight));
-    // A window with buttons is not a stop of its own on Tab: the keyboard goes from button to
-    // button, and keys the buttons leave reach the window all the same.
-    const bool hasButtons = std::any_of(d.controls.begin(), d.controls.end(),
-                                        [](const ControlDesign& c) { return c.canTakeFocus(); });
-    setFocusPolicy(hasButtons ? Qt::NoFocus : Qt::StrongFocus);
     if (d.icon) setWindowIcon(appIcon());
     makeControls();
+    // A window with controls keeps the focus on one of them, even when its background is
+    // clicked; a level window takes the typed keys itself.
+    setFocusPolicy(tabRing_.empty() ? Qt::StrongFocus : Qt::NoFocus);
+    x11::setDecorations(*this, d.closeBox);
     reading_ = std::make_unique<ScreenReading>(*this, id, frontEnd.game(), controls_);
 }
 
@@ -78,8 +80,26 @@ void GameWindow::makeControls() {
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [&](std::size_t a, std::size_t b) {
         return designs[a].tabIndex < designs[b].tabIndex;
     });
-    for (std::size_t k = 1; k < tabOrder.size(); ++k)
-        QWidget::setTabOrder(controls_[tabOrder[k - 1]], controls_[tabOrder[k]]);
+    for (std::size_t i : tabOrder) tabRing_.push_back(controls_[i]);
+    for (std::size_t k = 1; k < tabRing_.size(); ++k)
+        QWidget::setTabOrder(tabRing_[k - 1], tabRing_[k]);
+}
+
+bool GameWindow::focusNextPrevChild(bool next) {
+    // Hidden buttons are passed over; the ring wraps round at both ends.
+    const auto n = std::ptrdiff_t(tabRing_.size());
+    const auto current = std::find(tabRing_.begin(), tabRing_.end(), focusWidget());
+    std::ptrdiff_t at = current == tabRing_.end() ? (next ? -1 : n) : current - tabRing_.begin();
+    for (std::ptrdiff_t step = 0; step < n; ++step) {
+        at = ((next ? at + 1 : at - 1) % n + n) % n;
+        QWidget* candidate = tabRing_[std::size_t(at)];
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    // Tab never leaves the window, and never types a character into the game.
+    return true;
 }
 
 void GameWindow::showState(const LiveState& live) {
@@ -89,7 +109,10 @@ void GameWindow::showState(const LiveState& live) {
     for (std::size_t i = 0; i < designs.size(); ++i)
         showControlState(*controls_[i], designs[i], live.controls[i]);
     reading_->showState(live);
-    setEnabled(live.enabled);
+    if (isEnabled() != live.enabled) {
+        setEnabled(live.enabled);
+        x11::setAcceptsFocus(*this, live.enabled);
+    }
     if (live.visible) showFocus(live);
     repaintChanges(live);
 }
@@ -152,9 +175,33 @@ void GameWindow::showFocus(const LiveState& live) {
 void GameWindow::centreOnScreen() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
+    // The frame is centred in the screen less its panels. The window manager says what frame it
+    // will put round a window not yet on screen; Qt knows it only once the window was shown.
     const QRect available = s->availableGeometry();
-    const QSize frame = frameGeometry().size().expandedTo(size());
-    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const std::optional<QMargins> extents = x11::frameExtents(*this);
+    placedWithoutFrame_ = !extents && x11::framesReported();
+    const QMargins frame =
+        extents.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    const QSize framed = size().grownBy(frame);
+    const QPoint frameTopLeft(available.x() + (available.width() - framed.width()) / 2,
+                              available.y() + (available.height() - framed.height()) / 2);
+    // The client area's place, which means the same whether or not the window was shown before.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placedWithoutFrame_) {
+        placedWithoutFrame_ = false;
+        QTimer::singleShot(0, this, [this] { centreOnScreen(); });
+    }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A disabled window takes no input, so it must not keep the keyboard either.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
+        frontEnd_.disabledWindowActivated(id_);
 }
 
 // Paints the picture last taken over, which the calm display may hold behind the live state.

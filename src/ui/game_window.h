@@ -35,8 +35,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     const WindowDesign& design() const;
@@ -50,6 +53,12 @@ private:
     WindowId id_;
     std::vector<QWidget*> controls_;
     std::unique_ptr<ScreenReading> reading_;
+    // The controls that can take the focus, in the design's tab order: Tab and Shift+Tab go
+    // round these alone, the window itself never among them.
+    std::vector<QWidget*> tabRing_;
+    // Placed before the window manager said what frame it puts round the window: centred again
+    // once the window is framed on screen.
+    bool placedWithoutFrame_ = false;
     // What the screen shows, so that a change repaints only the pieces it touched.
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;

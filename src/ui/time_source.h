@@ -49,6 +49,10 @@ public:
     RealTime();
     std::int64_t now() const override { return elapsed_.elapsed(); }
     void wakeAt(std::optional<std::int64_t> due) override;
+    // Milliseconds until the requested wake, or nothing when none is asked for.
+    std::optional<int> timeToWake() const {
+        return timer_.isActive() ? std::optional<int>(timer_.remainingTime()) : std::nullopt;
+    }
 
 private:
     QElapsedTimer elapsed_;

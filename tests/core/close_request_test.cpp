@@ -26,8 +26,7 @@ void level1Dying(Play& p) {
     p.dieFromStart(W::Level1);
 }
 void gameOverAlone(Play& p) {
-    level3Dying(p);
-    p.game.closeRequest(W::Level3);
+    p.leaveGameOverAlone();
 }
 } // namespace
 
@@ -43,8 +42,13 @@ TEST(CloseRequest, ClosesLevel3OrGameOverAndNeverLeavesTheScreenEmpty) {
          level3Running,
          W::Level3,
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
-        {"Level 3 behind the game-over window",
-         level3Dying,
+        {"Level 3 beside the game-over window of another level",
+         [](Play& p) {
+             p.openLevel(W::Level2);
+             p.dieFromStart(W::Level2);
+             p.game.close(W::Level2); // the Level 2 exit's steps
+             p.game.open(W::Level3);
+         },
          W::Level3,
          {S::Closed, S::Closed, S::Hidden, S::Closed, S::Shown, S::Hidden, S::Closed}},
         {"game over before the dying level",
@@ -65,7 +69,7 @@ TEST(CloseRequest, ClosesLevel3OrGameOverAndNeverLeavesTheScreenEmpty) {
     }
 }
 
-TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
+TEST(CloseRequest, WindowsWithoutACloseBoxOrDisabledRefuseItAndWindowsOffScreenIgnoreIt) {
     struct Case {
         const char* what;
         std::function<void(Play&)> setUp;
@@ -74,6 +78,7 @@ TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
     const Case cases[] = {
         {"Level 1", [](Play& p) { p.openLevel(W::Level1); }, W::Level1},
         {"dying Level 1", level1Dying, W::Level1},
+        {"dead Level 3, disabled under its game-over window", level3Dying, W::Level3},
         {"Level 2", [](Play& p) { p.openLevel(W::Level2); }, W::Level2},
         {"select window", [](Play& p) { p.click(W::Title, "cmdStart"); }, W::Select},
         {"hidden title window", [](Play& p) { p.click(W::Title, "cmdStart"); }, W::Title},
@@ -95,6 +100,17 @@ TEST(CloseRequest, WindowsWithoutACloseBoxRefuseItAndWindowsOffScreenIgnoreIt) {
         EXPECT_EQ(play.states(), before) << c.what;
         EXPECT_FALSE(play.game.ended()) << c.what;
     }
+}
+
+TEST(CloseRequest, ADeadLevel3GoesOnWithItsDeathSequence) {
+    Play play;
+    level3Dying(play);
+    play.game.closeRequest(W::GameOver);
+    play.game.closeRequest(W::Level3);
+    ASSERT_EQ(play.state(W::Level3), WindowState::Shown);
+    play.advance(100);
+    EXPECT_EQ(play.state(W::GameOver), WindowState::Shown) << "the next death tick";
+    EXPECT_EQ(play.game.background(W::GameOver), kPalette[8]);
 }
 
 TEST(CloseRequest, OnTheTitleWindowItEndsTheProgramAsExitDoes) {

@@ -72,11 +72,7 @@ TEST(Navigation, EachButtonRunsItsStepsFromTheWindowsItFinds) {
          "cmdExit",
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},
         {"EXIT TO TITLE with no level window open",
-         [](Play& p) {
-             p.openLevel(W::Level3);
-             p.dieFromStart(W::Level3);
-             p.game.closeRequest(W::Level3);
-         },
+         [](Play& p) { p.leaveGameOverAlone(); },
          W::GameOver,
          "cmdExit",
          {S::Closed, S::Closed, S::Shown, S::Closed, S::Closed, S::Hidden, S::Closed}},

@@ -52,6 +52,16 @@ struct Play {
         advance(100);
     }
 
+    // The game-over window alone on screen, as a player can leave it: a Level 2 death, then the
+    // Level 2 exit's steps (close Level 2, open Level 3), then Level 3 closed by its close box.
+    void leaveGameOverAlone() {
+        openLevel(WindowId::Level2);
+        dieFromStart(WindowId::Level2);
+        game.close(WindowId::Level2);
+        game.open(WindowId::Level3);
+        game.closeRequest(WindowId::Level3);
+    }
+
     // Puts a piece of an open window on (left, top): a test's shortcut to a position.
     void place(WindowId w, int p, float left, float top) {
         Piece& piece = game.piece(w, p);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game-over window cannot be buried under the dead level: a click on the dead board lets
-the window manager raise the level over the game-over window (both are centred), and the next
-death tick, which shows the game-over window again, brings it back to the front.
+the window manager raise and activate the level over the game-over window (both are centred);
+the disabled level hands the keyboard back at once, and the death ticks, which show the
+game-over window again, keep it in front.
 
 Run it inside xvfb-run; it starts openbox itself.
 """
@@ -29,7 +30,7 @@ def main():
             # The click lands on the level window outside the game-over window's frame.
             x, y = level.point(LEVEL1, 250, 5250)
             run("xdotool", "mousemove", str(x), str(y), "click", "1")
-            wait_active(level, "the clicked dead level")
+            wait_active(over, "game-over, given the keyboard back by the dead level")
             expect_pixel(None, "on-top", over, GAME_OVER, (150, 150), LEVEL1_MARKER,
                          "the game-over window back in front of the dead level")
         except Failure as failure:

@@ -333,9 +333,10 @@ bool CheckContext::playerCouldCause() const {
                w.live().controls[std::size_t(control)].visible;
     }
     case EventKind::CloseRequest:
-        // Only a window on screen can be asked to close, and a level window without a close
-        // box is left only through the level's own events.
-        return w.isShown() && !(levelFacts(event.window) && !w.design().closeBox);
+        // Only an enabled window on screen can be asked to close, and a level window without a
+        // close box is left only through the level's own events.
+        return reachable(before, event.window) &&
+               !(levelFacts(event.window) && !w.design().closeBox);
     default:
         return true;
     }

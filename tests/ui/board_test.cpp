@@ -6,6 +6,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "ui/board_painter.h"
+#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -289,6 +290,27 @@ TEST_F(Board, TextBoxesHoldTheirTextsExactlyAndTakeNoInput) {
     click(W::Select, "cmdInsane");
     EXPECT_EQ(echo->text(), "insane!");
     EXPECT_FALSE(echo->isEnabled());
+}
+
+TEST_F(Board, TextBoxesAreFilledWithTheirDesignColour) {
+    start();
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdInsane"); // txt1 with its text
+    const WindowDesign& d = game().window(W::Select).design();
+    const QImage shot = window(W::Select).grab().toImage();
+    for (const char* name : {"Text1", "Text2", "txt1"}) {
+        SCOPED_TRACE(name);
+        const ControlDesign& box = d.controls[std::size_t(d.controlIndex(name))];
+        const QColor expected = ui::toQColor(box.back, QApplication::palette());
+        ASSERT_NE(expected, rgb(d.background)) << "a see-through box would pass";
+        // Corners clear of the text and of the frame.
+        const QRect r = control(W::Select, name).geometry().adjusted(4, 4, -5, -5);
+        for (QPoint p : {r.topRight(), r.bottomRight(), r.bottomLeft()}) {
+            const double ratio = shot.devicePixelRatio();
+            EXPECT_EQ(shot.pixelColor(int(p.x() * ratio), int(p.y() * ratio)), expected)
+                << "at " << p.x() << "," << p.y();
+        }
+    }
 }
 
 TEST_F(Board, DesignFontsComeOutInTheirInstalledStandIns) {

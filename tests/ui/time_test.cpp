@@ -6,7 +6,9 @@
 #include "proof/dump.h"
 #include "proof/log.h"
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace zorvik::test {
 
@@ -107,6 +109,20 @@ TEST_F(Timing, AStallOnTheDesktopReplaysAsALogsStallLine) {
                                    ? proof::logEvent(e.time, Event::advance(e.time))
                                    : e);
     EXPECT_NE(proof::dumpState(waited), afterStall);
+}
+
+TEST_F(Timing, RealTimeWaitsForTheTimeLeftNotTheDueTime) {
+    ui::RealTime real;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::int64_t due = real.now() + 40;
+    real.wakeAt(due);
+    ASSERT_TRUE(real.timeToWake().has_value());
+    EXPECT_LE(*real.timeToWake(), 40) << "due at " << due << " ms, a wait that long is wrong";
+    EXPECT_GE(*real.timeToWake(), 0);
+    real.wakeAt(real.now() - 5); // overdue: at once
+    EXPECT_EQ(real.timeToWake(), 0);
+    real.wakeAt(std::nullopt);
+    EXPECT_EQ(real.timeToWake(), std::nullopt);
 }
 
 TEST_F(Timing, SteppedTimeDeliversEachRequestedWakeAtItsTime) {

@@ -106,6 +106,19 @@ TEST_F(Windows, CloseRequestsAreTheGamesToDecide) {
     stepBy(100);
     EXPECT_TRUE(onScreen(W::GameOver));
 
+    // A dead Level 3, disabled under the game-over window, keeps its close box but refuses:
+    // its death sequence goes on.
+    start();
+    openLevel("cmdLevel3");
+    typeDigit('8');
+    stepBy(100);
+    ASSERT_FALSE(window(W::Level3).isEnabled());
+    EXPECT_FALSE(window(W::Level3).close());
+    settle();
+    EXPECT_TRUE(onScreen(W::Level3));
+    EXPECT_TRUE(onScreen(W::GameOver));
+    EXPECT_EQ(game().window(W::Level3).state(), WindowState::Shown);
+
     // Closing the only window on screen: the game puts the title window up in its place.
     start();
     openLevel("cmdLevel3");
@@ -149,6 +162,45 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     const float top = piece(W::Level3, level3::hero).top;
     typeDigit('2');
     EXPECT_EQ(piece(W::Level3, level3::hero).top, top + 500) << "Level 3 is still playable";
+}
+
+// The game shows an already visible game-over window again at every death tick: each time it
+// is brought to the front, over a level the player clicked, without taking the keyboard.
+TEST_F(Windows, AWindowShownAgainComesToTheFrontEveryTime) {
+    Game g = startProgram();
+    g.click(W::Title, "cmdStart");
+    g.click(W::Select, "cmdEasy");
+    g.click(W::Select, "cmdLevel3");
+    g.open(W::Level1);
+    g.type(W::Level1, u'8');
+    start(std::move(g));
+    stepBy(100);
+    ASSERT_TRUE(onScreen(W::GameOver));
+    window(W::Level3).activateWindow();
+    settle();
+
+    struct RaiseCounter : QObject {
+        int raises = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            raises += e->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } over;
+    window(W::GameOver).installEventFilter(&over);
+    stepBy(300); // three death ticks
+    EXPECT_EQ(over.raises, 3);
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
+}
+
+TEST_F(Windows, ADeadLevelMadeActiveHandsTheKeyboardBackToTheGameOverWindow) {
+    start();
+    dieOnLevel1();
+    ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver));
+    window(W::Level1).activateWindow(); // as a window manager does for a click on the board
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &window(W::GameOver));
+    key(Qt::Key_Return, "\r");
+    EXPECT_TRUE(onScreen(W::Title)) << "Enter reached the game-over window: EXIT TO TITLE";
 }
 
 TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {

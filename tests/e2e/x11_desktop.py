@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""The game's windows on a real X11 desktop, under a given window manager: what the window
+manager is told (_MOTIF_WM_HINTS, WM_NORMAL_HINTS), where it puts each framed window (centred
+in _NET_WORKAREA, read with _NET_FRAME_EXTENTS, the same on every opening), what becomes of the
+keyboard after a click on a dead board (it goes back to the game-over window, where Enter
+works), and that a dead Level 3 refuses to close. With --keyboard, also the Tab ring and the
+button colours of the focused button on real X windows.
+
+Run it inside xvfb-run; it starts the window manager itself.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from playthrough import (CMD_EASY, CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_RETRY,
+                         CMD_START, GAME_OVER, LEVEL1, LEVEL1_MARKER, SELECT, TITLE, Failure,
+                         Screen, click, expect_pixel, inside, run, wait_active, wait_gone,
+                         wait_until, wait_window)
+from real_game import private_runtime_dir, start_game, stop_game, wait_exit
+
+SKIPPED = 77  # what CTest is told to count as a skip
+
+# Wrong hints and misplaced windows, gathered so that one run shows them all; a step that
+# cannot go on fails at once.
+PROBLEMS = []
+
+LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
+CMD_BACK = (120, 2730, 1215, 495)
+CMD_LEVEL3 = (7440, 1680, 1215, 495)
+LEVEL3_MARKER = (128, 128, 128)
+START_BACK = (255, 128, 255)
+EXIT_BACK = (255, 255, 128)
+
+# _MOTIF_WM_HINTS as (flags, functions, decorations): both hints set; move only, or move and
+# close; title and border, with the window menu where the design has a close box.
+MOTIF_BOXLESS = (0x3, 0x4, 0xA)
+MOTIF_CLOSE_BOX = (0x3, 0x24, 0x1A)
+
+WINDOW_MANAGERS = {
+    "openbox": ["openbox"],
+    "fluxbox": ["fluxbox"],
+    # metacity and xfwm4 want a session bus of their own.
+    "metacity": ["dbus-run-session", "--", "metacity"],
+    # Not in the test command; for runs by hand.
+    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
+    "icewm": ["icewm"],
+}
+
+
+def start_window_manager(name):
+    wm = subprocess.Popen(WINDOW_MANAGERS[name], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, start_new_session=True)
+    wait_until(name, lambda: "window id" in run(
+        "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout)
+    wait_until(f"{name}'s work area", lambda: "=" in run(
+        "xprop", "-root", "_NET_WORKAREA").stdout)
+    return wm
+
+
+def stop_window_manager(wm):
+    # fluxbox now and then lets SIGTERM pass unheeded.
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(wm.pid, sig)
+            wm.wait(timeout=5)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+        except ProcessLookupError:
+            return
+
+
+def cardinals(args):
+    out = run("xprop", *args).stdout
+    if "=" not in out:
+        return None
+    return [int(v, 0) for v in out.split("=", 1)[1].replace(" ", "").split(",")]
+
+
+def work_area():
+    return cardinals(["-root", "_NET_WORKAREA"])[:4]
+
+
+def frame_extents(window):
+    return wait_until("the window's frame extents",
+                      lambda: cardinals(["-id", window.wid, "_NET_FRAME_EXTENTS"]))
+
+
+def placement(window, design):
+    """The framed window's offset from the work area's centre, in pixels, and the client's
+    place; waits until the window manager has framed it."""
+    left, right, top, bottom = frame_extents(window)
+    time.sleep(0.3)  # let a window manager that moves it after framing finish
+    w = wait_window(design, design["name"])
+    wx, wy, ww, wh = work_area()
+    cx = w.x - left + (w.width + left + right) / 2
+    cy = w.y - top + (w.height + top + bottom) / 2
+    return (cx - (wx + ww / 2), cy - (wy + wh / 2)), (w.x, w.y), (left, right, top, bottom)
+
+
+def check_centred(label, window, design, log):
+    (dx, dy), at, extents = placement(window, design)
+    log.append(f"{label}: framed centre off the work area's by ({dx:+}, {dy:+}) px, client at "
+               f"{at}, frame extents {extents}")
+    if abs(dx) > 1 or abs(dy) > 1:
+        PROBLEMS.append(f"{label}: framed window not centred in the work area: off by "
+                        f"({dx:+}, {dy:+}) px")
+    return at
+
+
+def check_hints(label, window, design, close_box):
+    motif = cardinals(["-id", window.wid, "_MOTIF_WM_HINTS"])
+    expected = MOTIF_CLOSE_BOX if close_box else MOTIF_BOXLESS
+    if not motif or tuple(motif[:3]) != expected:
+        PROBLEMS.append(f"{label}: _MOTIF_WM_HINTS {motif}, expected {expected} first")
+    normal = run("xprop", "-id", window.wid, "WM_NORMAL_HINTS").stdout
+    width, height = (round(v / 15) for v in design["size"])
+    size = f"{width} by {height}"
+    for line in ("minimum size: " + size, "maximum size: " + size):
+        if line not in normal:
+            PROBLEMS.append(f"{label}: WM_NORMAL_HINTS lack '{line}'")
+
+
+def key(name):
+    run("xdotool", "key", name)
+
+
+def die(level_window, design):
+    run("xdotool", "type", "--delay", "0", "8")  # onto the barrier above the start
+    over = wait_window(GAME_OVER, "game-over")
+    wait_active(over, "game-over")
+    marker = LEVEL1_MARKER if design is LEVEL1 else LEVEL3_MARKER
+    expect_pixel(None, "dead", over, GAME_OVER, (150, 150), marker, "the death marker")
+    return over
+
+
+def open_level(title, level_box, design):
+    click(title, TITLE, CMD_START)
+    select = wait_window(SELECT, "select")
+    click(select, SELECT, CMD_EASY)
+    time.sleep(0.2)
+    click(select, SELECT, level_box)
+    level = wait_window(design, design["name"])
+    wait_active(level, design["name"])
+    return level
+
+
+def desktop(zorvik, env, log):
+    game = start_game(zorvik, None, env)
+    try:
+        title = wait_window(TITLE, "title")
+        wait_active(title, "title")
+        check_hints("title", title, TITLE, False)
+        first_title = check_centred("title, first open", title, TITLE, log)
+
+        click(title, TITLE, CMD_START)
+        select = wait_window(SELECT, "select")
+        check_hints("select", select, SELECT, False)
+        check_centred("select", select, SELECT, log)
+        click(select, SELECT, CMD_BACK)
+        title = wait_window(TITLE, "title")
+        again = check_centred("title after Back to Title", title, TITLE, log)
+        if again != first_title:
+            PROBLEMS.append(f"title re-opened at {again}, first at {first_title}")
+
+        level = open_level(title, CMD_LEVEL1, LEVEL1)
+        check_hints("Level 1", level, LEVEL1, False)
+        first_level = check_centred("Level 1, first open", level, LEVEL1, log)
+        over = die(level, LEVEL1)
+        check_hints("game over", over, GAME_OVER, True)
+        check_centred("game over", over, GAME_OVER, log)
+
+        # A click on the dead board, clear of the game-over window: the keyboard must come
+        # back to the game-over window, where Enter means EXIT TO TITLE.
+        x, y = level.point(LEVEL1, 250, 5250)
+        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.5)
+        wait_active(over, "game-over, after a click on the dead board")
+        log.append("click on the dead board: the game-over window is active again")
+        key("Return")
+        title = wait_window(TITLE, "title")
+        wait_gone(LEVEL1, "Level 1")
+        check_centred("title after EXIT TO TITLE", title, TITLE, log)
+
+        level = open_level(title, CMD_LEVEL1, LEVEL1)
+        over = die(level, LEVEL1)
+        click(over, GAME_OVER, CMD_RETRY)
+        wait_gone(GAME_OVER, "game-over")
+        level = wait_window(LEVEL1, "Level 1")
+        retried = check_centred("Level 1 after RETRY", level, LEVEL1, log)
+        if retried != first_level:
+            PROBLEMS.append(f"RETRY re-opened Level 1 at {retried}, first at {first_level}")
+        over = die(level, LEVEL1)
+        click(over, GAME_OVER, CMD_EXIT_TO_TITLE)
+        title = wait_window(TITLE, "title")
+
+        # A dead Level 3 keeps its close box but refuses to close.
+        level = open_level(title, CMD_LEVEL3, LEVEL3)
+        check_hints("Level 3", level, LEVEL3, True)
+        check_centred("Level 3", level, LEVEL3, log)
+        over = die(level, LEVEL3)
+        run("wmctrl", "-i", "-c", level.wid)
+        time.sleep(1.0)
+        if not wait_window(LEVEL3, "Level 3").viewable:
+            raise Failure("the dead Level 3 window closed on a close request")
+        log.append("close request on the dead Level 3: refused")
+        wait_active(over, "game-over, after the close request")
+        key("Return")
+        title = wait_window(TITLE, "title")
+        wait_active(title, "title")
+        click(title, TITLE, CMD_EXIT)
+        status = wait_exit(game, 10)
+        if status != 0:
+            raise Failure(f"zorvik ended with status {status} after Exit")
+    finally:
+        stop_game(game)
+
+
+def keyboard(zorvik, env, log):
+    """Tab goes round Start and Exit alone; the focused button keeps its colour; Enter presses
+    the button that shows the focus."""
+    game = start_game(zorvik, None, env)
+    try:
+        title = wait_window(TITLE, "title")
+        wait_active(title, "title")
+        for button, colour in ((CMD_START, START_BACK), (CMD_EXIT, EXIT_BACK)):
+            expect_pixel(None, "title", title, TITLE, inside(button), colour,
+                         "a button in its own colour, focused or not")
+        key("Tab")  # to Exit
+        time.sleep(0.3)
+        for button, colour in ((CMD_START, START_BACK), (CMD_EXIT, EXIT_BACK)):
+            expect_pixel(None, "title-tab", title, TITLE, inside(button), colour,
+                         "a button in its own colour after Tab")
+        key("Tab")  # round to Start, not to the window itself
+        key("Return")
+        wait_window(SELECT, "select, after Tab Tab Enter")
+        wait_gone(TITLE, "title")
+        log.append("title: Tab, Tab, Enter pressed Start; button colours kept under focus")
+    finally:
+        stop_game(game)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zorvik")
+    parser.add_argument("--wm", choices=sorted(WINDOW_MANAGERS), default="openbox")
+    parser.add_argument("--keyboard", action="store_true")
+    args = parser.parse_args()
+    zorvik = os.path.abspath(args.zorvik)
+    if shutil.which(args.wm) is None:
+        print(f"SKIPPED: {args.wm} is not installed (scripts/setup installs it)")
+        return SKIPPED
+    wm = start_window_manager(args.wm)
+    log = []
+    try:
+        with tempfile.TemporaryDirectory() as scratch:
+            env = dict(os.environ, XDG_RUNTIME_DIR=private_runtime_dir(scratch))
+            desktop(zorvik, env, log)
+            if args.keyboard:
+                keyboard(zorvik, env, log)
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        PROBLEMS.append(str(failure))
+    finally:
+        stop_window_manager(wm)
+    print("\n".join(log))
+    if PROBLEMS:
+        for p in PROBLEMS:
+            print(f"FAILED under {args.wm}: {p}", file=sys.stderr)
+        return 1
+    print(f"x11_desktop passed under {args.wm}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
