@@ -1,6 +1,7 @@
 #include "ui/front_end.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,21 +37,29 @@ void FrontEnd::deliver(const Event& event) {
     refresh(game_.takeChanges());
 }
 
+void FrontEnd::windowActivated(WindowId id) {
+    shown_[std::size_t(index(id))].activatedAt = ++activations_;
+}
+
 void FrontEnd::disabledWindowActivated(WindowId id) {
     GameWindow* target = nullptr;
     std::uint64_t latest = 0;
     for (WindowId other : kAllWindows) {
         const LiveState* live = game_.window(other).liveOrNull();
         const Shown& shown = shown_[std::size_t(index(other))];
-        if (other == id || !live || !live->visible || !live->enabled) continue;
-        if (!target || shown.broughtToFrontAt > latest) {
+        if (other == id || !live || !live->visible || !live->enabled || !window(other)) continue;
+        if (!target || shown.activatedAt > latest) {
             target = window(other);
-            latest = shown.broughtToFrontAt;
+            latest = shown.activatedAt;
         }
     }
     if (!target) return;
-    target->raise();
-    target->activateWindow();
+    // Deferred until the desktop is done with the activation under way, which a compositor
+    // would otherwise finish after ours.
+    QTimer::singleShot(0, target, [target] {
+        target->raise();
+        target->activateWindow();
+    });
 }
 
 void FrontEnd::refresh(std::uint32_t changed) {
@@ -106,10 +115,8 @@ void FrontEnd::refreshWindow(WindowId id) {
         window->show();
         window->raise();
         window->activateWindow();
-        shown.broughtToFrontAt = ++frontCount_;
     } else if (live->shows != shown.shows) {
         window->raise();
-        shown.broughtToFrontAt = ++frontCount_;
     }
     shown.visible = true;
     shown.shows = live->shows;

@@ -41,8 +41,10 @@ public:
     void focusChanged(WindowId id, std::string_view control) {
         game_.deliver(Event::focus(id, control));
     }
-    // A disabled window was made active (a click on a dead board): the keyboard goes to the
-    // enabled game window that came to the front last.
+    // An enabled window was made active: the player is in it.
+    void windowActivated(WindowId id);
+    // A disabled window was made active (a click on a dead board): the keyboard goes back to
+    // the enabled game window the player was in last.
     void disabledWindowActivated(WindowId id);
 
 private:
@@ -53,7 +55,7 @@ private:
         const LiveState* placedFor = nullptr;
         bool visible = false;
         std::uint32_t shows = 0;
-        std::uint64_t broughtToFrontAt = 0; // in the order windows came to the front
+        std::uint64_t activatedAt = 0; // in the order enabled windows were made active
     };
 
     void wake();
@@ -73,7 +75,7 @@ private:
     CalmDisplay calm_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
-    std::uint64_t frontCount_ = 0;
+    std::uint64_t activations_ = 0;
 };
 
 } // namespace zorvik::ui

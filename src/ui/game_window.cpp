@@ -200,7 +200,10 @@ void GameWindow::showEvent(QShowEvent* event) {
 void GameWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A disabled window takes no input, so it must not keep the keyboard either.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (isEnabled())
+        frontEnd_.windowActivated(id_);
+    else
         frontEnd_.disabledWindowActivated(id_);
 }
 

@@ -64,22 +64,11 @@ std::vector<GameWindow*> WaylandWindowRules::byActivation() const {
 }
 
 void WaylandWindowRules::activated(GameWindow& window) {
-    if (window.isEnabled()) {
-        std::erase_if(activationOrder_, [&window](const QPointer<GameWindow>& p) {
-            return !p || p.data() == &window;
-        });
-        activationOrder_.insert(activationOrder_.begin(), QPointer<GameWindow>(&window));
-        return;
-    }
-    for (GameWindow* other : byActivation()) {
-        if (!other->isEnabled()) continue;
-        // Deferred until Qt is done with the activation under way.
-        QTimer::singleShot(0, other, [other] {
-            other->raise();
-            other->activateWindow();
-        });
-        return;
-    }
+    // Only enabled windows count: a disabled one hands the keyboard back (FrontEnd).
+    if (!window.isEnabled()) return;
+    std::erase_if(activationOrder_,
+                  [&window](const QPointer<GameWindow>& p) { return !p || p.data() == &window; });
+    activationOrder_.insert(activationOrder_.begin(), QPointer<GameWindow>(&window));
 }
 
 void WaylandWindowRules::showing(GameWindow& window) {

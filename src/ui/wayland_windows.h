@@ -15,9 +15,6 @@ class GameWindow;
 // What a native Wayland client must do itself for the game's windows to behave as on any
 // desktop, where Qt 6.4 does not: a compositor activates whatever the player clicks and lets no
 // client raise or place a window, and Qt does not follow a change of the output scale.
-// - A disabled window that the compositor activates (a click on the dead board) hands the
-//   activation back to the enabled game window the player was in, so the keyboard stays with
-//   the game-over window.
 // - The game-over window is the transient child of the dead level window, so compositors keep
 //   it above its level.
 // - After an output's scale changes, each window on it is shown again, so that it is drawn
