@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/front_end.h"
 #include "ui/icon.h"
+#include "ui/own_title_bar.h"
 #include "ui/title_graphic.h"
 #include "ui/twips.h"
 
@@ -14,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -137,7 +139,7 @@ void GameWindow::repaintChanges(const LiveState& live) {
             if (auto r = pixelsCovered(before, client); r && before.visible) changed += *r;
             if (auto r = pixelsCovered(now, client); r && now.visible) changed += *r;
         }
-        if (!changed.isEmpty()) update(changed);
+        if (!changed.isEmpty()) update(changed.translated(0, clientTop()));
     }
     painted_ = &live;
     paintedBackground_ = live.background;
@@ -157,15 +159,37 @@ void GameWindow::centreOnScreen() {
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+int GameWindow::clientTop() const {
+    return titleBar_ ? titleBar_->height() : 0;
+}
+
+void GameWindow::drawOwnTitleBar() {
+    if (titleBar_) return;
+    // Given to the native window in place: a widget given new flags is hidden and made anew.
+    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle()) handle->setFlags(flags);
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            widget->move(widget->pos() + QPoint(0, OwnTitleBar::kHeight));
+    const WindowDesign& d = design();
+    titleBar_ = new OwnTitleBar(*this, d.closeBox);
+    setFixedSize(twipsToPixels(d.clientWidth),
+                 twipsToPixels(d.clientHeight) + OwnTitleBar::kHeight);
+    titleBar_->show();
+    update();
+}
+
 // Paints the picture last taken over, which the calm display may hold behind the live state.
 void GameWindow::paintEvent(QPaintEvent* event) {
     if (!painted_) return;
     QPainter painter(this);
-    painter.fillRect(event->rect(), toQColor(paintedBackground_, palette()));
+    painter.translate(0, clientTop());
+    const QRect exposed = event->rect().translated(0, -clientTop());
+    painter.fillRect(exposed, toQColor(paintedBackground_, palette()));
     if (id_ == kPictureWindow) paintTitleGraphic(painter);
-    const QRectF area(event->rect().x() * kTwipsPerPixel, event->rect().y() * kTwipsPerPixel,
-                      event->rect().width() * kTwipsPerPixel,
-                      event->rect().height() * kTwipsPerPixel);
+    const QRectF area(exposed.x() * kTwipsPerPixel, exposed.y() * kTwipsPerPixel,
+                      exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
     paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette());
 }
 
