@@ -37,7 +37,7 @@ public:
     // itself; the client area keeps its size and everything in it its place.
     void drawOwnTitleBar();
     // Null unless the window draws its own title bar.
-    const OwnTitleBar* ownTitleBar() const { return titleBar_; }
+    OwnTitleBar* ownTitleBar() const { return titleBar_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
