@@ -73,11 +73,13 @@ void OwnTitleBar::release(const QPoint& at) {
 
 void OwnTitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPalette::ColorGroup group =
-        window_.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    // The caption and the cross of a window that is not active are greyed, as a frame's are.
+    const bool active = window_.isActiveWindow();
     const QPalette& colours = palette();
-    painter.fillRect(rect(), colours.color(group, QPalette::Window));
-    painter.setPen(colours.color(group, QPalette::Mid));
+    const QColor ink =
+        colours.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    painter.fillRect(rect(), colours.color(QPalette::Active, QPalette::Window));
+    painter.setPen(colours.color(QPalette::Active, QPalette::Mid));
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 
     int captionLeft = 0;
@@ -91,7 +93,7 @@ void OwnTitleBar::paintEvent(QPaintEvent*) {
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(colours.color(group, QPalette::WindowText));
+    painter.setPen(ink);
     painter.drawText(QRect(side, 0, width() - 2 * side, kHeight - 1),
                      Qt::AlignCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(window_.windowTitle(), Qt::ElideRight,
@@ -100,11 +102,12 @@ void OwnTitleBar::paintEvent(QPaintEvent*) {
     if (!closeButton_) return;
     const QRect button = closeButtonRect();
     if (closePressed_)
-        painter.fillRect(button.adjusted(2, 2, -2, -3), colours.color(QPalette::Mid));
+        painter.fillRect(button.adjusted(2, 2, -2, -3),
+                         colours.color(QPalette::Active, QPalette::Mid));
     const QRect cross(button.center() - QPoint(kGlyphSize / 2, kGlyphSize / 2),
                       QSize(kGlyphSize, kGlyphSize));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colours.color(group, QPalette::WindowText), 2));
+    painter.setPen(QPen(ink, 2));
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 }
