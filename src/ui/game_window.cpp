@@ -15,7 +15,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -111,6 +110,24 @@ bool GameWindow::changesColours(const LiveState& live) const {
     return false;
 }
 
+int GameWindow::clientTop() const {
+    return titleBar_ ? titleBar_->height() : 0;
+}
+
+void GameWindow::drawOwnTitleBar() {
+    if (titleBar_) return;
+    takeDecorationsFromQt(*this);
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            widget->move(widget->pos() + QPoint(0, OwnTitleBar::kHeight));
+    const WindowDesign& d = design();
+    titleBar_ = new OwnTitleBar(*this, d.closeBox);
+    setFixedSize(twipsToPixels(d.clientWidth),
+                 twipsToPixels(d.clientHeight) + OwnTitleBar::kHeight);
+    titleBar_->show();
+    update();
+}
+
 void GameWindow::showHeldPicture() {
     const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
     if (!live)
@@ -157,27 +174,6 @@ void GameWindow::centreOnScreen() {
     const QRect available = s->availableGeometry();
     const QSize frame = frameGeometry().size().expandedTo(size());
     move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
-}
-
-int GameWindow::clientTop() const {
-    return titleBar_ ? titleBar_->height() : 0;
-}
-
-void GameWindow::drawOwnTitleBar() {
-    if (titleBar_) return;
-    // Given to the native window in place: a widget given new flags is hidden and made anew.
-    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
-    overrideWindowFlags(flags);
-    if (QWindow* handle = windowHandle()) handle->setFlags(flags);
-    for (QObject* child : children())
-        if (auto* widget = qobject_cast<QWidget*>(child))
-            widget->move(widget->pos() + QPoint(0, OwnTitleBar::kHeight));
-    const WindowDesign& d = design();
-    titleBar_ = new OwnTitleBar(*this, d.closeBox);
-    setFixedSize(twipsToPixels(d.clientWidth),
-                 twipsToPixels(d.clientHeight) + OwnTitleBar::kHeight);
-    titleBar_->show();
-    update();
 }
 
 // Paints the picture last taken over, which the calm display may hold behind the live state.

@@ -112,4 +112,11 @@ void OwnTitleBar::paintEvent(QPaintEvent*) {
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 }
 
+void takeDecorationsFromQt(QWidget& window) {
+    // Given to the native window in place: a widget given new flags is hidden and made anew.
+    const Qt::WindowFlags flags = window.windowFlags() | Qt::FramelessWindowHint;
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle()) handle->setFlags(flags);
+}
+
 } // namespace zorvik::ui

@@ -36,4 +36,7 @@ private:
     bool closePressed_ = false;
 };
 
+// Tells Qt to draw no decorations round `window` from now on: it becomes frameless, in place.
+void takeDecorationsFromQt(QWidget& window);
+
 } // namespace zorvik::ui

@@ -58,14 +58,15 @@ protected:
         QApplication::sendEvent(&target, &release);
         settle();
     }
-    // Pixels of the bar, left of its bottom line, that are not its background, within `area`.
+    // Pixels of the bar that are not its background, within `area` and above its bottom line.
     static int marks(ui::GameWindow& w, QRect area) {
         const QImage image = bar(w).grab().toImage();
         const double scale = image.devicePixelRatio();
         const QColor background = image.pixelColor(1, 1);
         int count = 0;
+        // Clear of the bottom line, which may spread over two device pixels.
         for (int y = int(area.top() * scale);
-             y < int((std::min(area.bottom(), kBar - 2) + 1) * scale); ++y)
+             y < int(std::min(area.bottom() + 1, kBar - 2) * scale); ++y)
             for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x)
                 count += image.pixelColor(x, y) != background;
         return count;
