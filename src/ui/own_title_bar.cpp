@@ -39,18 +39,19 @@ bool OwnTitleBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool OwnTitleBar::event(QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            if (event->type() == QEvent::MouseButtonPress)
-                press(mouse->position().toPoint());
-            else
-                release(mouse->position().toPoint());
-        }
-        event->accept();
-        return true;
+    const QEvent::Type type = event->type();
+    // The second press of a double click is a press like any other: the bar maximises nothing.
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::MouseButtonRelease) return QWidget::event(event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+        if (press)
+            this->press(mouse->position().toPoint());
+        else
+            release(mouse->position().toPoint());
     }
-    return QWidget::event(event);
+    event->accept();
+    return true;
 }
 
 void OwnTitleBar::press(const QPoint& at) {
