@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/front_end.h"
 #include "ui/icon.h"
+#include "ui/own_title_bar.h"
 #include "ui/title_graphic.h"
 #include "ui/twips.h"
 #include "ui/x11_window_hints.h"
@@ -132,6 +133,24 @@ bool GameWindow::changesColours(const LiveState& live) const {
     return false;
 }
 
+int GameWindow::clientTop() const {
+    return titleBar_ ? titleBar_->height() : 0;
+}
+
+void GameWindow::drawOwnTitleBar() {
+    if (titleBar_) return;
+    takeDecorationsFromQt(*this);
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            widget->move(widget->pos() + QPoint(0, OwnTitleBar::kHeight));
+    const WindowDesign& d = design();
+    titleBar_ = new OwnTitleBar(*this, d.closeBox);
+    setFixedSize(twipsToPixels(d.clientWidth),
+                 twipsToPixels(d.clientHeight) + OwnTitleBar::kHeight);
+    titleBar_->show();
+    update();
+}
+
 void GameWindow::showHeldPicture() {
     const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
     if (!live)
@@ -160,7 +179,7 @@ void GameWindow::repaintChanges(const LiveState& live) {
             if (auto r = pixelsCovered(before, client); r && before.visible) changed += *r;
             if (auto r = pixelsCovered(now, client); r && now.visible) changed += *r;
         }
-        if (!changed.isEmpty()) update(changed);
+        if (!changed.isEmpty()) update(changed.translated(0, clientTop()));
     }
     painted_ = &live;
     paintedBackground_ = live.background;
@@ -211,11 +230,12 @@ void GameWindow::changeEvent(QEvent* event) {
 void GameWindow::paintEvent(QPaintEvent* event) {
     if (!painted_) return;
     QPainter painter(this);
-    painter.fillRect(event->rect(), toQColor(paintedBackground_, palette()));
+    painter.translate(0, clientTop());
+    const QRect exposed = event->rect().translated(0, -clientTop());
+    painter.fillRect(exposed, toQColor(paintedBackground_, palette()));
     if (id_ == kPictureWindow) paintTitleGraphic(painter);
-    const QRectF area(event->rect().x() * kTwipsPerPixel, event->rect().y() * kTwipsPerPixel,
-                      event->rect().width() * kTwipsPerPixel,
-                      event->rect().height() * kTwipsPerPixel);
+    const QRectF area(exposed.x() * kTwipsPerPixel, exposed.y() * kTwipsPerPixel,
+                      exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
     paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette());
 }
 

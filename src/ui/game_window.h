@@ -12,6 +12,7 @@
 namespace zorvik::ui {
 
 class FrontEnd;
+class OwnTitleBar;
 
 // The real top-level window of one of the game's windows. Its client area is the design's in
 // twips at 15 to the logical pixel; it paints the background, the title picture where the
@@ -32,6 +33,11 @@ public:
     bool pictureHeld() const { return pictureHeld_; }
     // Shows the held-back picture, as the game stands now, if the calm display lets it.
     void showHeldPicture();
+    // Puts the game's own title bar above the client area in place of the decorations Qt draws
+    // itself; the client area keeps its size and everything in it its place.
+    void drawOwnTitleBar();
+    // Null unless the window draws its own title bar.
+    OwnTitleBar* ownTitleBar() const { return titleBar_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +54,8 @@ private:
     void repaintChanges(const LiveState& live);
     bool changesColours(const LiveState& live) const;
     QRectF clientTwips() const;
+    // Where the client area starts in the widget: below the game's own title bar, if any.
+    int clientTop() const;
 
     FrontEnd& frontEnd_;
     WindowId id_;
@@ -64,6 +72,7 @@ private:
     Color paintedBackground_;
     std::vector<Piece> paintedPieces_;
     bool pictureHeld_ = false;
+    OwnTitleBar* titleBar_ = nullptr;
 };
 
 } // namespace zorvik::ui

@@ -38,6 +38,10 @@ void WaylandWindowRules::watchScreen(QScreen* screen) {
 }
 
 bool WaylandWindowRules::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose) {
+        if (auto* handle = qobject_cast<QWindow*>(watched)) exposed(*handle);
+        return false;
+    }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
         if (auto* window = dynamic_cast<GameWindow*>(watched)) {
             if (event->type() == QEvent::WindowActivate)
@@ -69,6 +73,14 @@ void WaylandWindowRules::activated(GameWindow& window) {
     std::erase_if(activationOrder_,
                   [&window](const QPointer<GameWindow>& p) { return !p || p.data() == &window; });
     activationOrder_.insert(activationOrder_.begin(), QPointer<GameWindow>(&window));
+}
+
+void WaylandWindowRules::exposed(QWindow& handle) {
+    // Qt has put its own decorations around the window once it has frame margins: a Wayland
+    // client's surface holds no frame of the compositor's.
+    if (handle.frameMargins().isNull()) return;
+    for (GameWindow* window : gameWindows())
+        if (window->windowHandle() == &handle) window->drawOwnTitleBar();
 }
 
 void WaylandWindowRules::showing(GameWindow& window) {

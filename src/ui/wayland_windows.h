@@ -7,6 +7,7 @@
 
 class QApplication;
 class QScreen;
+class QWindow;
 
 namespace zorvik::ui {
 
@@ -17,6 +18,9 @@ class GameWindow;
 // client raise or place a window, and Qt does not follow a change of the output scale.
 // - The game-over window is the transient child of the dead level window, so compositors keep
 //   it above its level.
+// - Where Qt draws the decorations itself (the compositor leaves them to the client), each
+//   window draws its own title bar instead: Qt's show minimise, maximise and close on every
+//   window.
 // - After an output's scale changes, each window on it is shown again, so that it is drawn
 //   anew at the new scale instead of being enlarged.
 class WaylandWindowRules final : public QObject {
@@ -30,6 +34,7 @@ private:
     void watchScreen(QScreen* screen);
     void activated(GameWindow& window);
     void showing(GameWindow& window);
+    void exposed(QWindow& handle);
     void rescale();
     // Shown game windows, the one most recently active first.
     std::vector<GameWindow*> byActivation() const;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,19 @@ namespace zorvik::test {
 inline QColor rgb(Color c) {
     return QColor(c.red(), c.green(), c.blue());
 }
+
+// Counts a widget's paint events and the region they painted, once installed as its filter.
+struct PaintCounter : QObject {
+    int paints = 0;
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
 
 class Desk : public ::testing::Test {
 protected:

@@ -6,7 +6,6 @@
 #include "levels/level3/level3.h"
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QRegion>
 
 #include <functional>
@@ -215,20 +214,6 @@ TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     typeDigit('2');
     EXPECT_EQ(piece(W::Level1, level1::hero).top, 1000) << "keys reach the re-opened level";
 }
-
-namespace {
-struct PaintCounter : QObject {
-    int paints = 0;
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            painted += static_cast<QPaintEvent*>(e)->region();
-        }
-        return false;
-    }
-};
-} // namespace
 
 // Only windows whose look changed are repainted: a Level 1 tick leaves the title alone.
 TEST_F(Windows, ATimerTickRepaintsOnlyItsOwnWindow) {

@@ -185,25 +185,18 @@ class SwaySession:
     # Reading the desktop ----------------------------------------------------------------
 
     def windows(self):
-        """The compositor's windows."""
+        """The compositor's windows, each as the surface the client drew."""
         tree = json.loads(self.run(["swaymsg", "-t", "get_tree"]))
         found = []
 
         def walk(node):
             if node.get("type") in ("con", "floating_con") and node.get("pid"):
-                rect, inner, geometry = node["rect"], node["window_rect"], node["geometry"]
-                # sway's rect holds its own border; window_rect is the surface in it, and
-                # geometry the client's content within the surface when the client decorates.
-                x = rect["x"] + inner["x"]
-                y = rect["y"] + inner["y"]
-                csd = node.get("border") == "csd"
-                if csd:
-                    # Qt's decoration: equal borders left, right and below, a title bar above.
-                    side = (inner["width"] - geometry["width"]) // 2
-                    x += side
-                    y += inner["height"] - geometry["height"] - side
-                found.append(Window(node["name"], node["focused"], x, y, geometry["width"],
-                                    geometry["height"]))
+                # sway's rect holds its own border; window_rect is the surface in it, which
+                # holds the client's decorations when it draws them itself.
+                rect, inner = node["rect"], node["window_rect"]
+                found.append(Window(node["id"], node["name"], node["focused"],
+                                    rect["x"] + inner["x"], rect["y"] + inner["y"],
+                                    inner["width"], inner["height"]))
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 walk(child)
         walk(tree)
@@ -225,6 +218,17 @@ class SwaySession:
         self.pointer.move(x, y)
         time.sleep(0.05)
         self.pointer.click(x, y)
+
+    def drag(self, start, end, steps=10):
+        self.pointer.move(*start)
+        time.sleep(0.05)
+        self.pointer.press()
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            self.pointer.move(start[0] + (end[0] - start[0]) * i / steps,
+                              start[1] + (end[1] - start[1]) * i / steps)
+        time.sleep(0.05)
+        self.pointer.release()
 
     def close(self):
         if self.keyboard:
@@ -253,19 +257,47 @@ def stop(process, gently=False):
 
 
 class Window:
-    """A window's title, whether it has the keyboard, and its client area in layout
-    coordinates."""
+    """A window's title, whether it has the keyboard, and its surface in layout coordinates:
+    its client area and any decorations the client draws around it."""
 
-    def __init__(self, name, focused, x, y, width, height):
-        self.name, self.focused = name, focused
-        self.x, self.y, self.width, self.height = x, y, width, height
+    # The most a client's own frame adds beside and below the client area, and above it.
+    MAX_SIDE, MAX_TOP = 10, 40
 
-    def size(self):
-        return (self.width, self.height)
+    def __init__(self, con_id, name, focused, x, y, width, height):
+        self.id, self.name, self.focused = con_id, name, focused
+        self.surface = (x, y, width, height)
+
+    def client(self, size):
+        """Where a client area of `size` lies in the surface, or None if it cannot: in the middle
+        across, with as much frame below it as beside it, and the title bar above."""
+        sx, sy, width, height = self.surface
+        side, odd = divmod(width - size[0], 2)
+        top = height - size[1] - side
+        if odd or not 0 <= side <= self.MAX_SIDE or not side <= top <= self.MAX_TOP:
+            return None
+        return Client(self, sx + side, sy + top, *size)
 
     def __repr__(self):
-        return f"<{self.name!r} {self.width}x{self.height} at {self.x},{self.y}" + \
+        x, y, width, height = self.surface
+        return f"<{self.name!r} {width}x{height} at {x},{y}" + \
             (" focused" if self.focused else "") + ">"
+
+
+class Client:
+    """A window's client area in layout coordinates, and what lies above it on its surface."""
+
+    def __init__(self, window, x, y, width, height):
+        self.window = window
+        self.id, self.name, self.focused = window.id, window.name, window.focused
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def title_bar(self):
+        """The surface's rows above the client area, as x, y, width, height."""
+        sx, sy, width, _ = self.window.surface
+        return sx, sy, width, self.y - sy
+
+    def __repr__(self):
+        return repr(self.window)
 
 
 class Picture:

@@ -66,11 +66,20 @@ class VirtualPointer:
 
     def click(self, x, y):
         self.move(x, y)
-        for state in (PRESSED, RELEASED):
-            self._send(self.pointer, POINTER_BUTTON,
-                       struct.pack("<III", self._now(), BUTTON_LEFT, state))
-            self._send(self.pointer, POINTER_FRAME, b"")
-            self._roundtrip()
+        self.press()
+        self.release()
+
+    def press(self):
+        self._button(PRESSED)
+
+    def release(self):
+        self._button(RELEASED)
+
+    def _button(self, state):
+        self._send(self.pointer, POINTER_BUTTON,
+                   struct.pack("<III", self._now(), BUTTON_LEFT, state))
+        self._send(self.pointer, POINTER_FRAME, b"")
+        self._roundtrip()
 
     def close(self):
         self.sock.close()

@@ -5,7 +5,10 @@
                 Level 1, a deadly step, a click on the dead board, Enter on the game-over window,
                 the title again and Exit; every window that opens must have the keyboard, the
                 click on the dead board must leave it with the game-over window, and the program
-                must end at once with status 0. With --csd Qt draws the window decorations.
+                must end at once with status 0. With --csd the client decorates its windows:
+                only Level 3 and the game-over window show a close button, none minimise or
+                maximise; the title window moves with its title bar; the game-over window's
+                close button closes it, and a dead Level 3's closes nothing.
   exit N        N launches, each ended by Exit while every CPU is kept busy: each must end
                 within 3 s of its last window going, with status 0.
   rescale       the output's scale goes from 1 to 2 while the title window is up: the window
@@ -31,13 +34,19 @@ EXIT_SECONDS = 3.0
 TITLE = ("Zorvik", (500, 174))
 SELECT = ("Zorvik", (611, 230))
 LEVEL1 = ("Level 1", (435, 367))
+LEVEL3 = ("Level 3", (533, 432))
 GAME_OVER = ("Zorvik", (312, 213))
 CMD_START = (6120, 120, 615, 495)
 CMD_EXIT = (6840, 120, 615, 495)
 CMD_EASY = (5760, 480, 1215, 495)
 CMD_LEVEL1 = (7440, 480, 1215, 495)
+CMD_LEVEL3 = (7440, 1680, 1215, 495)
 HELP_BOX = (120, 105, 3255, 2595)
 LEGEND_BOX = (4200, 240, 1215, 2655)
+
+# A title bar's buttons sit in a row at its right end, each at most this wide.
+BAR_BUTTON = 30
+DARK = 300  # the sum of a glyph pixel's red, green and blue is below this
 
 TITLE_BACK = (255, 192, 128)
 TEXT_BOX_BACK = (255, 255, 255)
@@ -55,10 +64,12 @@ def at(window, twips_x, twips_y):
 
 
 def find(session, design):
+    """The client area of the window that shows `design`, or None."""
     name, size = design
     for window in session.windows():
-        if window.name == name and window.size() == size:
-            return window
+        client = window.client(size) if window.name == name else None
+        if client:
+            return client
     return None
 
 
@@ -126,6 +137,56 @@ def check_text_box(session, window, box, what):
         raise Failure(f"the {what} box shows no text: {dark} dark pixels")
 
 
+def bar_buttons(session, window):
+    """How many buttons the title bar above a window's client area shows at its right end: runs
+    of columns holding dark pixels in the room for three buttons, apart from each other."""
+    x0, y0, width, height = window.title_bar()
+    if height < 10:
+        raise Failure(f"no title bar above the client area of {window}")
+    picture = session.screenshot()
+    buttons, inside = 0, False
+    for x in range(x0 + width - 3 * BAR_BUTTON, x0 + width):
+        # Clear of the bar's top and bottom edges.
+        dark = any(sum(picture.pixel(x, y)) < DARK for y in range(y0 + 4, y0 + height - 4))
+        buttons += dark and not inside
+        inside = dark
+    return buttons
+
+
+def check_bar(session, design, what, close):
+    """Under client-side decorations: a close button only where the design has a close box,
+    and never a minimise or maximise button."""
+    window = find(session, design)
+    # Drawn once the window is active.
+    time.sleep(0.3)
+    buttons = bar_buttons(session, window)
+    if buttons != int(close):
+        raise Failure(f"the {what} window's title bar shows {buttons} buttons, expected "
+                      f"{'only close' if close else 'none'}")
+
+
+def click_close_button(session, window):
+    x0, y0, width, height = window.title_bar()
+    session.click(x0 + width - height / 2, y0 + height / 2)
+
+
+def check_drag(session, design, what):
+    """Dragging the title bar moves the window."""
+    window = find(session, design)
+    x0, y0, width, height = window.title_bar()
+    start = (x0 + width / 3, y0 + height / 2)
+    session.drag(start, (start[0] - 100, start[1] + 60))
+
+    def moved():
+        now = find(session, design)
+        return now and abs(now.x - (window.x - 100)) <= 2 and abs(now.y - (window.y + 60)) <= 2
+    try:
+        wait_until(f"the {what} window to move", moved, timeout=3.0)
+    except Failure:
+        raise Failure(f"dragging the {what} window's title bar from {window.x},{window.y} by "
+                      f"(-100, +60) left it at {find(session, design)}")
+
+
 def wait_exit(game, seconds):
     try:
         return game.wait(timeout=seconds)
@@ -133,11 +194,15 @@ def wait_exit(game, seconds):
         return None
 
 
-def walk(session):
+def walk(session, csd):
     game = session.start_game()
     try:
         title = wait_focused(session, TITLE, "title")
         expect_pixel(session, title, (5000, 2000), TITLE_BACK, "the title background")
+        if csd:
+            check_bar(session, TITLE, "title", close=False)
+            check_drag(session, TITLE, "title")
+            title = wait_focused(session, TITLE, "title (moved)")
         click(session, title, CMD_START)
         select = wait_focused(session, SELECT, "select")
         wait_gone(session, TITLE, "title")
@@ -146,11 +211,22 @@ def walk(session):
         time.sleep(0.5)
         for box, what in ((HELP_BOX, "help"), (LEGEND_BOX, "legend")):
             check_text_box(session, select, box, what)
+        if csd:
+            check_bar(session, SELECT, "select", close=False)
         click(session, select, CMD_LEVEL1)
         level = wait_focused(session, LEVEL1, "Level 1")
+        if csd:
+            check_bar(session, LEVEL1, "Level 1", close=False)
         session.type("8")  # onto Barrier(64)
         over = wait_focused(session, GAME_OVER, "game-over")
         expect_pixel(session, over, (150, 150), LEVEL1_MARKER, "the game-over background")
+        if csd:
+            check_bar(session, GAME_OVER, "game-over", close=True)
+            # Closed by its close button, it opens again at the next death tick, a new window.
+            click_close_button(session, over)
+            wait_until("the game-over window to close",
+                       lambda: (find(session, GAME_OVER) or over).id != over.id)
+            wait_focused(session, GAME_OVER, "game-over (opened again after its close)")
         # A point of the dead board clear of the game-over window, both being centred.
         session.click(*at(level, 250, 5250))
         time.sleep(0.5)
@@ -158,6 +234,8 @@ def walk(session):
         session.key("Return")  # EXIT TO TITLE has the focus
         title = wait_focused(session, TITLE, "title (after Enter on the game-over window)")
         wait_gone(session, LEVEL1, "Level 1")
+        if csd:
+            title = dead_level3(session, title)
         click(session, title, CMD_EXIT)
         status = wait_exit(game, EXIT_SECONDS)
         if status is None:
@@ -166,6 +244,31 @@ def walk(session):
             raise Failure(f"zorvik ended with status {status}")
     finally:
         stop(game)
+
+
+def dead_level3(session, title):
+    """Level 3 shows a close button; once it is dead, a click on it closes nothing. Back on the
+    title window."""
+    click(session, title, CMD_START)
+    select = wait_focused(session, SELECT, "select (second time)")
+    click(session, select, CMD_EASY)
+    time.sleep(0.3)
+    click(session, select, CMD_LEVEL3)
+    wait_focused(session, LEVEL3, "Level 3")
+    check_bar(session, LEVEL3, "Level 3", close=True)
+    session.type("8")
+    wait_focused(session, GAME_OVER, "game-over (Level 3)")
+    level = find(session, LEVEL3)
+    click_close_button(session, level)
+    time.sleep(0.5)
+    now = find(session, LEVEL3)
+    if not now or now.id != level.id:
+        raise Failure("the dead Level 3 window was closed by its close button")
+    wait_focused(session, GAME_OVER, "game-over (after the close button of the dead Level 3)")
+    session.key("Return")
+    title = wait_focused(session, TITLE, "title (after Level 3)")
+    wait_gone(session, LEVEL3, "Level 3")
+    return title
 
 
 def busy():
@@ -277,7 +380,7 @@ def main():
         return SKIP
     try:
         if args.check == "walk":
-            walk(session)
+            walk(session, args.csd)
         elif args.check == "exit":
             exits(session, args.launches)
         else:

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zorvik::ui {
+
+// The title bar the game draws above a window's client area where Qt would otherwise draw its
+// own decorations (a native Wayland client whose compositor leaves decorating to it): Qt's
+// decorations show minimise, maximise and close on every window, whatever the window asks
+// for. This bar shows the window's icon where it has one, its caption, and a close button only
+// on a window with a close box. Dragging the bar moves the window, even a disabled one, as a
+// window manager's frame would; the close button of a disabled window does nothing, as a
+// disabled window takes no input.
+class OwnTitleBar final : public QWidget {
+public:
+    static constexpr int kHeight = 28; // logical pixels
+
+    OwnTitleBar(QWidget& window, bool closeButton);
+
+    bool hasCloseButton() const { return closeButton_; }
+    // Where the close button lies in the bar; empty without one.
+    QRect closeButtonRect() const;
+
+protected:
+    // Mouse events are taken here, before QWidget drops them for a disabled window.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void press(const QPoint& at);
+    void release(const QPoint& at);
+
+    QWidget& window_;
+    bool closeButton_;
+    bool closePressed_ = false;
+};
+
+// Tells Qt to draw no decorations round `window` from now on: it becomes frameless, in place.
+void takeDecorationsFromQt(QWidget& window);
+
+} // namespace zorvik::ui

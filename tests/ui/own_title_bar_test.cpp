@@ -1,0 +1,169 @@
+// The title bar a window draws itself where Qt would decorate it (a native Wayland client left
+// to decorate its windows): the buttons it shows on each window, the client area it leaves
+// untouched below it, and what its close button does.
+
+#include "desk.h"
+#include "ui/own_title_bar.h"
+
+#include <QMouseEvent>
+
+#include <functional>
+
+namespace zorvik::test {
+
+namespace {
+using W = WindowId;
+constexpr int kBar = ui::OwnTitleBar::kHeight;
+
+Game onSelect() {
+    Game g = startProgram();
+    g.click(W::Title, "cmdStart");
+    g.click(W::Select, "cmdEasy");
+    return g;
+}
+Game withOpen(W level) {
+    Game g = onSelect();
+    g.open(level);
+    return g;
+}
+// `level` with "8" typed from its start: it dies at the next tick of its death timer.
+Game dying(W level) {
+    Game g = withOpen(level);
+    g.type(level, u'8');
+    return g;
+}
+} // namespace
+
+class OwnTitleBar : public Desk {
+protected:
+    ui::GameWindow& withBar(W id) {
+        ui::GameWindow& w = window(id);
+        w.drawOwnTitleBar();
+        settle();
+        return w;
+    }
+    static ui::OwnTitleBar& bar(const ui::GameWindow& w) {
+        ui::OwnTitleBar* b = w.ownTitleBar();
+        if (!b) throw std::runtime_error("no title bar");
+        return *b;
+    }
+    void clickBar(ui::GameWindow& w, QPoint at) {
+        ui::OwnTitleBar& target = bar(w);
+        const QPointF global = target.mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &release);
+        settle();
+    }
+    // Pixels of the bar that are not its background, within `area` and above its bottom line.
+    static int marks(ui::GameWindow& w, QRect area) {
+        const QImage image = bar(w).grab().toImage();
+        const double scale = image.devicePixelRatio();
+        const QColor background = image.pixelColor(1, 1);
+        int count = 0;
+        // Clear of the bottom line, which may spread over two device pixels.
+        for (int y = int(area.top() * scale);
+             y < int(std::min(area.bottom() + 1, kBar - 2) * scale); ++y)
+            for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x)
+                count += image.pixelColor(x, y) != background;
+        return count;
+    }
+};
+
+TEST_F(OwnTitleBar, ShowsACloseButtonOnlyOnWindowsWithACloseBoxAndNeverMinimiseOrMaximise) {
+    struct Case {
+        const char* what;
+        std::function<Game()> game;
+        W window;
+        bool close;
+    };
+    const Case cases[] = {
+        {"title", [] { return startProgram(); }, W::Title, false},
+        {"select", onSelect, W::Select, false},
+        {"Level 1", [] { return withOpen(W::Level1); }, W::Level1, false},
+        {"Level 2", [] { return withOpen(W::Level2); }, W::Level2, false},
+        {"Level 3", [] { return withOpen(W::Level3); }, W::Level3, true},
+        {"game over", [] { return dying(W::Level1); }, W::GameOver, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.game());
+        stepBy(100);
+        ui::GameWindow& w = withBar(c.window);
+        EXPECT_EQ(bar(w).hasCloseButton(), c.close);
+        EXPECT_EQ(bar(w).width(), w.width());
+        // Where a title bar's buttons go: the close button at the right end, and room for two
+        // more beside it.
+        const QRect closeButton(w.width() - kBar, 0, kBar, kBar);
+        const QRect besideIt(w.width() - 3 * kBar, 0, 2 * kBar, kBar);
+        EXPECT_EQ(marks(w, closeButton) > 0, c.close) << marks(w, closeButton) << " marks";
+        EXPECT_EQ(marks(w, besideIt), 0);
+        EXPECT_GT(marks(w, QRect(kBar, 0, w.width() - 2 * kBar, kBar)), 0) << "no caption";
+    }
+}
+
+TEST_F(OwnTitleBar, LeavesTheClientAreaAsItWasBelowIt) {
+    for (W id : {W::Title, W::GameOver}) {
+        SCOPED_TRACE(int(id));
+        start(dying(W::Level1));
+        stepBy(100);
+        if (id == W::Title) start();
+        ui::GameWindow& w = window(id);
+        const QImage client = w.grab().toImage();
+        const QSize size = w.size();
+
+        withBar(id);
+
+        EXPECT_EQ(w.size(), size + QSize(0, kBar));
+        const QImage below = w.grab().toImage();
+        const double scale = below.devicePixelRatio();
+        EXPECT_EQ(below.copy(0, int(kBar * scale), client.width(), client.height()), client);
+    }
+}
+
+// Only the cells a step touched are painted again: where they lie below the bar.
+TEST_F(OwnTitleBar, AStepRepaintsTheCellsItTouchedWhereTheyAreDrawn) {
+    start();
+    openLevel("cmdLevel1");
+    withBar(W::Level1);
+    PaintCounter level;
+    window(W::Level1).installEventFilter(&level);
+    typeDigit('6'); // from (500, 500) onto Barrier(53) at (1000, 500)
+    settle();
+    const QRect leftAndEntered = level.painted.boundingRect();
+    EXPECT_TRUE(leftAndEntered.contains(QRect(34, 34 + kBar, 32, 32))) << "the cell left";
+    EXPECT_TRUE(leftAndEntered.contains(QRect(67, 34 + kBar, 32, 32))) << "the cell entered";
+    EXPECT_LE(leftAndEntered.height(), 40);
+}
+
+TEST_F(OwnTitleBar, ItsCloseButtonIsACloseRequestThatADisabledWindowRefuses) {
+    struct Case {
+        const char* what;
+        std::function<Game()> game;
+        W window;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"game over", [] { return dying(W::Level1); }, W::GameOver, true},
+        {"Level 3 in play", [] { return withOpen(W::Level3); }, W::Level3, true},
+        {"dead Level 3", [] { return dying(W::Level3); }, W::Level3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.game());
+        stepBy(100);
+        ui::GameWindow& w = withBar(c.window);
+        ASSERT_TRUE(onScreen(c.window));
+        // A click on the bar away from the button closes nothing.
+        clickBar(w, QPoint(w.width() / 2, kBar / 2));
+        EXPECT_TRUE(game().window(c.window).isShown());
+        clickBar(w, bar(w).closeButtonRect().center());
+        EXPECT_EQ(!game().window(c.window).isShown(), c.closes);
+        EXPECT_EQ(!onScreen(c.window), c.closes);
+    }
+}
+
+} // namespace zorvik::test
