@@ -2,7 +2,11 @@
 
 #include "toolkit/piece.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zorvik {
 
@@ -51,6 +55,29 @@ inline Piece slidingWall(std::string name, Box b) {
 }
 inline Piece sliver(std::string name, Box b) {
     return makePiece(std::move(name), b, Outline::RoundedRectangle, look::pink, look::red);
+}
+
+// A row of pieces of one kind, named as the game names its rows: numbered from the second on
+// ("imgGem", "imgGem2", ...) on Levels 1 and 2, as an array ("imgGem(0)", ...) on Level 3.
+enum class RowNames { Numbered, Array };
+
+template <std::size_t N>
+void appendRow(std::vector<Piece>& out, Piece (*make)(std::string, Box), std::string_view base,
+               RowNames names, const std::array<Box, N>& boxes) {
+    for (std::size_t i = 0; i < N; ++i) {
+        std::string name(base);
+        if (names == RowNames::Array)
+            name += "(" + std::to_string(i) + ")";
+        else if (i > 0)
+            name += std::to_string(i + 1);
+        out.push_back(make(std::move(name), boxes[i]));
+    }
+}
+
+// Barrier(0) onwards, each on its box.
+template <std::size_t N>
+void appendBarriers(std::vector<Piece>& out, const std::array<Box, N>& boxes) {
+    for (std::size_t i = 0; i < N; ++i) out.push_back(barrier(int(i), boxes[i]));
 }
 
 } // namespace pieces

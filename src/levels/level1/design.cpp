@@ -36,20 +36,13 @@ WindowDesign makeDesign() {
     d.clientHeight = 5505;
     d.background = look::boardGreen;
     d.icon = true;
-    d.pieces = {
-        pieces::hero(board::kHeroBox),
-        pieces::door(board::kDoorBox),
-        pieces::googa("imgGooga", board::kGoogaBoxes[0]),
-        pieces::googa("imgGooga2", board::kGoogaBoxes[1]),
-        pieces::gem("imgGem", board::kGemBoxes[0]),
-        pieces::gem("imgGem2", board::kGemBoxes[1]),
-        pieces::gem("imgGem3", board::kGemBoxes[2]),
-        pieces::gem("imgGem4", board::kGemBoxes[3]),
-        pieces::gem("imgGem5", board::kGemBoxes[4]),
-        pieces::sliver("Shape1", board::kSliverBox),
-    };
-    for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(pieces::barrier(i, board::kBarrierBoxes[std::size_t(i)]));
+    d.pieces = {pieces::hero(board::kHeroBox), pieces::door(board::kDoorBox)};
+    pieces::appendRow(d.pieces, &pieces::googa, "imgGooga", pieces::RowNames::Numbered,
+                      board::kGoogaBoxes);
+    pieces::appendRow(d.pieces, &pieces::gem, "imgGem", pieces::RowNames::Numbered,
+                      board::kGemBoxes);
+    d.pieces.push_back(pieces::sliver("Shape1", board::kSliverBox));
+    pieces::appendBarriers(d.pieces, board::kBarrierBoxes);
     d.drawOrder = drawOrder();
     d.timers = {
         {"Googa2Tmr", 100, true, &googa2Tick},

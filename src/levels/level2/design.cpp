@@ -41,23 +41,12 @@ WindowDesign makeDesign() {
     d.clientHeight = 4995;
     d.background = look::boardGreen;
     d.icon = true;
-    d.pieces = {
-        pieces::hero(board::kHeroBox),
-        pieces::door(board::kDoorBox),
-        pieces::googa("imgGooga", board::kGoogaBoxes[0]),
-        pieces::googa("imgGooga2", board::kGoogaBoxes[1]),
-        pieces::googa("imgGooga3", board::kGoogaBoxes[2]),
-        pieces::googa("imgGooga4", board::kGoogaBoxes[3]),
-        pieces::gem("imgGem", board::kGemBoxes[0]),
-        pieces::gem("imgGem2", board::kGemBoxes[1]),
-        pieces::gem("imgGem3", board::kGemBoxes[2]),
-        pieces::gem("imgGem4", board::kGemBoxes[3]),
-        pieces::gem("imgGem5", board::kGemBoxes[4]),
-        pieces::gem("imgGem6", board::kGemBoxes[5]),
-        pieces::gem("imgGem7", board::kGemBoxes[6]),
-    };
-    for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(pieces::barrier(i, board::kBarrierBoxes[std::size_t(i)]));
+    d.pieces = {pieces::hero(board::kHeroBox), pieces::door(board::kDoorBox)};
+    pieces::appendRow(d.pieces, &pieces::googa, "imgGooga", pieces::RowNames::Numbered,
+                      board::kGoogaBoxes);
+    pieces::appendRow(d.pieces, &pieces::gem, "imgGem", pieces::RowNames::Numbered,
+                      board::kGemBoxes);
+    pieces::appendBarriers(d.pieces, board::kBarrierBoxes);
     d.drawOrder = drawOrder();
     d.timers = {
         {"Googa4tmr", 150, true, &googa4Tick},

@@ -24,10 +24,6 @@ namespace {
 constexpr int kTempoTimers[] = {squadTimer, walkerTimer, wallTimer};
 constexpr TempoRow kTempo{kTempoTimers, {250, 200, 140, 100}};
 
-std::string indexed(const char* name, int i) {
-    return name + ("(" + std::to_string(i) + ")");
-}
-
 std::vector<int> drawOrder() {
     std::vector<int> order{firstGem + 10,  firstGem + 9,       wall2,         wall1,
                            firstGooga + 5, firstBarrier + 120, hero,          firstGooga + 4,
@@ -57,13 +53,10 @@ WindowDesign makeDesign() {
         pieces::slidingWall("wall", board::kWallBoxes[0]),
         pieces::slidingWall("wall2", board::kWallBoxes[1]),
     };
-    for (int i = 0; i < kGoogas; ++i)
-        d.pieces.push_back(
-            pieces::googa(indexed("imgGooga", i), board::kGoogaBoxes[std::size_t(i)]));
-    for (int i = 0; i < kGems; ++i)
-        d.pieces.push_back(pieces::gem(indexed("imgGem", i), board::kGemBoxes[std::size_t(i)]));
-    for (int i = 0; i < kBarriers; ++i)
-        d.pieces.push_back(pieces::barrier(i, board::kBarrierBoxes[std::size_t(i)]));
+    pieces::appendRow(d.pieces, &pieces::googa, "imgGooga", pieces::RowNames::Array,
+                      board::kGoogaBoxes);
+    pieces::appendRow(d.pieces, &pieces::gem, "imgGem", pieces::RowNames::Array, board::kGemBoxes);
+    pieces::appendBarriers(d.pieces, board::kBarrierBoxes);
     d.drawOrder = drawOrder();
     d.timers = {
         {"walltmr", 250, true, &wallTick},
