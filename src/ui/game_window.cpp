@@ -52,7 +52,8 @@ GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     // A window with controls keeps the focus on one of them, even when its background is
     // clicked; a level window takes the typed keys itself.
     setFocusPolicy(tabRing_.empty() ? Qt::StrongFocus : Qt::NoFocus);
-    x11::setDecorations(*this, d.closeBox);
+    x11::setDecorations(*this, d.closeBox, true);
+    keepWindowManagerButtonsOff();
     reading_ = std::make_unique<ScreenReading>(*this, id, frontEnd.game(), controls_);
 }
 
@@ -139,7 +140,6 @@ int GameWindow::clientTop() const {
 
 void GameWindow::drawOwnTitleBar() {
     if (titleBar_) return;
-    takeDecorationsFromQt(*this);
     for (QObject* child : children())
         if (auto* widget = qobject_cast<QWidget*>(child))
             widget->move(widget->pos() + QPoint(0, OwnTitleBar::kHeight));
@@ -208,6 +208,13 @@ void GameWindow::centreOnScreen() {
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
+void GameWindow::keepWindowManagerButtonsOff() {
+    if (titleBar_ || !x11::ignoresFunctionHints(*this)) return;
+    x11::setDecorations(*this, design().closeBox, false);
+    drawOwnTitleBar();
+    if (isVisible()) centreOnScreen();
+}
+
 void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placedWithoutFrame_) {
@@ -220,6 +227,8 @@ void GameWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A disabled window takes no input, so it must not keep the keyboard either.
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // By the time it hands a window the keyboard, the window manager has read all its hints.
+    if (!titleBar_ && x11::framesReported()) keepWindowManagerButtonsOff();
     if (isEnabled())
         frontEnd_.windowActivated(id_);
     else

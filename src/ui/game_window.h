@@ -33,8 +33,9 @@ public:
     bool pictureHeld() const { return pictureHeld_; }
     // Shows the held-back picture, as the game stands now, if the calm display lets it.
     void showHeldPicture();
-    // Puts the game's own title bar above the client area in place of the decorations Qt draws
-    // itself; the client area keeps its size and everything in it its place.
+    // Puts the game's own title bar above the client area, for a window whose decorations are
+    // taken from whoever would draw them wrong; the client area keeps its size and everything
+    // in it its place.
     void drawOwnTitleBar();
     // Null unless the window draws its own title bar.
     OwnTitleBar* ownTitleBar() const { return titleBar_; }
@@ -50,6 +51,9 @@ protected:
 private:
     const WindowDesign& design() const;
     void makeControls();
+    // Under an X11 window manager that draws minimise, maximise and close whatever the hints
+    // ask, the window asks it for a border alone and draws its own title bar.
+    void keepWindowManagerButtonsOff();
     void showFocus(const LiveState& live);
     void repaintChanges(const LiveState& live);
     bool changesColours(const LiveState& live) const;

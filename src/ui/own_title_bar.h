@@ -4,13 +4,14 @@
 
 namespace zorvik::ui {
 
-// The title bar the game draws above a window's client area where Qt would otherwise draw its
-// own decorations (a native Wayland client whose compositor leaves decorating to it): Qt's
-// decorations show minimise, maximise and close on every window, whatever the window asks
-// for. This bar shows the window's icon where it has one, its caption, and a close button only
-// on a window with a close box. Dragging the bar moves the window, even a disabled one, as a
-// window manager's frame would; the close button of a disabled window does nothing, as a
-// disabled window takes no input.
+// The title bar the game draws above a window's client area where the decorations would
+// otherwise be drawn wrong: by Qt, for a native Wayland client whose compositor leaves
+// decorating to it (Qt's show minimise, maximise and close on every window, whatever the window
+// asks for), or by an X11 window manager that draws its buttons whatever the hints ask. This
+// bar shows the window's icon where it has one, its caption, and a close button only on a
+// window with a close box. Dragging the bar moves the window, even a disabled one, as a window
+// manager's frame would; the close button of a disabled window does nothing, as a disabled
+// window takes no input.
 class OwnTitleBar final : public QWidget {
 public:
     static constexpr int kHeight = 28; // logical pixels

@@ -1,6 +1,7 @@
 #include "ui/wayland_windows.h"
 
 #include "ui/game_window.h"
+#include "ui/own_title_bar.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,7 +81,10 @@ void WaylandWindowRules::exposed(QWindow& handle) {
     // client's surface holds no frame of the compositor's.
     if (handle.frameMargins().isNull()) return;
     for (GameWindow* window : gameWindows())
-        if (window->windowHandle() == &handle) window->drawOwnTitleBar();
+        if (window->windowHandle() == &handle && !window->ownTitleBar()) {
+            takeDecorationsFromQt(*window);
+            window->drawOwnTitleBar();
+        }
 }
 
 void WaylandWindowRules::showing(GameWindow& window) {

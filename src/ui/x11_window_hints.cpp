@@ -36,8 +36,9 @@ constexpr std::uint32_t kDecorationMenu = 1u << 4;
 constexpr std::uint32_t kInputHint = 1u << 0;
 constexpr std::size_t kWmHintsLength = 9;
 
-// How long a window manager may take to say what frame it will put round a window.
-constexpr int kFrameExtentsWaitMs = 300;
+// How long a window manager may take to say what frame it puts round a window, or what it
+// lets the player do with it.
+constexpr int kWindowManagerWaitMs = 300;
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
@@ -76,35 +77,26 @@ bool windowManagerSupports(xcb_connection_t* c, xcb_atom_t feature) {
 }
 
 // Waits on a private connection, so that Qt's own event queue is left alone, until the window
-// manager has set _NET_FRAME_EXTENTS on `w`: in answer to a request for a window not yet on
-// screen, or as it frames a window just mapped.
-std::vector<std::uint32_t> awaitFrameExtents(xcb_window_t w, bool request) {
+// manager has set `property` on `w` (as many 32-bit values as `count`, or any where it is 0).
+// `ask` runs first, on that connection, once the window's property changes are watched.
+std::vector<std::uint32_t> awaitProperty(xcb_window_t w, std::string_view property, xcb_atom_t type,
+                                         std::size_t count,
+                                         void (*ask)(xcb_connection_t*, xcb_window_t, xcb_atom_t)) {
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> own(
         xcb_connect(nullptr, nullptr), xcb_disconnect);
     xcb_connection_t* c = own.get();
     if (xcb_connection_has_error(c)) return {};
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t name = atom(c, property);
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
-    if (request) {
-        // What a window manager left on a window it took off screen may be stale (or zero).
-        xcb_delete_property(c, w, extents);
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = w;
-        message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(c, 0, rootOf(c),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
-    }
+    if (ask) ask(c, w, name);
     xcb_flush(c);
 
     const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kFrameExtentsWaitMs);
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowManagerWaitMs);
     for (;;) {
-        auto values = cardinals(c, w, extents, XCB_ATOM_CARDINAL);
-        if (values.size() == 4) return values;
+        auto values = cardinals(c, w, name, type);
+        if (count == 0 ? !values.empty() : values.size() == count) return values;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return {};
@@ -116,6 +108,20 @@ std::vector<std::uint32_t> awaitFrameExtents(xcb_window_t w, bool request) {
             poll(&fd, 1, int(left.count()));
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) std::free(event);
     }
+}
+
+// Asks the window manager what frame it will put round a window not yet on screen.
+void requestFrameExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents) {
+    // What a window manager left on a window it took off screen may be stale (or zero).
+    xcb_delete_property(c, w, extents);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = w;
+    message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, rootOf(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
 }
 } // namespace
 
@@ -131,20 +137,41 @@ bool displayAnswers() {
     return answers;
 }
 
-void setDecorations(QWidget& window, bool closeBox) {
+void setDecorations(QWidget& window, bool closeBox, bool titleBar) {
     xcb_connection_t* c = qtConnection();
     if (!c) return;
-    const std::array<std::uint32_t, 5> hints{
-        kHintFunctions | kHintDecorations,
-        kFunctionMove | (closeBox ? kFunctionClose : 0u),
-        kDecorationBorder | kDecorationTitle | (closeBox ? kDecorationMenu : 0u),
-        0,
-        0,
-    };
+    const auto w = xcb_window_t(window.winId());
+    std::uint32_t decorations = kDecorationBorder;
+    if (titleBar) decorations |= kDecorationTitle | (closeBox ? kDecorationMenu : 0u);
+    const std::array<std::uint32_t, 5> hints{kHintFunctions | kHintDecorations,
+                                             kFunctionMove | (closeBox ? kFunctionClose : 0u),
+                                             decorations, 0, 0};
+    // A window on screen is framed anew: the extents of its old frame go, so that frameExtents
+    // waits for the new one.
+    if (window.isVisible()) xcb_delete_property(c, w, atom(c, "_NET_FRAME_EXTENTS"));
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), motif, motif, 32,
-                        std::uint32_t(hints.size()), hints.data());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, std::uint32_t(hints.size()),
+                        hints.data());
     xcb_flush(c);
+}
+
+bool ignoresFunctionHints(QWidget& window) {
+    // The same window manager frames every window: one look at the first window on screen.
+    static std::optional<bool> ignores;
+    if (ignores) return *ignores;
+    xcb_connection_t* c = qtConnection();
+    if (!c || !windowManagerSupports(c, atom(c, "_NET_WM_ALLOWED_ACTIONS"))) return false;
+    if (!window.isVisible()) return false;
+    const auto allowed = awaitProperty(xcb_window_t(window.winId()), "_NET_WM_ALLOWED_ACTIONS",
+                                       XCB_ATOM_ATOM, 0, nullptr);
+    // The hints forbid both on every window.
+    const std::array<xcb_atom_t, 3> forbidden{atom(c, "_NET_WM_ACTION_MINIMIZE"),
+                                              atom(c, "_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                                              atom(c, "_NET_WM_ACTION_MAXIMIZE_VERT")};
+    ignores = std::any_of(allowed.begin(), allowed.end(), [&](xcb_atom_t action) {
+        return std::find(forbidden.begin(), forbidden.end(), action) != forbidden.end();
+    });
+    return *ignores;
 }
 
 void setAcceptsFocus(QWidget& window, bool accepts) {
@@ -171,13 +198,13 @@ std::optional<QMargins> frameExtents(QWidget& window) {
     if (!framesReported()) {
         // No window manager, or one that does not say: nothing to wait for.
     } else if (window.isVisible()) {
-        extents = awaitFrameExtents(w, false);
+        extents = awaitProperty(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4, nullptr);
     } else if (requestsAnswered &&
                windowManagerSupports(c, atom(c, "_NET_REQUEST_FRAME_EXTENTS"))) {
         // A round trip, so that the hints the frame depends on are in place before the ask.
         Reply<xcb_get_input_focus_reply_t>(
             xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        extents = awaitFrameExtents(w, true);
+        extents = awaitProperty(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4, requestFrameExtents);
         requestsAnswered = extents.size() == 4;
     }
     if (extents.size() != 4) return std::nullopt;

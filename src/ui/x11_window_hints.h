@@ -17,7 +17,14 @@ bool displayAnswers();
 
 // Asks for a fixed frame with a title bar and a border, no minimise or maximise, and a close
 // button with its window menu only where the design has a close box; the window may be moved.
-void setDecorations(QWidget& window, bool closeBox);
+// Without `titleBar`, a border alone: the window draws its own title bar.
+void setDecorations(QWidget& window, bool closeBox, bool titleBar);
+
+// Whether the window manager offers to minimise or maximise the game's windows although their
+// hints forbid it: it then draws its buttons by its own rules, not the hints. Learnt once, from
+// the first window seen on screen (waiting a moment for the window manager to say); false
+// until then, and where the window manager does not say.
+bool ignoresFunctionHints(QWidget& window);
 
 // Whether the window manager may give the window the keyboard (a disabled window may not).
 void setAcceptsFocus(QWidget& window, bool accepts);

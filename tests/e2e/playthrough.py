@@ -20,6 +20,9 @@ POLL = 0.05
 
 # Client areas in twips, 15 twips to the logical pixel.
 TWIPS_PER_PIXEL = 15
+# The title bar a window draws above its client area where the window manager would draw
+# buttons the design lacks (openbox), in logical pixels.
+OWN_TITLE_BAR = 28
 TITLE = layout.window("Form3")
 SELECT = layout.window("Form4")
 GAME_OVER = layout.window("Form5")
@@ -79,16 +82,24 @@ class Window:
     def scale_for(self, design):
         return self.width / (design["size"][0] / TWIPS_PER_PIXEL)
 
-    def fits(self, design):
+    def bar_for(self, design):
+        """The height of the window's own title bar above its client area (0 without one), or
+        None where the window is not of the design's size."""
         # Qt's high-DPI scale factor multiplies both sides alike.
         w, h = (v / TWIPS_PER_PIXEL for v in design["size"])
         s = self.width / w
-        return self.viewable and s > 0 and abs(self.height - h * s) < 1.5
+        for bar in (0, OWN_TITLE_BAR * s):
+            if s > 0 and abs(self.height - bar - h * s) < 1.5:
+                return round(bar)
+        return None
+
+    def fits(self, design):
+        return self.viewable and self.bar_for(design) is not None
 
     def point(self, design, twips_x, twips_y):
         s = self.scale_for(design)
         return (self.x + int(twips_x / TWIPS_PER_PIXEL * s),
-                self.y + int(twips_y / TWIPS_PER_PIXEL * s))
+                self.y + (self.bar_for(design) or 0) + int(twips_y / TWIPS_PER_PIXEL * s))
 
 
 def visible_windows(name):

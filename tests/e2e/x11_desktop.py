@@ -29,6 +29,7 @@ SKIPPED = 77  # what CTest is told to count as a skip
 # Wrong hints and misplaced windows, gathered so that one run shows them all; a step that
 # cannot go on fails at once.
 PROBLEMS = []
+WM = None  # the window manager's name, once started
 
 LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
 CMD_BACK = (120, 2730, 1215, 495)
@@ -41,6 +42,13 @@ EXIT_BACK = (255, 255, 128)
 # close; title and border, with the window menu where the design has a close box.
 MOTIF_BOXLESS = (0x3, 0x4, 0xA)
 MOTIF_CLOSE_BOX = (0x3, 0x24, 0x1A)
+# Where the window manager draws minimise, maximise and close whatever the hints ask (openbox),
+# the windows ask for a border alone and draw their own title bar, with a close button only
+# where the design has a close box.
+OWN_BAR_UNDER = {"openbox"}
+MOTIF_BORDER_BOXLESS = (0x3, 0x4, 0x2)
+MOTIF_BORDER_CLOSE_BOX = (0x3, 0x24, 0x2)
+DARK = 200  # the sum of a pixel's channels below which it counts as ink
 
 WINDOW_MANAGERS = {
     "openbox": ["openbox"],
@@ -115,16 +123,49 @@ def check_centred(label, window, design, log):
 
 
 def check_hints(label, window, design, close_box):
+    own_bar = WM in OWN_BAR_UNDER
     motif = cardinals(["-id", window.wid, "_MOTIF_WM_HINTS"])
-    expected = MOTIF_CLOSE_BOX if close_box else MOTIF_BOXLESS
+    if own_bar:
+        expected = MOTIF_BORDER_CLOSE_BOX if close_box else MOTIF_BORDER_BOXLESS
+    else:
+        expected = MOTIF_CLOSE_BOX if close_box else MOTIF_BOXLESS
     if not motif or tuple(motif[:3]) != expected:
         PROBLEMS.append(f"{label}: _MOTIF_WM_HINTS {motif}, expected {expected} first")
     normal = run("xprop", "-id", window.wid, "WM_NORMAL_HINTS").stdout
     width, height = (round(v / 15) for v in design["size"])
+    height += window.bar_for(design) or 0
     size = f"{width} by {height}"
     for line in ("minimum size: " + size, "maximum size: " + size):
         if line not in normal:
             PROBLEMS.append(f"{label}: WM_NORMAL_HINTS lack '{line}'")
+    check_title_bar(label, window, design, close_box, own_bar)
+
+
+def check_title_bar(label, window, design, close_box, own_bar):
+    """Who draws the title bar: the window manager (a frame taller at the top), or, where it
+    would draw buttons the design lacks, the window itself (a border alone round it), with a
+    close button only on a window with a close box."""
+    left, right, top, bottom = frame_extents(window)
+    bar = window.bar_for(design)
+    if not own_bar:
+        if bar or top <= bottom:
+            PROBLEMS.append(f"{label}: expected the window manager's title bar; frame "
+                            f"{(left, right, top, bottom)}, own bar {bar} px")
+        return
+    if not bar or top != bottom:
+        PROBLEMS.append(f"{label}: expected the window's own title bar and a border alone; "
+                        f"frame {(left, right, top, bottom)}, own bar {bar} px")
+        return
+    # The close button is the bar's rightmost square; clear of its edges, it shows a cross.
+    time.sleep(0.3)
+    screen = Screen(None, label)
+    x0, y0 = window.x + window.width - bar, window.y
+    ink = sum(sum(screen.pixel((x, y))) < DARK
+              for y in range(y0 + 4, y0 + bar - 4) for x in range(x0 + 4, x0 + bar - 4))
+    if (ink > 0) != close_box:
+        PROBLEMS.append(f"{label}: the own title bar shows {'no' if ink == 0 else 'a'} close "
+                        f"button ({ink} ink pixels); the design has "
+                        f"{'a' if close_box else 'no'} close box")
 
 
 def key(name):
@@ -206,6 +247,11 @@ def desktop(zorvik, env, log):
         check_centred("Level 3", level, LEVEL3, log)
         over = die(level, LEVEL3)
         run("wmctrl", "-i", "-c", level.wid)
+        bar = level.bar_for(LEVEL3)
+        if bar:
+            # And from the close button of its own title bar.
+            x, y = level.x + level.width - bar // 2, level.y + bar // 2
+            run("xdotool", "mousemove", str(x), str(y), "click", "1")
         time.sleep(1.0)
         if not wait_window(LEVEL3, "Level 3").viewable:
             raise Failure("the dead Level 3 window closed on a close request")
@@ -247,6 +293,7 @@ def keyboard(zorvik, env, log):
 
 
 def main():
+    global WM
     parser = argparse.ArgumentParser()
     parser.add_argument("zorvik")
     parser.add_argument("--wm", choices=sorted(WINDOW_MANAGERS), default="openbox")
@@ -256,6 +303,7 @@ def main():
     if shutil.which(args.wm) is None:
         print(f"SKIPPED: {args.wm} is not installed (scripts/setup installs it)")
         return SKIPPED
+    WM = args.wm
     wm = start_window_manager(args.wm)
     log = []
     try:

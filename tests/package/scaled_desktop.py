@@ -37,6 +37,8 @@ def x_property(window, name):
 
 def check_window(window, design, what, scale, shots):
     width, height = (v / desk.TWIPS_PER_PIXEL * scale for v in design["size"])
+    # Under openbox the window draws its own title bar above the client area.
+    height += desk.OWN_TITLE_BAR * scale
     if abs(window.width - width) > 1 or abs(window.height - height) > 1:
         raise desk.Failure(f"the {what} window is {window.width}x{window.height}, "
                            f"expected {width:.1f}x{height:.1f} at scale {scale}")
