@@ -89,9 +89,10 @@ void WaylandWindowRules::exposed(QWindow& handle) {
 
 void WaylandWindowRules::showing(GameWindow& window) {
     if (window.id() != WindowId::GameOver || !window.windowHandle()) return;
-    // The window's toplevel is made as it is shown, with the parent it has then.
+    // The window's toplevel is made as it is shown, with the parent it has then: the level the
+    // player was in last, which is the one that died (Level 3 is still enabled then).
     for (GameWindow* level : byActivation()) {
-        if (isLevel(level->id()) && !level->isEnabled() && level->windowHandle()) {
+        if (isLevel(level->id()) && level->windowHandle()) {
             window.windowHandle()->setTransientParent(level->windowHandle());
             return;
         }

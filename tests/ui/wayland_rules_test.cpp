@@ -73,11 +73,18 @@ TEST_F(WaylandRules, AnEnabledWindowKeepsTheActivationItIsGiven) {
 }
 
 TEST_F(WaylandRules, TheGameOverWindowIsTheTransientChildOfTheDeadLevel) {
-    start(deadLevel1(false));
-    stepBy(100);
-    ASSERT_TRUE(onScreen(W::GameOver));
-    EXPECT_EQ(window(W::GameOver).windowHandle()->transientParent(),
-              window(W::Level1).windowHandle());
+    // Level 1 is disabled as it dies; Level 3 only after the game-over window is shown.
+    for (const LevelButton& level : {kLevelButtons[0], kLevelButtons[2]}) {
+        SCOPED_TRACE(level.button);
+        start();
+        openLevel(level.button);
+        ASSERT_EQ(QApplication::activeWindow(), &window(level.window));
+        typeDigit('8'); // onto the barrier above the start
+        stepBy(100);
+        ASSERT_TRUE(onScreen(W::GameOver));
+        EXPECT_EQ(window(W::GameOver).windowHandle()->transientParent(),
+                  window(level.window).windowHandle());
+    }
 }
 
 } // namespace zorvik::test
