@@ -56,10 +56,7 @@ void FrontEnd::disabledWindowActivated(WindowId id) {
     if (!target) return;
     // Deferred until the desktop is done with the activation under way, which a compositor
     // would otherwise finish after ours.
-    QTimer::singleShot(0, target, [target] {
-        target->raise();
-        target->activateWindow();
-    });
+    QTimer::singleShot(0, target, [target] { target->takeKeyboardBack(); });
 }
 
 void FrontEnd::refresh(std::uint32_t changed) {

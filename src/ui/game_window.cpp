@@ -215,6 +215,18 @@ void GameWindow::keepWindowManagerButtonsOff() {
     if (isVisible()) centreOnScreen();
 }
 
+void GameWindow::takeKeyboardBack() {
+    // A Wayland compositor lets no client raise a window, and may refuse to hand it the
+    // keyboard for a click (GNOME does: the click's release counts as no recent input); a
+    // window mapped anew comes on top, with the keyboard.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        hide();
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
 void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placedWithoutFrame_) {

@@ -37,6 +37,8 @@ public:
     // taken from whoever would draw them wrong; the client area keeps its size and everything
     // in it its place.
     void drawOwnTitleBar();
+    // Comes in front of a disabled window that was made active, and takes the keyboard back.
+    void takeKeyboardBack();
     // Null unless the window draws its own title bar.
     OwnTitleBar* ownTitleBar() const { return titleBar_; }
 

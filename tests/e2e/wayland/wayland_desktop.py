@@ -4,8 +4,10 @@
   walk [--csd]  title, Start, the select window (its text boxes drawn, with their text), Easy,
                 Level 1, a deadly step, a click on the dead board, Enter on the game-over window,
                 the title again and Exit; every window that opens must have the keyboard, the
-                click on the dead board must leave it with the game-over window, and the program
-                must end at once with status 0. With --csd the client decorates its windows:
+                click on the dead board must leave it with the game-over window, in front, and
+                the program must end at once with status 0. With --stock sway keeps its own
+                ways (the keyboard follows the pointer; activation requests only mark a window
+                urgent). With --csd the client decorates its windows:
                 only Level 3 and the game-over window show a close button, none minimise or
                 maximise; the title window moves with its title bar; the game-over window's
                 close button closes it, and a dead Level 3's closes nothing.
@@ -230,7 +232,9 @@ def walk(session, csd):
         # A point of the dead board clear of the game-over window, both being centred.
         session.click(*at(level, 250, 5250))
         time.sleep(0.5)
-        wait_focused(session, GAME_OVER, "game-over (after a click on the dead board)")
+        over = wait_focused(session, GAME_OVER, "game-over (after a click on the dead board)")
+        expect_pixel(session, over, (150, 150), LEVEL1_MARKER,
+                     "the game-over window in front of the dead board")
         session.key("Return")  # EXIT TO TITLE has the focus
         title = wait_focused(session, TITLE, "title (after Enter on the game-over window)")
         wait_gone(session, LEVEL1, "Level 1")
@@ -365,11 +369,15 @@ def main():
     parser.add_argument("launches", nargs="?", type=int, default=10)
     parser.add_argument("--csd", action="store_true",
                         help="have Qt draw the decorations instead of sway")
+    parser.add_argument("--stock", action="store_true",
+                        help="keep sway's own ways: the keyboard follows the pointer, and a "
+                             "client's request to activate a window only marks it urgent")
     args = parser.parse_args()
-    # The keyboard goes where the player clicks, not where the pointer rests, and sway grants
-    # a client's request to activate one of its windows (by default it only marks it urgent).
-    config = ["default_border normal", "focus_follows_mouse no",
-              "focus_on_window_activation focus"]
+    config = ["default_border normal"]
+    if not args.stock:
+        # The keyboard goes where the player clicks, not where the pointer rests, and sway
+        # grants a client's request to activate one of its windows.
+        config += ["focus_follows_mouse no", "focus_on_window_activation focus"]
     if args.csd:
         # sway then tells the client to decorate its windows itself.
         config.append('for_window [app_id="zorvik"] border csd')
