@@ -197,7 +197,9 @@ void GameWindow::centreOnScreen() {
     // The frame is centred in the screen less its panels. The window manager says what frame it
     // will put round a window not yet on screen; Qt knows it only once the window was shown.
     const QRect available = s->availableGeometry();
-    const std::optional<QMargins> extents = x11::frameExtents(*this);
+    // A window with its own title bar asked for no frame.
+    const std::optional<QMargins> extents =
+        titleBar_ ? std::optional(QMargins()) : x11::frameExtents(*this);
     placedWithoutFrame_ = !extents && x11::framesReported();
     const QMargins frame =
         extents.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins());
@@ -211,6 +213,9 @@ void GameWindow::centreOnScreen() {
 void GameWindow::keepWindowManagerButtonsOff() {
     if (titleBar_ || !x11::ignoresFunctionHints(*this)) return;
     x11::setDecorations(*this, design().closeBox, false);
+    // A window on screen grows by its bar and is placed again once the window manager has
+    // taken its frame away, in one move.
+    if (isVisible()) x11::frameExtents(*this);
     drawOwnTitleBar();
     if (isVisible()) centreOnScreen();
 }

@@ -54,7 +54,7 @@ private:
     const WindowDesign& design() const;
     void makeControls();
     // Under an X11 window manager that draws minimise, maximise and close whatever the hints
-    // ask, the window asks it for a border alone and draws its own title bar.
+    // ask, the window asks it for no frame and draws its own title bar.
     void keepWindowManagerButtonsOff();
     void showFocus(const LiveState& live);
     void repaintChanges(const LiveState& live);

@@ -60,11 +60,13 @@ xcb_window_t rootOf(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
-// A property's 32-bit values, empty where the window has none.
+// A property's 32-bit values, empty where the window has none. All of them: a window manager
+// may list well over a hundred features in _NET_SUPPORTED (kwin_x11 does).
 std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
                                      xcb_atom_t type) {
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 64), nullptr));
+    constexpr std::uint32_t kMostValues = 1u << 16;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, type, 0, kMostValues), nullptr));
     if (!reply || reply->format != 32) return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<std::uint32_t>(values,
@@ -141,8 +143,10 @@ void setDecorations(QWidget& window, bool closeBox, bool titleBar) {
     xcb_connection_t* c = qtConnection();
     if (!c) return;
     const auto w = xcb_window_t(window.winId());
-    std::uint32_t decorations = kDecorationBorder;
-    if (titleBar) decorations |= kDecorationTitle | (closeBox ? kDecorationMenu : 0u);
+    // A window that draws its own title bar asks for no frame at all: some window managers
+    // (kwin_x11) draw a whole frame or none, never a border alone.
+    const std::uint32_t decorations =
+        titleBar ? kDecorationBorder | kDecorationTitle | (closeBox ? kDecorationMenu : 0u) : 0u;
     const std::array<std::uint32_t, 5> hints{kHintFunctions | kHintDecorations,
                                              kFunctionMove | (closeBox ? kFunctionClose : 0u),
                                              decorations, 0, 0};

@@ -17,7 +17,7 @@ bool displayAnswers();
 
 // Asks for a fixed frame with a title bar and a border, no minimise or maximise, and a close
 // button with its window menu only where the design has a close box; the window may be moved.
-// Without `titleBar`, a border alone: the window draws its own title bar.
+// Without `titleBar`, no frame: the window draws its own title bar.
 void setDecorations(QWidget& window, bool closeBox, bool titleBar);
 
 // Whether the window manager offers to minimise or maximise the game's windows although their

@@ -21,8 +21,10 @@ POLL = 0.05
 # Client areas in twips, 15 twips to the logical pixel.
 TWIPS_PER_PIXEL = 15
 # The title bar a window draws above its client area where the window manager would draw
-# buttons the design lacks (openbox), in logical pixels.
+# buttons the design lacks, in logical pixels. Openbox, under which the real-window tests run,
+# is such a window manager; x11_desktop says which others are.
 OWN_TITLE_BAR = 28
+OWN_BAR_EXPECTED = True
 TITLE = layout.window("Form3")
 SELECT = layout.window("Form4")
 GAME_OVER = layout.window("Form5")
@@ -88,10 +90,8 @@ class Window:
         # Qt's high-DPI scale factor multiplies both sides alike.
         w, h = (v / TWIPS_PER_PIXEL for v in design["size"])
         s = self.width / w
-        for bar in (0, OWN_TITLE_BAR * s):
-            if s > 0 and abs(self.height - bar - h * s) < 1.5:
-                return round(bar)
-        return None
+        bar = OWN_TITLE_BAR * s if OWN_BAR_EXPECTED else 0
+        return round(bar) if s > 0 and abs(self.height - bar - h * s) < 1.5 else None
 
     def fits(self, design):
         return self.viewable and self.bar_for(design) is not None
@@ -122,7 +122,16 @@ def wait_window(design, what):
         run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{design['name']}$")
     except subprocess.TimeoutExpired:
         raise Failure(f"timed out waiting for the {what} window")
-    return wait_until(f"the {what} window", find(design))
+    # The first window takes its own title bar once active, and is placed again.
+    def settled():
+        first = find(design)()
+        if not first:
+            return None
+        time.sleep(POLL)
+        again = find(design)()
+        same = again and (again.wid, again.x, again.y) == (first.wid, first.x, first.y)
+        return again if same else None
+    return wait_until(f"the {what} window", settled)
 
 
 def wait_gone(design, what):

@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import playthrough
 from playthrough import (CMD_EASY, CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_RETRY,
                          CMD_START, GAME_OVER, LEVEL1, LEVEL1_MARKER, SELECT, TITLE, Failure,
                          Screen, click, expect_pixel, inside, run, wait_active, wait_gone,
@@ -42,12 +43,12 @@ EXIT_BACK = (255, 255, 128)
 # close; title and border, with the window menu where the design has a close box.
 MOTIF_BOXLESS = (0x3, 0x4, 0xA)
 MOTIF_CLOSE_BOX = (0x3, 0x24, 0x1A)
-# Where the window manager draws minimise, maximise and close whatever the hints ask (openbox),
-# the windows ask for a border alone and draw their own title bar, with a close button only
-# where the design has a close box.
-OWN_BAR_UNDER = {"openbox"}
-MOTIF_BORDER_BOXLESS = (0x3, 0x4, 0x2)
-MOTIF_BORDER_CLOSE_BOX = (0x3, 0x24, 0x2)
+# Where the window manager draws minimise, maximise and close whatever the hints ask (openbox,
+# kwin_x11), the windows ask for no frame and draw their own title bar, with a close button
+# only where the design has a close box.
+OWN_BAR_UNDER = {"openbox", "kwin_x11"}
+MOTIF_FRAMELESS_BOXLESS = (0x3, 0x4, 0x0)
+MOTIF_FRAMELESS_CLOSE_BOX = (0x3, 0x24, 0x0)
 DARK = 200  # the sum of a pixel's channels below which it counts as ink
 
 WINDOW_MANAGERS = {
@@ -55,9 +56,10 @@ WINDOW_MANAGERS = {
     "fluxbox": ["fluxbox"],
     # metacity and xfwm4 want a session bus of their own.
     "metacity": ["dbus-run-session", "--", "metacity"],
-    # Not in the test command; for runs by hand.
+    # Not in the test command (heavy, or the same as one that is); for runs by hand.
     "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
     "icewm": ["icewm"],
+    "kwin_x11": ["dbus-run-session", "--", "kwin_x11"],
 }
 
 
@@ -66,8 +68,11 @@ def start_window_manager(name):
                           stderr=subprocess.DEVNULL, start_new_session=True)
     wait_until(name, lambda: "window id" in run(
         "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout)
-    wait_until(f"{name}'s work area", lambda: "=" in run(
-        "xprop", "-root", "_NET_WORKAREA").stdout)
+    try:
+        wait_until(f"{name}'s work area", lambda: "=" in run(
+            "xprop", "-root", "_NET_WORKAREA").stdout, timeout=3.0)
+    except Failure:
+        pass  # kwin_x11 publishes none: the work area is then the whole screen
     return wm
 
 
@@ -92,12 +97,22 @@ def cardinals(args):
 
 
 def work_area():
-    return cardinals(["-root", "_NET_WORKAREA"])[:4]
+    area = cardinals(["-root", "_NET_WORKAREA"])
+    if area:
+        return area[:4]
+    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").stdout.split())
+    return [0, 0, width, height]
 
 
 def frame_extents(window):
-    return wait_until("the window's frame extents",
-                      lambda: cardinals(["-id", window.wid, "_NET_FRAME_EXTENTS"]))
+    read = lambda: cardinals(["-id", window.wid, "_NET_FRAME_EXTENTS"])
+    if WM in OWN_BAR_UNDER:
+        # kwin_x11 sets none on a window it does not frame.
+        try:
+            return wait_until("the window's frame extents", read, timeout=2.0)
+        except Failure:
+            return [0, 0, 0, 0]
+    return wait_until("the window's frame extents", read)
 
 
 def placement(window, design):
@@ -126,7 +141,7 @@ def check_hints(label, window, design, close_box):
     own_bar = WM in OWN_BAR_UNDER
     motif = cardinals(["-id", window.wid, "_MOTIF_WM_HINTS"])
     if own_bar:
-        expected = MOTIF_BORDER_CLOSE_BOX if close_box else MOTIF_BORDER_BOXLESS
+        expected = MOTIF_FRAMELESS_CLOSE_BOX if close_box else MOTIF_FRAMELESS_BOXLESS
     else:
         expected = MOTIF_CLOSE_BOX if close_box else MOTIF_BOXLESS
     if not motif or tuple(motif[:3]) != expected:
@@ -143,8 +158,8 @@ def check_hints(label, window, design, close_box):
 
 def check_title_bar(label, window, design, close_box, own_bar):
     """Who draws the title bar: the window manager (a frame taller at the top), or, where it
-    would draw buttons the design lacks, the window itself (a border alone round it), with a
-    close button only on a window with a close box."""
+    would draw buttons the design lacks, the window itself (no frame round it), with a close
+    button only on a window with a close box."""
     left, right, top, bottom = frame_extents(window)
     bar = window.bar_for(design)
     if not own_bar:
@@ -152,8 +167,8 @@ def check_title_bar(label, window, design, close_box, own_bar):
             PROBLEMS.append(f"{label}: expected the window manager's title bar; frame "
                             f"{(left, right, top, bottom)}, own bar {bar} px")
         return
-    if not bar or top != bottom:
-        PROBLEMS.append(f"{label}: expected the window's own title bar and a border alone; "
+    if not bar or any((left, right, top, bottom)):
+        PROBLEMS.append(f"{label}: expected the window's own title bar and no frame; "
                         f"frame {(left, right, top, bottom)}, own bar {bar} px")
         return
     # The close button is the bar's rightmost square; clear of its edges, it shows a cross.
@@ -304,6 +319,7 @@ def main():
         print(f"SKIPPED: {args.wm} is not installed (scripts/setup installs it)")
         return SKIPPED
     WM = args.wm
+    playthrough.OWN_BAR_EXPECTED = WM in OWN_BAR_UNDER
     wm = start_window_manager(args.wm)
     log = []
     try:
