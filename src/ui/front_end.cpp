@@ -41,22 +41,38 @@ void FrontEnd::windowActivated(WindowId id) {
     shown_[std::size_t(index(id))].activatedAt = ++activations_;
 }
 
-void FrontEnd::disabledWindowActivated(WindowId id) {
-    GameWindow* target = nullptr;
+GameWindow* FrontEnd::keyboardOwner(WindowId disabled) const {
+    GameWindow* owner = nullptr;
     std::uint64_t latest = 0;
     for (WindowId other : kAllWindows) {
         const LiveState* live = game_.window(other).liveOrNull();
         const Shown& shown = shown_[std::size_t(index(other))];
-        if (other == id || !live || !live->visible || !live->enabled || !window(other)) continue;
-        if (!target || shown.activatedAt > latest) {
-            target = window(other);
+        if (other == disabled || !live || !live->visible || !live->enabled || !window(other))
+            continue;
+        if (!owner || shown.activatedAt > latest) {
+            owner = window(other);
             latest = shown.activatedAt;
         }
     }
+    return owner;
+}
+
+void FrontEnd::disabledWindowActivated(WindowId id) {
+    GameWindow* target = keyboardOwner(id);
     if (!target) return;
     // Deferred until the desktop is done with the activation under way, which a compositor
     // would otherwise finish after ours.
     QTimer::singleShot(0, target, [target] { target->takeKeyboardBack(); });
+}
+
+void FrontEnd::keyOnDisabledWindow(WindowId id, const QKeyEvent& key) {
+    GameWindow* target = keyboardOwner(id);
+    if (!target) return;
+    // A key press is the recent input that a compositor wants to see before it lets a client
+    // move the keyboard (GNOME does not count a click's release).
+    target->raise();
+    target->activateWindow();
+    target->takeKey(key);
 }
 
 void FrontEnd::refresh(std::uint32_t changed) {

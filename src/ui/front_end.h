@@ -6,6 +6,8 @@
 #include "ui/game_window.h"
 #include "ui/time_source.h"
 
+#include <QKeyEvent>
+
 #include <array>
 #include <memory>
 #include <string_view>
@@ -46,6 +48,10 @@ public:
     // A disabled window was made active (a click on a dead board): the keyboard goes back to
     // the enabled game window the player was in last.
     void disabledWindowActivated(WindowId id);
+    // A key was typed in a disabled window that kept the keyboard all the same (the desktop
+    // would not let it go): it goes to that enabled window, which is asked again to take the
+    // keyboard.
+    void keyOnDisabledWindow(WindowId id, const QKeyEvent& key);
 
 private:
     // What the real window last showed of a game window.
@@ -58,6 +64,8 @@ private:
         std::uint64_t activatedAt = 0; // in the order enabled windows were made active
     };
 
+    // The enabled game window on screen that the player was in last, apart from `disabled`.
+    GameWindow* keyboardOwner(WindowId disabled) const;
     void wake();
     // The clock first catches up with the time source, so timers that fell due before the
     // event run first; then the changed windows are brought in line.

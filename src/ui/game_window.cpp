@@ -265,6 +265,24 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette());
 }
 
+bool GameWindow::event(QEvent* event) {
+    // Qt drops the keys of a disabled window; they belong to the window the keyboard should
+    // have gone to.
+    if (event->type() == QEvent::KeyPress && !isEnabled()) {
+        frontEnd_.keyOnDisabledWindow(id_, *static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void GameWindow::takeKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+        focusNextPrevChild(event.key() == Qt::Key_Tab);
+        return;
+    }
+    for (char16_t code : typedCodes(event)) frontEnd_.type(id_, code);
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     const std::vector<char16_t> codes = typedCodes(*event);
     if (codes.empty() || !isActiveWindow()) {

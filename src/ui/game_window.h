@@ -39,10 +39,13 @@ public:
     void drawOwnTitleBar();
     // Comes in front of a disabled window that was made active, and takes the keyboard back.
     void takeKeyboardBack();
+    // A key typed in a disabled window that should have come here, taken as if typed here.
+    void takeKey(const QKeyEvent& event);
     // Null unless the window draws its own title bar.
     OwnTitleBar* ownTitleBar() const { return titleBar_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,6 +1,6 @@
 // The rules a native Wayland client keeps for the game's windows, here on the offscreen
-// platform, where activation is granted as asked: where a disabled window's activation goes,
-// and whose child the game-over window is.
+// platform, where activation is granted as asked: where a disabled window's activation and
+// the keys it gets all the same go, and whose child the game-over window is.
 
 #include "desk.h"
 #include "ui/wayland_windows.h"
@@ -9,6 +9,8 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zorvik::test {
 
@@ -59,6 +61,36 @@ TEST_F(WaylandRules, ADeadLevelThatIsActivatedHandsTheKeyboardToTheEnabledWindow
         window(W::Level1).activateWindow();
         settle();
         EXPECT_EQ(QApplication::activeWindow(), &window(c.lastActive));
+    }
+}
+
+TEST_F(WaylandRules, KeysTypedInADeadLevelThatKeptTheKeyboardActOnTheGameOverWindow) {
+    struct Case {
+        std::vector<std::pair<int, QString>> keys;
+        W shown; // and the game-over window gone
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{Qt::Key_Return, "\r"}}, W::Title, "Enter: EXIT TO TITLE, which has the focus"},
+        {{{Qt::Key_Tab, "\t"}, {Qt::Key_Return, "\r"}}, W::Level1, "Tab, Enter: RETRY LEVEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        openLevel("cmdLevel1");
+        typeDigit('8'); // onto the barrier above the start
+        stepBy(100);
+        ASSERT_FALSE(window(W::Level1).isEnabled());
+        ASSERT_TRUE(onScreen(W::GameOver));
+        // Where Qt sends the keys of a window that has the keyboard and no focused control.
+        for (const auto& [key, text] : c.keys) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(&window(W::Level1), &press);
+            settle();
+        }
+        EXPECT_TRUE(onScreen(c.shown));
+        EXPECT_TRUE(window(c.shown).isEnabled());
+        EXPECT_FALSE(onScreen(W::GameOver));
     }
 }
 
