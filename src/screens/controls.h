@@ -11,45 +11,40 @@ namespace zorvik::screens {
 inline constexpr Color kPink = Color::rgb(255, 128, 255);
 inline constexpr Color kRed = Color::rgb(255, 0, 0);
 
-inline ControlDesign button(std::string_view name, std::string_view caption, Box b, Color back,
-                            int tab, ClickHandler onClick, Font font = {}, bool visible = true) {
+// What every control has: its name and kind, its caption or text, its place, font and tab
+// index, and whether it shows.
+inline ControlDesign placed(std::string_view name, ControlKind kind, std::string_view text, Box b,
+                            Font font, int tab, bool visible = true) {
     ControlDesign c;
     c.name = name;
-    c.kind = ControlKind::Button;
-    c.text = caption;
+    c.kind = kind;
+    c.text = text;
     c.left = int(b.left), c.top = int(b.top), c.width = b.width, c.height = b.height;
-    c.back = back;
     c.font = font;
     c.visible = visible;
     c.tabIndex = tab;
+    return c;
+}
+
+inline ControlDesign button(std::string_view name, std::string_view caption, Box b, Color back,
+                            int tab, ClickHandler onClick, Font font = {}, bool visible = true) {
+    ControlDesign c = placed(name, ControlKind::Button, caption, b, font, tab, visible);
+    c.back = back;
     c.onClick = onClick;
     return c;
 }
 
 inline ControlDesign label(std::string_view name, std::string_view caption, Box b, Color fore,
                            Font font, int tab, bool visible = true) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::Label;
-    c.text = caption;
-    c.left = int(b.left), c.top = int(b.top), c.width = b.width, c.height = b.height;
+    ControlDesign c = placed(name, ControlKind::Label, caption, b, font, tab, visible);
     c.fore = fore;
-    c.font = font;
-    c.visible = visible;
-    c.tabIndex = tab;
     return c;
 }
 
 inline ControlDesign textBox(std::string_view name, std::string_view text, Box b, Font font,
                              int tab, bool multiLine) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::TextBox;
-    c.text = text;
-    c.left = int(b.left), c.top = int(b.top), c.width = b.width, c.height = b.height;
+    ControlDesign c = placed(name, ControlKind::TextBox, text, b, font, tab);
     c.back = Color::system(5); // the window colour of text boxes
-    c.font = font;
-    c.tabIndex = tab;
     c.multiLine = multiLine;
     return c;
 }

@@ -6,11 +6,11 @@
 #include "ui/game_window.h"
 #include "ui/time_source.h"
 
-#include <QKeyEvent>
-
 #include <array>
 #include <memory>
 #include <string_view>
+
+class QKeyEvent;
 
 namespace zorvik::ui {
 

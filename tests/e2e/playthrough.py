@@ -14,9 +14,8 @@ import sys
 import time
 
 import layout
+from waiting import POLL, TIMEOUT, Failure, wait_until  # noqa: F401  (shared with the tests)
 
-TIMEOUT = 10.0  # seconds to wait for any one thing to appear on screen
-POLL = 0.05
 
 # Client areas in twips, 15 twips to the logical pixel.
 TWIPS_PER_PIXEL = 15
@@ -51,23 +50,8 @@ PALETTE = {
 }
 
 
-class Failure(Exception):
-    pass
-
-
 def run(*args, timeout=TIMEOUT):
     return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
-
-
-def wait_until(what, condition, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(POLL)
 
 
 class Window:

@@ -39,6 +39,18 @@ struct PaintCounter : QObject {
     }
 };
 
+// Level 1 dying (it dies at the next tick of its death timer); with `level3Beside`, Level 3
+// open beside it.
+inline Game deadLevel1(bool level3Beside) {
+    Game g = startProgram();
+    g.click(WindowId::Title, "cmdStart");
+    g.click(WindowId::Select, "cmdEasy");
+    if (level3Beside) g.click(WindowId::Select, "cmdLevel3");
+    g.open(WindowId::Level1);
+    g.type(WindowId::Level1, u'8'); // from (500, 500) onto Barrier(64)
+    return g;
+}
+
 class Desk : public ::testing::Test {
 protected:
     void TearDown() override { frontEnd.reset(); }

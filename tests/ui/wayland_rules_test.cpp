@@ -16,18 +16,6 @@ namespace zorvik::test {
 
 namespace {
 using W = WindowId;
-
-// Level 1 dying (it dies at the next tick of its death timer); with `level3Beside`, Level 3
-// open beside it.
-Game deadLevel1(bool level3Beside) {
-    Game g = startProgram();
-    g.click(W::Title, "cmdStart");
-    g.click(W::Select, "cmdEasy");
-    if (level3Beside) g.click(W::Select, "cmdLevel3");
-    g.open(W::Level1);
-    g.type(W::Level1, u'8'); // from (500, 500) onto Barrier(64)
-    return g;
-}
 } // namespace
 
 class WaylandRules : public Desk {

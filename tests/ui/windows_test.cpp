@@ -142,13 +142,7 @@ TEST_F(Windows, TheGameEndingTakesEveryWindowOffTheScreen) {
 TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel) {
     // Level 3 running beside a dead Level 1, whose death timer shows the game-over window
     // again every 100 ms.
-    Game g = startProgram();
-    g.click(W::Title, "cmdStart");
-    g.click(W::Select, "cmdEasy");
-    g.click(W::Select, "cmdLevel3");
-    g.open(W::Level1);
-    g.type(W::Level1, u'8');
-    start(std::move(g));
+    start(deadLevel1(true));
     stepBy(100);
     ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver))
         << "the game-over window comes up";
@@ -166,13 +160,7 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
 // The game shows an already visible game-over window again at every death tick: each time it
 // is brought to the front, over a level the player clicked, without taking the keyboard.
 TEST_F(Windows, AWindowShownAgainComesToTheFrontEveryTime) {
-    Game g = startProgram();
-    g.click(W::Title, "cmdStart");
-    g.click(W::Select, "cmdEasy");
-    g.click(W::Select, "cmdLevel3");
-    g.open(W::Level1);
-    g.type(W::Level1, u'8');
-    start(std::move(g));
+    start(deadLevel1(true));
     stepBy(100);
     ASSERT_TRUE(onScreen(W::GameOver));
     window(W::Level3).activateWindow();

@@ -11,34 +11,22 @@ import pwd
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 from virtual_pointer import VirtualPointer
 
+# The real-window tests' way of waiting, one folder up.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from waiting import POLL, TIMEOUT, Failure, wait_until  # noqa: E402,F401
+
 USER = "zorvik-wayland"
 SCREEN = (1280, 1024)
-TIMEOUT = 10.0
-POLL = 0.05
 
 
 class Unavailable(Exception):
     pass
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_until(what, condition, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(POLL)
 
 
 def _ensure_user():
