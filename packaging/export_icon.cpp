@@ -4,7 +4,7 @@
 //
 //     zorvik_export_icon <theme directory>
 
-#include "ui/icon.h"
+#include "ui/widgets/icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

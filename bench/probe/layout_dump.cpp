@@ -3,7 +3,7 @@
 // {"Form3": {"caption": "Zorvik", "size": [500, 174], "controls": {"cmdStart": [x, y, w, h]}}}
 
 #include "app/program.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "prepared_games.h"
-#include "ui/board_painter.h"
-#include "ui/colors.h"
+#include "ui/widgets/board_painter.h"
+#include "ui/widgets/colors.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,9 +2,10 @@
 """Fails, naming file and line, when an include in src/ points up the layer order.
 
 The order, lowest first: toolkit, engine, then the levels and the screens side by side, app,
-ui, and main.cpp on top. A file may include its own folder and any folder below it; the three
-levels and the screens are neighbours and never include one another. Nothing below ui includes
-Qt.
+the front end's folders (ui/widgets, then ui/access and ui/desktop side by side, ui/front,
+ui/start), and main.cpp on top. A file may include its own folder and any folder below it;
+neighbours never include one another. Nothing below ui includes Qt, and every file of ui lies
+in one of its folders.
 """
 import pathlib
 import re
@@ -18,9 +19,15 @@ RANKS = {
     "levels/level3": 2,
     "screens": 2,
     "app": 3,
-    "ui": 4,
-    "main.cpp": 5,
+    "ui/widgets": 4,
+    "ui/access": 5,
+    "ui/desktop": 5,
+    "ui/front": 6,
+    "ui/start": 7,
+    "main.cpp": 8,
 }
+# Qt may be included from here up.
+FIRST_QT_RANK = RANKS["ui/widgets"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -49,7 +56,7 @@ def check(src):
             bracket, target = match.groups()
             where = f"src/{relative}:{number}"
             if bracket == "<":
-                if RANKS[own] < RANKS["ui"] and re.match(r"Q[A-Za-z]*(/|$)", target):
+                if RANKS[own] < FIRST_QT_RANK and re.match(r"Q[A-Za-z]*(/|$)", target):
                     faults.append(f"{where}: {own} includes Qt <{target}>")
                 continue
             other = home(target)

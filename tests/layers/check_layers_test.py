@@ -27,8 +27,12 @@ GOOD = {
     "levels/level1/level1.h": '#include "engine/hero.h"\n#include "toolkit/game.h"\n',
     "screens/title.cpp": '#include "engine/hero.h"\n',
     "app/program.cpp": '#include "levels/level1/level1.h"\n#include "screens/title.h"\n',
-    "ui/view.cpp": '#include <QWidget>\n#include "app/program.h"\n',
-    "main.cpp": '#include "ui/view.h"\n',
+    "ui/widgets/board.cpp": '#include <QWidget>\n#include "app/program.h"\n',
+    "ui/access/reader.cpp": '#include "ui/widgets/board.h"\n',
+    "ui/desktop/hints.cpp": '#include "ui/widgets/board.h"\n',
+    "ui/front/window.cpp": '#include "ui/access/reader.h"\n#include "ui/desktop/hints.h"\n',
+    "ui/start/run.cpp": '#include "ui/front/window.h"\n',
+    "main.cpp": '#include "ui/start/run.h"\n',
 }
 
 
@@ -51,6 +55,12 @@ class LayerCheck(unittest.TestCase):
              "src/toolkit/clock.cpp:1: toolkit includes Qt <QTimer>", ""),
             ("app/program.cpp", "#include <QtCore/QString>\n",
              "src/app/program.cpp:1: app includes Qt", ""),
+            ("ui/front/window.cpp", '#include "ui/start/run.h"\n',
+             "src/ui/front/window.cpp:1: ui/front includes ui/start", "up the order"),
+            ("ui/widgets/board.cpp", '#include "ui/front/window.h"\n',
+             "src/ui/widgets/board.cpp:1: ui/widgets includes ui/front", "up the order"),
+            ("ui/access/reader.cpp", '#include "ui/desktop/hints.h"\n',
+             "src/ui/access/reader.cpp:1: ui/access includes ui/desktop", "neighbour"),
         ]
         for path, text, named, kind in cases:
             with self.subTest(path=path):
@@ -64,6 +74,11 @@ class LayerCheck(unittest.TestCase):
         code, out = run_on({**GOOD, "patrols/patrol.cpp": "\n"})
         self.assertEqual(code, 1)
         self.assertIn("patrols/patrol.cpp: in no layer", out)
+
+    def test_a_front_end_file_outside_its_folders_is_reported(self):
+        code, out = run_on({**GOOD, "ui/loose.cpp": "\n"})
+        self.assertEqual(code, 1)
+        self.assertIn("ui/loose.cpp: in no layer", out)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 // reader test in tests/e2e listens to them on a real bus.
 
 #include "desk.h"
-#include "ui/board_reader.h"
+#include "ui/access/board_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -5,10 +5,10 @@
 #include "engine/palette.h"
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
-#include "ui/board_painter.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
+#include "ui/widgets/board_painter.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 // How the calm display is chosen: the command line, and the desktop's own "no animations"
 // setting in the GTK settings files.
 
-#include "ui/command_line.h"
-#include "ui/desktop_motion.h"
+#include "ui/start/command_line.h"
+#include "ui/start/animation_setting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "desk.h"
 #include "levels/level1/level1.h"
-#include "ui/calm_display.h"
+#include "ui/front/calm_display.h"
 
 #include <QImage>
 

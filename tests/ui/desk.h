@@ -4,9 +4,9 @@
 // key events sent where Qt would send them, and pixels read from the rendered windows.
 
 #include "app/program.h"
-#include "ui/front_end.h"
-#include "ui/time_source.h"
-#include "ui/twips.h"
+#include "ui/front/front_end.h"
+#include "ui/front/time_source.h"
+#include "ui/widgets/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

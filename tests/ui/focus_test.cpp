@@ -3,7 +3,7 @@
 // buttons keep their colours whatever state they are in.
 
 #include "desk.h"
-#include "ui/colors.h"
+#include "ui/widgets/colors.h"
 
 #include <QPushButton>
 #include <QTest>

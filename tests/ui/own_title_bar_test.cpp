@@ -3,7 +3,7 @@
 // untouched below it, and what its close button does.
 
 #include "desk.h"
-#include "ui/own_title_bar.h"
+#include "ui/desktop/own_title_bar.h"
 
 #include <QMouseEvent>
 

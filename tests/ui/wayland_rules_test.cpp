@@ -3,7 +3,7 @@
 // the keys it gets all the same go, and whose child the game-over window is.
 
 #include "desk.h"
-#include "ui/wayland_windows.h"
+#include "ui/desktop/wayland_window_rules.h"
 
 #include <QApplication>
 #include <QWindow>

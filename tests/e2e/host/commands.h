@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/front_end.h"
+#include "ui/front/front_end.h"
 #include "watched_time.h"
 
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #include "input_watch.h"
 
-#include "ui/game_window.h"
+#include "ui/front/game_window.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

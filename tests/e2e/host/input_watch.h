@@ -1,7 +1,7 @@
 #pragma once
 
 #include "proof/log.h"
-#include "ui/front_end.h"
+#include "ui/front/front_end.h"
 #include "watched_time.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/time_source.h"
+#include "ui/front/time_source.h"
 
 #include <cstdint>
 #include <optional>

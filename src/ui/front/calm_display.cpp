@@ -1,4 +1,4 @@
-#include "ui/calm_display.h"
+#include "ui/front/calm_display.h"
 
 namespace zorvik::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/time_source.h"
+#include "ui/front/time_source.h"
 
 #include <algorithm>
 #include <limits>

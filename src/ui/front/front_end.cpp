@@ -1,4 +1,4 @@
-#include "ui/front_end.h"
+#include "ui/front/front_end.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "ui/accessible_window.h"
+#include "ui/access/accessible_window.h"
 
-#include "ui/announcer.h"
-#include "ui/board_reader.h"
-#include "ui/game_window.h"
-#include "ui/spoken_text.h"
+#include "ui/access/announcer.h"
+#include "ui/access/board_reader.h"
+#include "ui/front/game_window.h"
+#include "ui/access/spoken_text.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
-#include "ui/board_painter.h"
+#include "ui/widgets/board_painter.h"
 
-#include "ui/colors.h"
+#include "ui/widgets/colors.h"
 
 #include <QPainterPath>
 

@@ -1,9 +1,9 @@
-#include "ui/board_reader.h"
+#include "ui/access/board_reader.h"
 
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
-#include "ui/spoken_text.h"
+#include "ui/access/spoken_text.h"
 
 #include <QAccessible>
 

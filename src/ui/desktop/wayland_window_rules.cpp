@@ -1,7 +1,7 @@
-#include "ui/wayland_windows.h"
+#include "ui/desktop/wayland_window_rules.h"
 
-#include "ui/game_window.h"
-#include "ui/own_title_bar.h"
+#include "ui/front/game_window.h"
+#include "ui/desktop/own_title_bar.h"
 
 #include <QApplication>
 #include <QEvent>

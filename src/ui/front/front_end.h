@@ -2,9 +2,9 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
-#include "ui/calm_display.h"
-#include "ui/game_window.h"
-#include "ui/time_source.h"
+#include "ui/front/calm_display.h"
+#include "ui/front/game_window.h"
+#include "ui/front/time_source.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ui/desktop_motion.h"
+#include "ui/start/animation_setting.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,12 +1,12 @@
-#include "ui/desktop.h"
+#include "ui/start/run_game.h"
 
 #include "app/program.h"
-#include "ui/fonts.h"
-#include "ui/front_end.h"
-#include "ui/time_source.h"
-#include "ui/wayland_exit.h"
-#include "ui/wayland_windows.h"
-#include "ui/x11_window_hints.h"
+#include "ui/widgets/fonts.h"
+#include "ui/front/front_end.h"
+#include "ui/front/time_source.h"
+#include "ui/desktop/wayland_exit.h"
+#include "ui/desktop/wayland_window_rules.h"
+#include "ui/desktop/x11_window_hints.h"
 
 #include <QApplication>
 
@@ -36,7 +36,7 @@ bool onlyX11() {
 }
 } // namespace
 
-int runDesktop(int argc, char** argv, bool calm) {
+int runGame(int argc, char** argv, bool calm) {
     if (!displayAvailable()) {
         std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a graphical desktop session.\n",

@@ -1,4 +1,4 @@
-#include "ui/x11_window_hints.h"
+#include "ui/desktop/x11_window_hints.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "ui/icon.h"
+#include "ui/widgets/icon.h"
 
 #include <QPainterPath>
 #include <QPixmap>

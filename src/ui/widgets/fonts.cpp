@@ -1,6 +1,6 @@
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 #include <cmath>
 

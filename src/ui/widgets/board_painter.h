@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/piece.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 #include <QPainter>
 #include <QPalette>

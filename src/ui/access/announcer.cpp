@@ -1,4 +1,4 @@
-#include "ui/announcer.h"
+#include "ui/access/announcer.h"
 
 namespace zorvik::ui {
 

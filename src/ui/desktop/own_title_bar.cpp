@@ -1,4 +1,4 @@
-#include "ui/own_title_bar.h"
+#include "ui/desktop/own_title_bar.h"
 
 #include <QEvent>
 #include <QMouseEvent>

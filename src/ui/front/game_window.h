@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/game.h"
-#include "ui/screen_reading.h"
+#include "ui/access/screen_reading.h"
 
 #include <QRectF>
 #include <QWidget>

@@ -5,6 +5,6 @@ namespace zorvik::ui {
 // The whole program on the desktop: a fresh game on the title window, until the game ends.
 // Without a display it says so on stderr and returns non-zero instead of aborting. With `calm`,
 // colours change on screen at most three times a second.
-int runDesktop(int argc, char** argv, bool calm);
+int runGame(int argc, char** argv, bool calm);
 
 } // namespace zorvik::ui

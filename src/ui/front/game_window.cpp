@@ -1,14 +1,14 @@
-#include "ui/game_window.h"
+#include "ui/front/game_window.h"
 
-#include "ui/board_painter.h"
-#include "ui/colors.h"
-#include "ui/controls.h"
-#include "ui/front_end.h"
-#include "ui/icon.h"
-#include "ui/own_title_bar.h"
-#include "ui/title_graphic.h"
-#include "ui/twips.h"
-#include "ui/x11_window_hints.h"
+#include "ui/widgets/board_painter.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/controls.h"
+#include "ui/front/front_end.h"
+#include "ui/widgets/icon.h"
+#include "ui/desktop/own_title_bar.h"
+#include "ui/widgets/title_graphic.h"
+#include "ui/widgets/twips.h"
+#include "ui/desktop/x11_window_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "ui/controls.h"
+#include "ui/widgets/controls.h"
 
-#include "ui/colors.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

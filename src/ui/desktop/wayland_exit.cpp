@@ -1,4 +1,4 @@
-#include "ui/wayland_exit.h"
+#include "ui/desktop/wayland_exit.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "ui/title_graphic.h"
+#include "ui/widgets/title_graphic.h"
 
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

@@ -1,10 +1,10 @@
-#include "ui/screen_reading.h"
+#include "ui/access/screen_reading.h"
 
-#include "ui/accessible_window.h"
-#include "ui/announcer.h"
-#include "ui/board_reader.h"
-#include "ui/controls.h"
-#include "ui/spoken_text.h"
+#include "ui/access/accessible_window.h"
+#include "ui/access/announcer.h"
+#include "ui/access/board_reader.h"
+#include "ui/widgets/controls.h"
+#include "ui/access/spoken_text.h"
 
 #include <QAccessible>
 
