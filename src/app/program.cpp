@@ -17,6 +17,12 @@ const Game::Designs& windowDesigns() {
     return designs;
 }
 
+const LevelRules* levelRules(WindowId id) {
+    for (const LevelRules* level : {&level1::rules(), &level2::rules(), &level3::rules()})
+        if (level->window == id) return level;
+    return nullptr;
+}
+
 Game startProgram(TimerOrder order) {
     Game game(windowDesigns(), order);
     game.open(WindowId::Title);

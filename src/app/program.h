@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/level_rules.h"
 #include "toolkit/game.h"
 
 namespace zorvik {
 
 // The seven window designs, in WindowId order.
 const Game::Designs& windowDesigns();
+
+// The rules of the level that a window plays; null for a window that is no level.
+const LevelRules* levelRules(WindowId id);
 
 // A new run of the program: the title window open, nothing else created.
 Game startProgram(TimerOrder order = TimerOrder::Forward);

@@ -41,6 +41,13 @@ inline ControlDesign label(std::string_view name, std::string_view caption, Box 
     return c;
 }
 
+// A control as a screen reader reads it: under `name` where it shows no caption, and `reading`.
+inline ControlDesign spoken(ControlDesign c, std::string_view name, ControlReading reading) {
+    c.spokenName = name;
+    c.reading = reading;
+    return c;
+}
+
 inline ControlDesign textBox(std::string_view name, std::string_view text, Box b, Font font,
                              int tab, bool multiLine) {
     ControlDesign c = placed(name, ControlKind::TextBox, text, b, font, tab);

@@ -49,6 +49,8 @@ WindowDesign makeGameOver() {
     d.clientHeight = 3195;
     d.background = system_color::buttonFace;
     d.closeBox = true;
+    d.role = WindowRole::Alert;
+    d.spokenName = "Game over";
     d.controls = {
         label("Label2", "ZORVIK", {1560, 240, 1455, 495}, Color::rgb(255, 255, 0), kGaramondBold,
               4),

@@ -75,20 +75,24 @@ WindowDesign makeSelect() {
     d.clientHeight = 3450;
     d.background = Color::rgb(192, 255, 192);
     d.icon = true;
+    d.spokenName = "Select level and difficulty";
     d.controls = {
-        textBox("Text1", kHelpText, {120, 105, 3255, 2595}, {"Arial Black", 8.25, true, true}, 0,
-                true),
+        spoken(textBox("Text1", kHelpText, {120, 105, 3255, 2595},
+                       {"Arial Black", 8.25, true, true}, 0, true),
+               "Help", ControlReading::Text),
         button("cmdBack", "Back to Title", {120, 2730, 1215, 495}, Color::rgb(255, 128, 128), 2,
                &back),
-        textBox("Text2", kLegendText, {4200, 240, 1215, 2655}, {"MS Sans Serif", 8.25, false, true},
-                3, true),
+        spoken(textBox("Text2", kLegendText, {4200, 240, 1215, 2655},
+                       {"MS Sans Serif", 8.25, false, true}, 3, true),
+               "Legend", ControlReading::Legend),
         label("Label2", "DIFFICULTY SELECT", {5520, 105, 2055, 255}, kRed, kBoldLabel, 11),
         button("cmdEasy", "Easy", {5760, 480, 1215, 495}, Color::rgb(128, 128, 255), 7, &easy),
         button("cmdModerate", "Moderate", {5775, 1080, 1215, 495}, Color::rgb(0, 255, 0), 8,
                &moderate),
         button("cmdHard", "Hard", {5775, 1680, 1215, 495}, kRed, 9, &hard),
         button("cmdInsane", "Insane", {5760, 2280, 1215, 495}, kPink, 12, &insane),
-        textBox("txt1", "", {5760, 2880, 1215, 495}, {}, 10, false),
+        spoken(textBox("txt1", "", {5760, 2880, 1215, 495}, {}, 10, false), "Difficulty",
+               ControlReading::AnnouncedText),
         label("Label1", "LEVEL SELECT", {7440, 105, 1455, 255}, kRed, kBoldLabel, 5, false),
         button("cmdLevel1", "Level 1", {7440, 480, 1215, 495}, Color::rgb(255, 192, 128), 1,
                &openLevel1, {}, false),

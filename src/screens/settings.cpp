@@ -12,6 +12,7 @@ WindowDesign makeSettingsHolder() {
     d.clientHeight = 480;
     d.background = system_color::buttonFace;
     d.closeBox = true;
+    d.spokenName = "Settings";
     return d;
 }
 } // namespace

@@ -28,6 +28,8 @@ WindowDesign makeTitle() {
     d.clientHeight = 2610;
     d.background = Color::rgb(255, 192, 128);
     d.icon = true;
+    d.picture = true;
+    d.spokenName = "Title";
     d.controls = {
         button("cmdStart", "Start", {6120, 120, 615, 495}, kPink, 0, &start),
         button("cmdExit", "Exit", {6840, 120, 615, 495}, Color::rgb(255, 255, 128), 1, &exitGame),

@@ -38,6 +38,13 @@ struct Font {
 
 enum class ControlKind { Button, Label, TextBox };
 
+// How a screen reader reads a control.
+enum class ControlReading : std::uint8_t {
+    Text,          // read when the player goes to it
+    AnnouncedText, // a new text is told at once, wherever the focus is
+    Legend,        // words beside sample pieces: the pieces' looks are told with the words
+};
+
 using ClickHandler = void (*)(Game&);
 
 struct ControlDesign {
@@ -52,6 +59,10 @@ struct ControlDesign {
     int tabIndex = 0;
     bool multiLine = false;
     ClickHandler onClick = nullptr;
+    // For a player who cannot see the screen: the name of a control that shows no caption of
+    // its own (empty for the others), and how its text is read.
+    std::string_view spokenName;
+    ControlReading reading = ControlReading::Text;
 
     // Labels never take the focus, and the game's text boxes are all disabled.
     bool canTakeFocus() const { return kind == ControlKind::Button; }
@@ -64,6 +75,10 @@ struct TimerDesign {
     void (*onTick)(Game&) = nullptr;
 };
 
+// What a window is to the player: a screen of choices, a level to play on, or an alert, a
+// message about the level just played that stays above it and is read out as it opens.
+enum class WindowRole : std::uint8_t { Screen, Level, Alert };
+
 // Everything a window is created from, each time it opens from closed.
 struct WindowDesign {
     WindowId id = WindowId::Title;
@@ -72,6 +87,10 @@ struct WindowDesign {
     Color background;
     bool closeBox = false;
     bool icon = false;
+    WindowRole role = WindowRole::Screen;
+    bool picture = false; // the game's picture under the pieces
+    // The screen's name for a player who cannot see it.
+    std::string_view spokenName;
     std::vector<ControlDesign> controls;
     std::vector<Piece> pieces;
     std::vector<int> drawOrder; // piece indices, front to back

@@ -55,10 +55,12 @@ class Desk : public ::testing::Test {
 protected:
     void TearDown() override { frontEnd.reset(); }
 
-    // Shows `game` as it stands; by default a fresh run on the title window.
+    // Shows `game` as it stands; by default a fresh run on the title window. The windows
+    // behave as on a desktop of `desktopKind`.
     void start(Game game = startProgram(), bool calm = false) {
         frontEnd.reset(); // the old one lets go of the clock before the new one takes it
-        frontEnd = std::make_unique<ui::FrontEnd>(std::move(game), time, calm);
+        frontEnd = std::make_unique<ui::FrontEnd>(std::move(game), time, calm,
+                                                  ui::Desktop::ofKind(desktopKind));
         settle();
     }
 
@@ -131,6 +133,7 @@ protected:
         click(WindowId::Select, levelButton);
     }
 
+    ui::Desktop::Kind desktopKind = ui::Desktop::Kind::NoWindowManager;
     ui::SteppedTime time;
     std::unique_ptr<ui::FrontEnd> frontEnd;
 };

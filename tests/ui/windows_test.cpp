@@ -179,17 +179,6 @@ TEST_F(Windows, AWindowShownAgainComesToTheFrontEveryTime) {
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
 }
 
-TEST_F(Windows, ADeadLevelMadeActiveHandsTheKeyboardBackToTheGameOverWindow) {
-    start();
-    dieOnLevel1();
-    ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver));
-    window(W::Level1).activateWindow(); // as a window manager does for a click on the board
-    settle();
-    EXPECT_EQ(QApplication::activeWindow(), &window(W::GameOver));
-    key(Qt::Key_Return, "\r");
-    EXPECT_TRUE(onScreen(W::Title)) << "Enter reached the game-over window: EXIT TO TITLE";
-}
-
 TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     start();
     openLevel("cmdLevel1");

@@ -32,6 +32,8 @@ WindowDesign makeDesign() {
     WindowDesign d;
     d.id = WindowId::Level1;
     d.caption = "Level 1";
+    d.role = WindowRole::Level;
+    d.spokenName = "Level 1";
     d.clientWidth = 6525;
     d.clientHeight = 5505;
     d.background = look::boardGreen;

@@ -37,6 +37,8 @@ WindowDesign makeDesign() {
     WindowDesign d;
     d.id = WindowId::Level2;
     d.caption = "Level 2";
+    d.role = WindowRole::Level;
+    d.spokenName = "Level 2";
     d.clientWidth = 8460;
     d.clientHeight = 4995;
     d.background = look::boardGreen;

@@ -41,6 +41,8 @@ WindowDesign makeDesign() {
     WindowDesign d;
     d.id = WindowId::Level3;
     d.caption = "Level 3";
+    d.role = WindowRole::Level;
+    d.spokenName = "Level 3";
     d.clientWidth = 7995;
     d.clientHeight = 6480;
     d.background = look::boardGreen;

@@ -2,34 +2,37 @@
 
 #include "ui/access/announcer.h"
 #include "ui/access/board_reader.h"
-#include "ui/front/game_window.h"
-#include "ui/access/spoken_text.h"
+#include "ui/access/screen_reading.h"
+#include "ui/widgets/controls.h"
 
 #include <QAccessibleWidget>
 
 namespace zorvik::ui {
 
 namespace {
-// The one window that is a message to the player rather than a place to play or choose. A
-// screen reader reads out the labels of an alert when it opens.
-constexpr WindowId kAlertWindow = WindowId::GameOver;
+// A screen reader reads out the labels of an alert when it opens.
+QAccessible::Role roleOf(const WindowDesign& design) {
+    return design.role == WindowRole::Alert ? QAccessible::AlertMessage : QAccessible::Window;
+}
 
 class AccessibleGameWindow final : public QAccessibleWidget {
 public:
-    explicit AccessibleGameWindow(GameWindow* window)
-        : QAccessibleWidget(window, window->id() == kAlertWindow ? QAccessible::AlertMessage
-                                                                 : QAccessible::Window) {}
+    AccessibleGameWindow(QWidget* window, const WindowDesign& design)
+        : QAccessibleWidget(window, roleOf(design))
+        , design_(design) {}
 
     QString text(QAccessible::Text t) const override {
-        const auto* window = static_cast<const GameWindow*>(widget());
         if (t == QAccessible::Name) {
             // The caption stays the design's; the screen's name follows where it differs.
-            const QString caption = window->windowTitle();
-            const QString screen = screenName(window->id());
+            const QString caption = widget()->windowTitle();
+            const QString screen = toQString(design_.spokenName);
             return caption == screen ? caption : caption + QStringLiteral(", ") + screen;
         }
         return QAccessibleWidget::text(t);
     }
+
+private:
+    const WindowDesign& design_;
 };
 
 class AccessibleBoard final : public QAccessibleWidget {
@@ -45,7 +48,9 @@ public:
 };
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<GameWindow*>(object)) return new AccessibleGameWindow(window);
+    if (auto* window = qobject_cast<QWidget*>(object); window && window->isWindow())
+        if (const ScreenReading* reading = ScreenReading::of(*window))
+            return new AccessibleGameWindow(window, reading->design());
     if (auto* board = dynamic_cast<BoardReader*>(object)) return new AccessibleBoard(board);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);

@@ -1,8 +1,5 @@
 #include "ui/access/board_reader.h"
 
-#include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
-#include "levels/level3/level3.h"
 #include "ui/access/spoken_text.h"
 
 #include <QAccessible>
@@ -39,19 +36,6 @@ std::optional<QString> BoardReader::refresh() {
 void BoardReader::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     told_.reset();
-}
-
-const LevelRules* levelRulesOf(WindowId id) {
-    switch (id) {
-    case WindowId::Level1:
-        return &level1::rules();
-    case WindowId::Level2:
-        return &level2::rules();
-    case WindowId::Level3:
-        return &level3::rules();
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace zorvik::ui

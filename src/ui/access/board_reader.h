@@ -37,7 +37,4 @@ private:
     const LiveState* toldFor_ = nullptr;
 };
 
-// The rules of a level window; null for the other windows.
-const LevelRules* levelRulesOf(WindowId id);
-
 } // namespace zorvik::ui

@@ -1,24 +1,25 @@
 #include "ui/access/screen_reading.h"
 
+#include "app/program.h"
 #include "ui/access/accessible_window.h"
 #include "ui/access/announcer.h"
 #include "ui/access/board_reader.h"
-#include "ui/widgets/controls.h"
 #include "ui/access/spoken_text.h"
+#include "ui/widgets/controls.h"
 
 #include <QAccessible>
 
 namespace zorvik::ui {
 
-ScreenReading::ScreenReading(QWidget& window, WindowId id, const Game& game,
-                             const std::vector<QWidget*>& controls) {
+ScreenReading::ScreenReading(QWidget& window, const Game& game, const WindowDesign& design,
+                             const std::vector<QWidget*>& controls)
+    : QObject(&window)
+    , design_(design) {
     installAccessibleInterfaces();
-    const WindowDesign& design = game.window(id).design();
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const ControlDesign& c = design.controls[i];
-        const QString name = controlName(id, c.name);
-        if (!name.isEmpty()) controls[i]->setAccessibleName(name);
-        switch (controlReading(id, c.name)) {
+        if (!c.spokenName.empty()) controls[i]->setAccessibleName(toQString(c.spokenName));
+        switch (c.reading) {
         case ControlReading::Text:
             break;
         case ControlReading::Legend:
@@ -30,11 +31,18 @@ ScreenReading::ScreenReading(QWidget& window, WindowId id, const Game& game,
             break;
         }
     }
-    if (const LevelRules* level = levelRulesOf(id)) {
+    if (const LevelRules* level = levelRules(design.id)) {
         board_ = new BoardReader(window, game, *level);
         window.setFocusProxy(board_);
     }
     if (board_ || !announced_.empty()) announcer_ = new Announcer(window);
+}
+
+const ScreenReading* ScreenReading::of(const QWidget& window) {
+    // Not findChild: without a meta-object of its own, any child would pass qobject_cast.
+    for (const QObject* child : window.children())
+        if (const auto* reading = dynamic_cast<const ScreenReading*>(child)) return reading;
+    return nullptr;
 }
 
 void ScreenReading::showState(const LiveState& live) {

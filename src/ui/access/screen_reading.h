@@ -2,6 +2,7 @@
 
 #include "toolkit/game.h"
 
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
@@ -12,18 +13,25 @@ namespace zorvik::ui {
 class Announcer;
 class BoardReader;
 
-// What a screen reader needs of one game window beyond its widgets: names for the text boxes
-// that show no caption, the legend's pictures in words, a spoken board on a level window, and
-// announcements of texts that change away from the focus.
-class ScreenReading {
+// What a screen reader needs of one game window beyond its widgets, all read from the window's
+// design: the window's role and name, names for the text boxes that show no caption, the
+// legend's pictures in words, a spoken board on a level window, and announcements of texts that
+// change away from the focus. A child of the window, where the window's accessible interface
+// finds it.
+class ScreenReading final : public QObject {
 public:
-    ScreenReading(QWidget& window, WindowId id, const Game& game,
+    ScreenReading(QWidget& window, const Game& game, const WindowDesign& design,
                   const std::vector<QWidget*>& controls);
+
+    const WindowDesign& design() const { return design_; }
+    // The reading of a game window; null for any other widget.
+    static const ScreenReading* of(const QWidget& window);
 
     // After the window took over the game's live state.
     void showState(const LiveState& live);
 
 private:
+    const WindowDesign& design_;
     BoardReader* board_ = nullptr;
     Announcer* announcer_ = nullptr;
     std::vector<int> announced_;    // control indices

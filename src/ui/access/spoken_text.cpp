@@ -9,16 +9,6 @@
 namespace zorvik::ui {
 
 namespace {
-struct ScreenName {
-    WindowId id;
-    const char* name;
-};
-constexpr ScreenName kScreenNames[] = {
-    {WindowId::Title, "Title"},      {WindowId::Select, "Select level and difficulty"},
-    {WindowId::Level1, "Level 1"},   {WindowId::Level2, "Level 2"},
-    {WindowId::Level3, "Level 3"},   {WindowId::GameOver, "Game over"},
-    {WindowId::Settings, "Settings"}};
-
 struct NeighbourWord {
     NeighbourBit bit;
     const char* word;
@@ -28,23 +18,6 @@ constexpr NeighbourWord kNeighbourWords[] = {
     {kDoor, "door"}, {kGem, "gem"}, {kGooga, "Googa"}, {kSlidingWall, "red door"}, {kWall, "wall"}};
 
 constexpr const char* kDirectionWords[] = {"up", "down", "left", "right"};
-
-struct NamedControl {
-    WindowId window;
-    std::string_view control;
-    const char* name;
-    ControlReading reading;
-};
-constexpr NamedControl kNamedControls[] = {
-    {WindowId::Select, "Text1", "Help", ControlReading::Text},
-    {WindowId::Select, "Text2", "Legend", ControlReading::Legend},
-    {WindowId::Select, "txt1", "Difficulty", ControlReading::AnnouncedText}};
-
-const NamedControl* namedControl(WindowId window, std::string_view control) {
-    for (const NamedControl& c : kNamedControls)
-        if (c.window == window && c.control == control) return &c;
-    return nullptr;
-}
 
 struct LookWord {
     Color fill;
@@ -80,12 +53,6 @@ QString cellWords(std::uint8_t bits) {
 }
 } // namespace
 
-QString screenName(WindowId id) {
-    for (const ScreenName& s : kScreenNames)
-        if (s.id == id) return QString::fromLatin1(s.name);
-    return {};
-}
-
 QString spokenSurroundings(const Surroundings& s) {
     QStringList around;
     for (Direction d : kDirections)
@@ -95,16 +62,6 @@ QString spokenSurroundings(const Surroundings& s) {
                                          : QStringLiteral("%1 gems left").arg(s.gemsLeft);
     return QStringLiteral("Row %1, column %2. ").arg(s.row).arg(s.column) +
            around.join(QStringLiteral(", ")) + QStringLiteral(". ") + gems + '.';
-}
-
-QString controlName(WindowId window, std::string_view control) {
-    const NamedControl* c = namedControl(window, control);
-    return c ? QString::fromLatin1(c->name) : QString();
-}
-
-ControlReading controlReading(WindowId window, std::string_view control) {
-    const NamedControl* c = namedControl(window, control);
-    return c ? c->reading : ControlReading::Text;
 }
 
 QString legendDescription(std::string_view legendText, const std::vector<Piece>& pieces) {

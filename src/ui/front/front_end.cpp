@@ -11,10 +11,12 @@ namespace {
 constexpr std::uint32_t kAllWindowBits = (1u << kWindowCount) - 1;
 }
 
-FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm)
+FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm, std::unique_ptr<Desktop> desktop)
     : game_(std::move(game))
     , time_(time)
-    , calm_(calm) {
+    , calm_(calm)
+    , desktop_(desktop ? std::move(desktop) : Desktop::forPlatform()) {
+    desktop_->attach(this);
     time_.setWakeHandler([this] { wake(); });
     // The game's clock is brought to the time source's now before anything is shown.
     catchUp();
@@ -24,6 +26,11 @@ FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm)
 FrontEnd::~FrontEnd() {
     time_.setWakeHandler({});
     time_.wakeAt(std::nullopt);
+    desktop_->attach(nullptr);
+    for (auto& window : windows_) {
+        if (window) desktop_->forget(*window);
+        window.reset();
+    }
 }
 
 void FrontEnd::wake() {
@@ -37,8 +44,43 @@ void FrontEnd::deliver(const Event& event) {
     refresh(game_.takeChanges());
 }
 
-void FrontEnd::windowActivated(WindowId id) {
+bool FrontEnd::shownByGame(WindowId id) const {
+    const LiveState* live = game_.window(id).liveOrNull();
+    return live && live->visible;
+}
+
+void FrontEnd::activated(WindowId id) {
+    GameWindow& window = *this->window(id);
+    if (!window.isEnabled()) {
+        GameWindow* target = keyboardOwner(id);
+        if (!target) return;
+        // Deferred until the desktop is done with the activation under way, which a compositor
+        // would otherwise finish after ours. By then the player may have closed the window.
+        const WindowId targetId = target->id();
+        QTimer::singleShot(0, target, [this, target, targetId] {
+            if (shownByGame(targetId) && target->isVisible()) desktop_->takeKeyboardBack(*target);
+        });
+        return;
+    }
     shown_[std::size_t(index(id))].activatedAt = ++activations_;
+    desktop_->activated(window);
+}
+
+std::vector<DesktopWindow*> FrontEnd::byActivation() const {
+    std::vector<GameWindow*> shown;
+    for (const auto& window : windows_)
+        if (window && window->isVisible()) shown.push_back(window.get());
+    std::stable_sort(shown.begin(), shown.end(), [this](const GameWindow* a, const GameWindow* b) {
+        return shown_[std::size_t(index(a->id()))].activatedAt >
+               shown_[std::size_t(index(b->id()))].activatedAt;
+    });
+    return std::vector<DesktopWindow*>(shown.begin(), shown.end());
+}
+
+GameWindow* FrontEnd::levelInLast() const {
+    for (DesktopWindow* window : byActivation())
+        if (window->design().role == WindowRole::Level) return static_cast<GameWindow*>(window);
+    return nullptr;
 }
 
 GameWindow* FrontEnd::keyboardOwner(WindowId disabled) const {
@@ -57,21 +99,10 @@ GameWindow* FrontEnd::keyboardOwner(WindowId disabled) const {
     return owner;
 }
 
-void FrontEnd::disabledWindowActivated(WindowId id) {
-    GameWindow* target = keyboardOwner(id);
-    if (!target) return;
-    // Deferred until the desktop is done with the activation under way, which a compositor
-    // would otherwise finish after ours.
-    QTimer::singleShot(0, target, [target] { target->takeKeyboardBack(); });
-}
-
 void FrontEnd::keyOnDisabledWindow(WindowId id, const QKeyEvent& key) {
     GameWindow* target = keyboardOwner(id);
     if (!target) return;
-    // A key press is the recent input that a compositor wants to see before it lets a client
-    // move the keyboard (GNOME does not count a click's release).
-    target->raise();
-    target->activateWindow();
+    desktop_->takeKeyboardForKey(*target);
     target->takeKey(key);
 }
 
@@ -107,17 +138,17 @@ void FrontEnd::refreshWindow(WindowId id) {
         if (live != shown.placedFor) shown.placedFor = nullptr;
         shown.visible = false;
         if (window) {
-            if (live) window->showState(*live);
+            if (live) showState(*window, *live);
             window->hide();
         }
         return;
     }
-    if (!window) window = std::make_unique<GameWindow>(*this, id);
-    window->showState(*live);
+    GameWindow& real = realWindow(id);
+    showState(real, *live);
     const bool opened = live != shown.placedFor;
     // Centred on every coming on screen: a window manager may move a window it takes off.
     if (opened || !shown.visible) {
-        window->centreOnScreen();
+        desktop_->place(real);
         shown.placedFor = live;
     }
     // Only a window that has just come on screen takes the focus. The game shows windows that
@@ -125,14 +156,30 @@ void FrontEnd::refreshWindow(WindowId id) {
     // to the front, so a click on the dead board cannot bury them, but must not steal the focus
     // from another window, where a second level may be in play.
     if (opened || !shown.visible) {
-        window->show();
-        window->raise();
-        window->activateWindow();
+        desktop_->showing(real, real.design().role == WindowRole::Alert ? levelInLast() : nullptr);
+        real.show();
+        real.raise();
+        real.activateWindow();
     } else if (live->shows != shown.shows) {
-        window->raise();
+        real.raise();
     }
     shown.visible = true;
     shown.shows = live->shows;
+}
+
+void FrontEnd::showState(GameWindow& window, const LiveState& live) {
+    const bool wasEnabled = window.isEnabled();
+    window.showState(live);
+    if (window.isEnabled() != wasEnabled) desktop_->setAcceptsKeyboard(window, live.enabled);
+}
+
+GameWindow& FrontEnd::realWindow(WindowId id) {
+    auto& window = windows_[std::size_t(index(id))];
+    if (!window) {
+        window = std::make_unique<GameWindow>(game_, id, *this, calm_);
+        desktop_->adopt(*window);
+    }
+    return *window;
 }
 
 void FrontEnd::finish() {

@@ -2,9 +2,11 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
+#include "ui/desktop/desktop.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/game_window.h"
 #include "ui/front/time_source.h"
+#include "ui/front/window_events.h"
 
 #include <array>
 #include <memory>
@@ -18,40 +20,44 @@ namespace zorvik::ui {
 // clicks, typed characters, focus changes and close requests go to the game, and the game's
 // timers run on the time source. After each event delivered to the game, the windows that it
 // changed are brought in line and repainted, so the player sees the result of a whole handler
-// at once. The front end holds no rule of the game.
-class FrontEnd {
+// at once. The real windows follow the game's: none is ever shown for a game window that is
+// not. The front end holds no rule of the game; what the desktop does differently, the desktop
+// object does.
+class FrontEnd final : public WindowEvents, public DesktopWindows {
 public:
     // With `calm`, colours change on screen at most three times a second (see CalmDisplay).
-    FrontEnd(Game game, TimeSource& time, bool calm = false);
+    // Without a desktop, the one the application runs on.
+    FrontEnd(Game game, TimeSource& time, bool calm = false,
+             std::unique_ptr<Desktop> desktop = nullptr);
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
     ~FrontEnd();
 
     const Game& game() const { return game_; }
+    Desktop& desktop() { return *desktop_; }
     // The real window of a game window; null until the game first shows it.
     GameWindow* window(WindowId id) const { return windows_[std::size_t(index(id))].get(); }
-    // True once the game has ended: windows may then close for good.
-    bool ending() const { return game_.ended(); }
     CalmDisplay& calmDisplay() { return calm_; }
 
     // Events from the windows: see deliver.
-    void click(WindowId id, std::string_view control) { deliver(Event::click(id, control)); }
-    void type(WindowId id, char16_t code) { deliver(Event::key(id, code)); }
-    void closeRequest(WindowId id) { deliver(Event::closeRequest(id)); }
+    void click(WindowId id, std::string_view control) override {
+        deliver(Event::click(id, control));
+    }
+    void type(WindowId id, char16_t code) override { deliver(Event::key(id, code)); }
+    void closeRequest(WindowId id) override { deliver(Event::closeRequest(id)); }
     // The desktop has already moved its focus and the game draws nothing for it, so this
     // neither waits for the clock nor repaints.
-    void focusChanged(WindowId id, std::string_view control) {
+    void focusChanged(WindowId id, std::string_view control) override {
         game_.deliver(Event::focus(id, control));
     }
-    // An enabled window was made active: the player is in it.
-    void windowActivated(WindowId id);
-    // A disabled window was made active (a click on a dead board): the keyboard goes back to
-    // the enabled game window the player was in last.
-    void disabledWindowActivated(WindowId id);
-    // A key was typed in a disabled window that kept the keyboard all the same (the desktop
-    // would not let it go): it goes to that enabled window, which is asked again to take the
-    // keyboard.
-    void keyOnDisabledWindow(WindowId id, const QKeyEvent& key);
+    // An enabled window made active is where the player is. A disabled one (a click on a dead
+    // board) hands the keyboard back to the enabled game window the player was in last.
+    void activated(WindowId id) override;
+    // The key goes to that same window, which is asked again to take the keyboard.
+    void keyOnDisabledWindow(WindowId id, const QKeyEvent& key) override;
+    bool ending() const override { return game_.ended(); }
+
+    std::vector<DesktopWindow*> byActivation() const override;
 
 private:
     // What the real window last showed of a game window.
@@ -64,8 +70,12 @@ private:
         std::uint64_t activatedAt = 0; // in the order enabled windows were made active
     };
 
+    // Whether the game shows the window now.
+    bool shownByGame(WindowId id) const;
     // The enabled game window on screen that the player was in last, apart from `disabled`.
     GameWindow* keyboardOwner(WindowId disabled) const;
+    // The level on screen that the player was in last: the one an alert tells of.
+    GameWindow* levelInLast() const;
     void wake();
     // The clock first catches up with the time source, so timers that fell due before the
     // event run first; then the changed windows are brought in line.
@@ -75,12 +85,16 @@ private:
     void catchUp() { game_.deliver(Event::resume(time_.now())); }
     void refresh(std::uint32_t changed);
     void refreshWindow(WindowId id);
+    // Made, and adopted by the desktop, when the game first shows it.
+    GameWindow& realWindow(WindowId id);
+    void showState(GameWindow& window, const LiveState& live);
     void showHeldPictures();
     void finish();
 
     Game game_;
     TimeSource& time_;
     CalmDisplay calm_;
+    std::unique_ptr<Desktop> desktop_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
     std::uint64_t activations_ = 0;

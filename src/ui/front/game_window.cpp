@@ -1,32 +1,23 @@
 #include "ui/front/game_window.h"
 
+#include "ui/desktop/own_title_bar.h"
 #include "ui/widgets/board_painter.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/controls.h"
-#include "ui/front/front_end.h"
 #include "ui/widgets/icon.h"
-#include "ui/desktop/own_title_bar.h"
 #include "ui/widgets/title_graphic.h"
 #include "ui/widgets/twips.h"
-#include "ui/desktop/x11_window_hints.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
 namespace zorvik::ui {
 
 namespace {
-// The one window whose design has a background picture: the title window.
-constexpr WindowId kPictureWindow = WindowId::Title;
-
 Qt::WindowFlags flagsFor(bool closeBox) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -41,10 +32,12 @@ std::vector<char16_t> typedCodes(const QKeyEvent& event) {
 }
 } // namespace
 
-GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
-    : QWidget(nullptr, flagsFor(frontEnd.game().window(id).design().closeBox))
-    , frontEnd_(frontEnd)
-    , id_(id) {
+GameWindow::GameWindow(const Game& game, WindowId id, WindowEvents& events, CalmDisplay& calm)
+    : QWidget(nullptr, flagsFor(game.window(id).design().closeBox))
+    , game_(game)
+    , id_(id)
+    , events_(events)
+    , calm_(calm) {
     const WindowDesign& d = design();
     setFixedSize(twipsToPixels(d.clientWidth), twipsToPixels(d.clientHeight));
     if (d.icon) setWindowIcon(appIcon());
@@ -52,13 +45,11 @@ GameWindow::GameWindow(FrontEnd& frontEnd, WindowId id)
     // A window with controls keeps the focus on one of them, even when its background is
     // clicked; a level window takes the typed keys itself.
     setFocusPolicy(tabRing_.empty() ? Qt::StrongFocus : Qt::NoFocus);
-    x11::setDecorations(*this, d.closeBox, true);
-    keepWindowManagerButtonsOff();
-    reading_ = std::make_unique<ScreenReading>(*this, id, frontEnd.game(), controls_);
+    reading_ = new ScreenReading(*this, game, d, controls_);
 }
 
 const WindowDesign& GameWindow::design() const {
-    return frontEnd_.game().window(id_).design();
+    return game_.window(id_).design();
 }
 
 void GameWindow::makeControls() {
@@ -68,8 +59,8 @@ void GameWindow::makeControls() {
         if (auto* button = dynamic_cast<ScreenButton*>(widget)) {
             const std::string_view name = designs[i].name;
             QObject::connect(button, &QPushButton::clicked, this,
-                             [this, name] { frontEnd_.click(id_, name); });
-            button->onFocusIn([this, name] { frontEnd_.focusChanged(id_, name); });
+                             [this, name] { events_.click(id_, name); });
+            button->onFocusIn([this, name] { events_.focusChanged(id_, name); });
         }
         controls_.push_back(widget);
     }
@@ -111,10 +102,7 @@ void GameWindow::showState(const LiveState& live) {
     for (std::size_t i = 0; i < designs.size(); ++i)
         showControlState(*controls_[i], designs[i], live.controls[i]);
     reading_->showState(live);
-    if (isEnabled() != live.enabled) {
-        setEnabled(live.enabled);
-        x11::setAcceptsFocus(*this, live.enabled);
-    }
+    if (isEnabled() != live.enabled) setEnabled(live.enabled);
     if (live.visible) showFocus(live);
     repaintChanges(live);
 }
@@ -152,7 +140,7 @@ void GameWindow::drawOwnTitleBar() {
 }
 
 void GameWindow::showHeldPicture() {
-    const LiveState* live = frontEnd_.game().window(id_).liveOrNull();
+    const LiveState* live = game_.window(id_).liveOrNull();
     if (!live)
         pictureHeld_ = false; // closed: nothing left to show
     else if (pictureHeld_)
@@ -163,8 +151,7 @@ void GameWindow::showHeldPicture() {
 // covered before and cover now is painted again. A new opening or a new background is painted
 // whole. A window's first picture is never held back: there is nothing to show instead.
 void GameWindow::repaintChanges(const LiveState& live) {
-    pictureHeld_ = painted_ && changesColours(live) &&
-                   !frontEnd_.calmDisplay().mayChangeColours(frontEnd_.game().now());
+    pictureHeld_ = painted_ && changesColours(live) && !calm_.mayChangeColours(game_.now());
     if (pictureHeld_) return;
     if (&live != painted_ || live.background != paintedBackground_ ||
         live.pieces.size() != paintedPieces_.size()) {
@@ -191,65 +178,9 @@ void GameWindow::showFocus(const LiveState& live) {
     if (focusWidget() != target && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
 }
 
-void GameWindow::centreOnScreen() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    // The frame is centred in the screen less its panels. The window manager says what frame it
-    // will put round a window not yet on screen; Qt knows it only once the window was shown.
-    const QRect available = s->availableGeometry();
-    // A window with its own title bar asked for no frame.
-    const std::optional<QMargins> extents =
-        titleBar_ ? std::optional(QMargins()) : x11::frameExtents(*this);
-    placedWithoutFrame_ = !extents && x11::framesReported();
-    const QMargins frame =
-        extents.value_or(windowHandle() ? windowHandle()->frameMargins() : QMargins());
-    const QSize framed = size().grownBy(frame);
-    const QPoint frameTopLeft(available.x() + (available.width() - framed.width()) / 2,
-                              available.y() + (available.height() - framed.height()) / 2);
-    // The client area's place, which means the same whether or not the window was shown before.
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
-}
-
-void GameWindow::keepWindowManagerButtonsOff() {
-    if (titleBar_ || !x11::ignoresFunctionHints(*this)) return;
-    x11::setDecorations(*this, design().closeBox, false);
-    // A window on screen grows by its bar and is placed again once the window manager has
-    // taken its frame away, in one move.
-    if (isVisible()) x11::frameExtents(*this);
-    drawOwnTitleBar();
-    if (isVisible()) centreOnScreen();
-}
-
-void GameWindow::takeKeyboardBack() {
-    // A Wayland compositor lets no client raise a window, and may refuse to hand it the
-    // keyboard for a click (GNOME does: the click's release counts as no recent input); a
-    // window mapped anew comes on top, with the keyboard.
-    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        hide();
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
-void GameWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placedWithoutFrame_) {
-        placedWithoutFrame_ = false;
-        QTimer::singleShot(0, this, [this] { centreOnScreen(); });
-    }
-}
-
 void GameWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A disabled window takes no input, so it must not keep the keyboard either.
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    // By the time it hands a window the keyboard, the window manager has read all its hints.
-    if (!titleBar_ && x11::framesReported()) keepWindowManagerButtonsOff();
-    if (isEnabled())
-        frontEnd_.windowActivated(id_);
-    else
-        frontEnd_.disabledWindowActivated(id_);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) events_.activated(id_);
 }
 
 // Paints the picture last taken over, which the calm display may hold behind the live state.
@@ -259,7 +190,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     painter.translate(0, clientTop());
     const QRect exposed = event->rect().translated(0, -clientTop());
     painter.fillRect(exposed, toQColor(paintedBackground_, palette()));
-    if (id_ == kPictureWindow) paintTitleGraphic(painter);
+    if (design().picture) paintTitleGraphic(painter);
     const QRectF area(exposed.x() * kTwipsPerPixel, exposed.y() * kTwipsPerPixel,
                       exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
     paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette());
@@ -269,7 +200,7 @@ bool GameWindow::event(QEvent* event) {
     // Qt drops the keys of a disabled window; they belong to the window the keyboard should
     // have gone to.
     if (event->type() == QEvent::KeyPress && !isEnabled()) {
-        frontEnd_.keyOnDisabledWindow(id_, *static_cast<QKeyEvent*>(event));
+        events_.keyOnDisabledWindow(id_, *static_cast<QKeyEvent*>(event));
         return true;
     }
     return QWidget::event(event);
@@ -280,7 +211,7 @@ void GameWindow::takeKey(const QKeyEvent& event) {
         focusNextPrevChild(event.key() == Qt::Key_Tab);
         return;
     }
-    for (char16_t code : typedCodes(event)) frontEnd_.type(id_, code);
+    for (char16_t code : typedCodes(event)) events_.type(id_, code);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
@@ -289,17 +220,17 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    for (char16_t code : codes) frontEnd_.type(id_, code);
+    for (char16_t code : codes) events_.type(id_, code);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-    if (frontEnd_.ending()) {
+    if (events_.ending()) {
         event->accept();
         return;
     }
     // The game decides whether the window closes; it hides or closes it itself.
     event->ignore();
-    frontEnd_.closeRequest(id_);
+    events_.closeRequest(id_);
 }
 
 } // namespace zorvik::ui

@@ -1,18 +1,15 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
-#include "ui/widgets/fonts.h"
+#include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
-#include "ui/desktop/wayland_exit.h"
-#include "ui/desktop/wayland_window_rules.h"
-#include "ui/desktop/x11_window_hints.h"
+#include "ui/widgets/fonts.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string_view>
 
 namespace zorvik::ui {
@@ -57,13 +54,9 @@ int runGame(int argc, char** argv, bool calm) {
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
-    std::optional<WaylandWindowRules> waylandRules;
-    if (onWayland()) waylandRules.emplace(app);
     RealTime time;
     FrontEnd frontEnd(startProgram(), time, calm);
-    const int status = QApplication::exec();
-    if (onWayland()) endWaylandProcess(status);
-    return status;
+    return frontEnd.desktop().finish(QApplication::exec());
 }
 
 } // namespace zorvik::ui
