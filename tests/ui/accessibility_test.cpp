@@ -4,6 +4,7 @@
 // reader test in tests/e2e listens to them on a real bus.
 
 #include "desk.h"
+#include "levels/level1/level1.h"
 #include "ui/access/board_reader.h"
 
 #include <QAccessible>
@@ -85,6 +86,25 @@ TEST_F(Accessibility, ALevelWindowsFocusIsItsBoardWhichTellsWhereTheHeroIs) {
     typeDigit('2'); // the keys still reach the game: onto the gem below
     EXPECT_EQ(textOf(*board, QAccessible::Description),
               "Row 3, column 2. up nothing, down wall, left wall, right nothing. 4 gems left.");
+}
+
+TEST_F(Accessibility, TheBoardSaysHowManyGemsAreLeftDownToNone) {
+    // Level 1 with only the gem below the hero's start left on the board.
+    Game g = startProgram();
+    test::openLevel(g, W::Level1);
+    const Piece& hero = g.window(W::Level1).live().pieces[std::size_t(level1::hero)];
+    for (int gem = level1::gem1; gem <= level1::gem5; ++gem) {
+        Piece& p = g.piece(W::Level1, gem);
+        p.visible = p.left == hero.left && p.top == hero.top + 500;
+    }
+    start(std::move(g));
+    QWidget* board = QApplication::focusWidget();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(textOf(*board, QAccessible::Description),
+              "Row 2, column 2. up wall, down gem, left wall, right wall. 1 gem left.");
+    typeDigit('2');
+    EXPECT_EQ(textOf(*board, QAccessible::Description),
+              "Row 3, column 2. up nothing, down wall, left wall, right nothing. 0 gems left.");
 }
 
 TEST_F(Accessibility, TabGoesFromButtonToButtonAndNeverToTheBareWindow) {
