@@ -1,7 +1,7 @@
-// What assistive technologies find in the windows: roles and names, the named text boxes, the
-// board that holds a level window's focus, and a Tab order without the bare window. Events
-// cannot be watched here (the off-screen platform has no accessibility bridge): the screen
-// reader test in tests/e2e listens to them on a real bus.
+// What assistive technologies find in the windows: roles and names, the named text boxes and
+// the board that holds a level window's focus (the Tab order, which never reaches the bare
+// window, is the focus tests'). Events cannot be watched here (the off-screen platform has no
+// accessibility bridge): the screen reader test in tests/e2e listens to them on a real bus.
 
 #include "desk.h"
 #include "levels/level1/level1.h"
@@ -105,16 +105,6 @@ TEST_F(Accessibility, TheBoardSaysHowManyGemsAreLeftDownToNone) {
     typeDigit('2');
     EXPECT_EQ(textOf(*board, QAccessible::Description),
               "Row 3, column 2. up nothing, down wall, left wall, right nothing. 0 gems left.");
-}
-
-TEST_F(Accessibility, TabGoesFromButtonToButtonAndNeverToTheBareWindow) {
-    start();
-    click(W::Title, "cmdStart");
-    click(W::Select, "cmdEasy");
-    for (int i = 0; i < 12; ++i) {
-        key(Qt::Key_Tab, "\t");
-        EXPECT_TRUE(dynamic_cast<QAbstractButton*>(QApplication::focusWidget())) << i;
-    }
 }
 
 } // namespace zorvik::test
