@@ -78,12 +78,6 @@ TEST_F(Focus, TabAndShiftTabGoRoundTheShownButtonsInTabOrderAndTheGameFollows) {
         Names shiftTab;    // and after each Shift+Tab from there
         std::optional<W> typedIn = std::nullopt; // where the keys are typed, if not at the focus
     };
-    const auto selectAfterADifficulty = [&] {
-        click(W::Title, "cmdStart");
-        click(W::Select, "cmdEasy");
-        click(W::Select, "cmdBack"); // the focus left on Back to Title by a click
-        click(W::Title, "cmdStart"); // and the window shown again as it was left
-    };
     const std::vector<Case> cases{
         {"title", W::Title, [] {}, "cmdStart", {"cmdExit", "cmdStart"}, {"cmdExit", "cmdStart"}},
         {"fresh select: level buttons hidden, text boxes disabled",
@@ -94,7 +88,12 @@ TEST_F(Focus, TabAndShiftTabGoRoundTheShownButtonsInTabOrderAndTheGameFollows) {
          {"cmdInsane", "cmdHard", "cmdModerate", "cmdEasy", "cmdBack"}},
         {"select after a difficulty",
          W::Select,
-         selectAfterADifficulty,
+         [&] {
+             click(W::Title, "cmdStart");
+             click(W::Select, "cmdEasy");
+             click(W::Select, "cmdBack"); // the focus left on Back to Title by a click
+             click(W::Title, "cmdStart"); // and the window shown again as it was left
+         },
          "cmdBack",
          {"cmdLevel2", "cmdLevel3", "cmdEasy", "cmdModerate", "cmdHard", "cmdInsane", "cmdLevel1",
           "cmdBack"},
@@ -125,8 +124,8 @@ TEST_F(Focus, TabAndShiftTabGoRoundTheShownButtonsInTabOrderAndTheGameFollows) {
          {"cmdRetry", "cmdExit2", "cmdExit"},
          {"cmdExit2", "cmdRetry", "cmdExit"},
          W::Level1},
-        // The game may leave the focus on the window itself; Tab then starts the ring at its first
-        // button, Shift+Tab at its last.
+        // With the game's focus on the window itself (as on a window shown with no button that
+        // could take it), Tab starts the ring at its first button and Shift+Tab at its last.
         {"title with the focus on the window itself",
          W::Title,
          [&] {
