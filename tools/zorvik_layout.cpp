@@ -2,7 +2,8 @@
 //
 // Prints the game's window designs as one line of JSON: for each window, by its external name,
 // its caption, its client size and the box of each control, all in twips. The real-window tests
-// read their click targets from this, so that no design number is copied into them.
+// and the benchmarks' scripted player read their click targets from this, so that no design
+// number is copied into them.
 
 #include "app/program.h"
 #include "proof/dump.h"

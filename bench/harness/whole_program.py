@@ -9,6 +9,23 @@ import sessions
 from desktop import Desktop
 from figures import save
 
+TWIPS_PER_PIXEL = 15  # as the front end sizes its windows and places its controls
+
+
+def layout_in_pixels(tool):
+    """The window designs zorvik-layout prints, with every size and box in logical pixels."""
+    windows = json.loads(subprocess.run([tool], check=True, capture_output=True,
+                                        text=True).stdout)["windows"]
+
+    def pixels(twips):
+        return [round(t / TWIPS_PER_PIXEL) for t in twips]
+
+    def in_pixels(design):
+        return {"caption": design["caption"], "size": pixels(design["size"]),
+                "controls": {name: pixels(box) for name, box in design["controls"].items()}}
+
+    return {name: in_pixels(design) for name, design in windows.items()}
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -20,8 +37,7 @@ def main():
 
     with open(args.paths) as f:
         paths = json.load(f)
-    layout = json.loads(subprocess.run([paths["layout_dump"]], check=True, capture_output=True,
-                                       text=True).stdout)
+    layout = layout_in_pixels(paths["zorvik-layout"])
     settings = sessions.SMOKE if args.smoke else sessions.FULL
     if args.runs:
         settings = dataclasses.replace(settings, runs=args.runs)

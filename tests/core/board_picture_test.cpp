@@ -112,6 +112,15 @@ TEST(BoardPicture, ASmallBoardReadsIntoItsBoxes) {
     expectBox(hero.box, 500, 500, 495, 495);
 }
 
+// A placement on no cell of the grid needs no '+' on the index map: one just past the last
+// column is such a placement, not a cell of a sixth column.
+TEST(BoardPicture, APlacementOnTheGridsFarEdgeLiesOffTheCells) {
+    const std::vector<Placement> placements{{14, 14, cell(0, 0)}, {15, 16, twips(2500, 500)}};
+    const auto barriers = readFixtureBarriers(kGrid, kMap, placements, kSizes);
+    ASSERT_TRUE(barriers.error.ok()) << describe(barriers.error);
+    for (int i : {15, 16}) expectBox(barriers.boxes[std::size_t(i)], 2500, 500, 490, 490);
+}
+
 TEST(BoardPicture, AMalformedTableNamesWhereItGoesWrong) {
     struct Case {
         const char* what;

@@ -235,12 +235,26 @@ TEST(ClockStall, AfterALongStallEachTimerTicksOnceAtTheWakeUpAndKeepsItsPeriodFr
     EXPECT_EQ(tickTimes(after, 2).front(), 10040);
 }
 
-TEST(ClockStall, ALateTimerThatMissedNoWholePeriodKeepsItsPhase) {
-    Clock clock;
-    clock.create({0, 0}, 100, true);
-    clock.skipMissedTicks(130);
-    EXPECT_EQ(tickTimes(runUntil(clock, 130), 0), (Times{100}));
-    EXPECT_EQ(tickTimes(runUntil(clock, 300), 0), (Times{200, 300}));
+TEST(ClockStall, ATimerTicksOnceForAStallOfAtMostOneWholePeriodAndKeepsItsPhaseIfLessWasMissed) {
+    struct Case {
+        const char* what;
+        std::int64_t wakeUp;
+        Times stalled, after; // the ticks at the wake-up, then those up to 400
+    };
+    // A timer of 100 ms started at 0: due at 100, next at 200.
+    const Case cases[] = {
+        {"late, less than a period missed", 130, {100}, {200, 300, 400}},
+        {"exactly one whole period missed", 200, {200}, {300, 400}},
+        {"a little over one period missed", 210, {210}, {310}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock clock;
+        clock.create({0, 0}, 100, true);
+        clock.skipMissedTicks(c.wakeUp);
+        EXPECT_EQ(tickTimes(runUntil(clock, c.wakeUp), 0), c.stalled);
+        EXPECT_EQ(tickTimes(runUntil(clock, 400), 0), c.after);
+    }
 }
 
 // A tick taken at a past instant would start its new countdown inside the gap: the wall cycle's

@@ -3,6 +3,7 @@
 // A small driver for core tests: a fresh run of the program and the player's moves.
 
 #include "app/program.h"
+#include "level_route.h"
 #include "toolkit/game.h"
 
 #include <ostream>
@@ -38,11 +39,7 @@ struct Play {
 
     // Title, Start, a difficulty, then the level's button on the select window.
     void openLevel(WindowId level, std::string_view difficultyButton = "cmdEasy") {
-        click(WindowId::Title, "cmdStart");
-        click(WindowId::Select, difficultyButton);
-        click(WindowId::Select, level == WindowId::Level1   ? "cmdLevel1"
-                                : level == WindowId::Level2 ? "cmdLevel2"
-                                                            : "cmdLevel3");
+        test::openLevel(game, level, difficultyButton);
     }
 
     // On every level the cell above the hero's starting cell holds a barrier: "8" from there

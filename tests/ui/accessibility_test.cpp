@@ -1,9 +1,10 @@
-// What assistive technologies find in the windows: roles and names, the named text boxes, the
-// board that holds a level window's focus, and a Tab order without the bare window. Events
-// cannot be watched here (the off-screen platform has no accessibility bridge): the screen
-// reader test in tests/e2e listens to them on a real bus.
+// What assistive technologies find in the windows: roles and names, the named text boxes and
+// the board that holds a level window's focus (the Tab order, which never reaches the bare
+// window, is the focus tests'). Events cannot be watched here (the off-screen platform has no
+// accessibility bridge): the screen reader test in tests/e2e listens to them on a real bus.
 
 #include "desk.h"
+#include "levels/level1/level1.h"
 #include "ui/access/board_reader.h"
 
 #include <QAccessible>
@@ -87,14 +88,23 @@ TEST_F(Accessibility, ALevelWindowsFocusIsItsBoardWhichTellsWhereTheHeroIs) {
               "Row 3, column 2. up nothing, down wall, left wall, right nothing. 4 gems left.");
 }
 
-TEST_F(Accessibility, TabGoesFromButtonToButtonAndNeverToTheBareWindow) {
-    start();
-    click(W::Title, "cmdStart");
-    click(W::Select, "cmdEasy");
-    for (int i = 0; i < 12; ++i) {
-        key(Qt::Key_Tab, "\t");
-        EXPECT_TRUE(dynamic_cast<QAbstractButton*>(QApplication::focusWidget())) << i;
+TEST_F(Accessibility, TheBoardSaysHowManyGemsAreLeftDownToNone) {
+    // Level 1 with only the gem below the hero's start left on the board.
+    Game g = startProgram();
+    test::openLevel(g, W::Level1);
+    const Piece& hero = g.window(W::Level1).live().pieces[std::size_t(level1::hero)];
+    for (int gem = level1::gem1; gem <= level1::gem5; ++gem) {
+        Piece& p = g.piece(W::Level1, gem);
+        p.visible = p.left == hero.left && p.top == hero.top + 500;
     }
+    start(std::move(g));
+    QWidget* board = QApplication::focusWidget();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(textOf(*board, QAccessible::Description),
+              "Row 2, column 2. up wall, down gem, left wall, right wall. 1 gem left.");
+    typeDigit('2');
+    EXPECT_EQ(textOf(*board, QAccessible::Description),
+              "Row 3, column 2. up nothing, down wall, left wall, right nothing. 0 gems left.");
 }
 
 } // namespace zorvik::test

@@ -3,6 +3,8 @@
 // the game's state at that moment, and the game runs exactly as without it.
 
 #include "desk.h"
+#include "engine/death_marker.h"
+#include "engine/palette.h"
 #include "levels/level1/level1.h"
 #include "ui/front/calm_display.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace zorvik::test {
 
@@ -143,6 +146,31 @@ TEST_F(Calm, RetryShowsTheFreshBoardOnceTheGateOpens) {
     const Piece& barrier = piece(W::Level1, kLoneBarrier);
     EXPECT_EQ(pixelAtCentre(W::Level1, barrier), rgb(barrier.fill));
     EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::hero)), QColor(255, 255, 0));
+}
+
+// Colour changes at the same game instant, in several windows, are one change: a death whose
+// first tick recolours the level's barriers and turns the game-over window's background to the
+// level's marker shows both at once. Here the game-over window comes back after an earlier death
+// on another level, so its new background is a colour change of its own.
+TEST_F(Calm, ChangesInSeveralWindowsAtOneInstantGoOnScreenTogether) {
+    dieOnLevel1(true);
+    click(W::GameOver, "cmdExit");
+    stepBy(1000);
+    openLevel("cmdLevel2");
+    typeDigit('4'); // into the wall left of the hero: dying from the next tick
+    ui::GameWindow& level = window(W::Level2);
+    const QColor marker = rgb(kPalette[std::size_t(deathMarkerOf(W::Level2))]);
+    const QImage alive = level.grab().toImage();
+    std::optional<std::int64_t> boardChanged, markerShown;
+    for (std::int64_t t = 0; t < 1000 && !(boardChanged && markerShown); t += kStepMs) {
+        stepBy(kStepMs);
+        if (!boardChanged && level.grab().toImage() != alive) boardChanged = time.now();
+        if (!markerShown && onScreen(W::GameOver) && pixel(W::GameOver, 150, 150) == marker)
+            markerShown = time.now();
+    }
+    ASSERT_TRUE(boardChanged) << "the dead board never changed";
+    ASSERT_TRUE(markerShown) << "the game-over window never showed Level 2's marker";
+    EXPECT_EQ(*markerShown, *boardChanged);
 }
 
 } // namespace zorvik::test

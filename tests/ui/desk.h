@@ -4,6 +4,7 @@
 // key events sent where Qt would send them, and pixels read from the rendered windows.
 
 #include "app/program.h"
+#include "level_route.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
 #include "ui/widgets/twips.h"
@@ -117,20 +118,9 @@ protected:
         return game().window(id).live().pieces[std::size_t(index)];
     }
 
-    // The select window's level buttons and the windows they open.
-    struct LevelButton {
-        const char* button;
-        WindowId window;
-    };
-    static constexpr LevelButton kLevelButtons[] = {{"cmdLevel1", WindowId::Level1},
-                                                    {"cmdLevel2", WindowId::Level2},
-                                                    {"cmdLevel3", WindowId::Level3}};
-
-    // Title, Start, a difficulty, then a level button.
+    // Title, Start, a difficulty, then a level button, each clicked on screen.
     void openLevel(std::string_view levelButton, std::string_view difficulty = "cmdEasy") {
-        click(WindowId::Title, "cmdStart");
-        click(WindowId::Select, difficulty);
-        click(WindowId::Select, levelButton);
+        for (const Click& c : routeToLevel(levelButton, difficulty)) click(c.window, c.control);
     }
 
     ui::Desktop::Kind desktopKind = ui::Desktop::Kind::NoWindowManager;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,22 @@ protected:
             << "Qt's focus is not the game's";
         return std::string(game().window(id).design().controls[std::size_t(f)].name);
     }
-    // The focus after each of `count` presses of Tab (or Shift+Tab).
-    Names walk(W id, int count, bool back) {
+    // Tab (or Shift+Tab) pressed `count` times, each sent to `target` or else to the widget with
+    // the keyboard focus; the game's focus in `id` after each.
+    Names walk(W id, int count, bool back, QWidget* target) {
         Names seen;
         for (int i = 0; i < count; ++i) {
-            if (back)
-                key(Qt::Key_Backtab, "", Qt::ShiftModifier);
-            else
-                key(Qt::Key_Tab, "\t");
+            QWidget* to = target ? target : QApplication::focusWidget();
+            if (!to) {
+                ADD_FAILURE() << "no widget has the keyboard focus";
+                break;
+            }
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier, back ? "" : "\t");
+                QApplication::sendEvent(to, &event);
+            }
+            settle();
             seen.push_back(focusOf(id));
         }
         return seen;
@@ -58,19 +67,25 @@ protected:
     }
 };
 
+// Every Tab lands on a button, never on the bare window, and the game's focus follows Qt's.
 TEST_F(Focus, TabAndShiftTabGoRoundTheShownButtonsInTabOrderAndTheGameFollows) {
     struct Case {
         const char* what;
         W window;
         std::function<void()> route;
-        Names ring; // from the focus on first show, Tab by Tab, back to it
+        const char* first; // the focus on first show; null for the window itself
+        Names tab;         // the focus after each Tab from there
+        Names shiftTab;    // and after each Shift+Tab from there
+        std::optional<W> typedIn = std::nullopt; // where the keys are typed, if not at the focus
     };
     const std::vector<Case> cases{
-        {"title", W::Title, [] {}, {"cmdStart", "cmdExit", "cmdStart"}},
+        {"title", W::Title, [] {}, "cmdStart", {"cmdExit", "cmdStart"}, {"cmdExit", "cmdStart"}},
         {"fresh select: level buttons hidden, text boxes disabled",
          W::Select,
          [&] { click(W::Title, "cmdStart"); },
-         {"cmdBack", "cmdEasy", "cmdModerate", "cmdHard", "cmdInsane", "cmdBack"}},
+         "cmdBack",
+         {"cmdEasy", "cmdModerate", "cmdHard", "cmdInsane", "cmdBack"},
+         {"cmdInsane", "cmdHard", "cmdModerate", "cmdEasy", "cmdBack"}},
         {"select after a difficulty",
          W::Select,
          [&] {
@@ -79,22 +94,63 @@ TEST_F(Focus, TabAndShiftTabGoRoundTheShownButtonsInTabOrderAndTheGameFollows) {
              click(W::Select, "cmdBack"); // the focus left on Back to Title by a click
              click(W::Title, "cmdStart"); // and the window shown again as it was left
          },
-         {"cmdBack", "cmdLevel2", "cmdLevel3", "cmdEasy", "cmdModerate", "cmdHard", "cmdInsane",
-          "cmdLevel1", "cmdBack"}},
+         "cmdBack",
+         {"cmdLevel2", "cmdLevel3", "cmdEasy", "cmdModerate", "cmdHard", "cmdInsane", "cmdLevel1",
+          "cmdBack"},
+         {"cmdLevel1", "cmdInsane", "cmdHard", "cmdModerate", "cmdEasy", "cmdLevel3", "cmdLevel2",
+          "cmdBack"}},
+        {"select, from the difficulty just clicked",
+         W::Select,
+         [&] {
+             click(W::Title, "cmdStart");
+             click(W::Select, "cmdEasy");
+         },
+         "cmdEasy",
+         {"cmdModerate", "cmdHard", "cmdInsane", "cmdLevel1", "cmdBack", "cmdLevel2", "cmdLevel3",
+          "cmdEasy"},
+         {"cmdLevel3", "cmdLevel2", "cmdBack", "cmdLevel1", "cmdInsane", "cmdHard", "cmdModerate",
+          "cmdEasy"}},
         {"game over",
          W::GameOver,
          [&] { dieOnLevel1(); },
-         {"cmdExit", "cmdRetry", "cmdExit2", "cmdExit"}},
+         "cmdExit",
+         {"cmdRetry", "cmdExit2", "cmdExit"},
+         {"cmdExit2", "cmdRetry", "cmdExit"}},
+        // Keys typed in the dead level belong in the game-over window, Shift+Tab as well.
+        {"game over, keys typed in the dead level",
+         W::GameOver,
+         [&] { dieOnLevel1(); },
+         "cmdExit",
+         {"cmdRetry", "cmdExit2", "cmdExit"},
+         {"cmdExit2", "cmdRetry", "cmdExit"},
+         W::Level1},
+        // With the game's focus on the window itself (as on a window shown with no button that
+        // could take it), Tab starts the ring at its first button and Shift+Tab at its last.
+        {"title with the focus on the window itself",
+         W::Title,
+         [&] {
+             Game g = startProgram();
+             g.live(W::Title).focus = -1;
+             start(std::move(g));
+         },
+         nullptr,
+         {"cmdStart", "cmdExit", "cmdStart"},
+         {"cmdExit", "cmdStart", "cmdExit"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        start();
-        c.route();
-        ASSERT_EQ(focusOf(c.window), c.ring.front());
-        const int steps = int(c.ring.size()) - 1;
-        EXPECT_EQ(walk(c.window, steps, false), Names(c.ring.begin() + 1, c.ring.end()));
-        Names back(c.ring.rbegin() + 1, c.ring.rend());
-        EXPECT_EQ(walk(c.window, steps, true), back);
+        for (bool back : {false, true}) {
+            start();
+            c.route();
+            if (c.first)
+                ASSERT_EQ(focusOf(c.window), c.first);
+            else
+                ASSERT_EQ(game().window(c.window).live().focus, -1);
+            const Names& expected = back ? c.shiftTab : c.tab;
+            QWidget* target = c.typedIn ? &window(*c.typedIn) : nullptr;
+            EXPECT_EQ(walk(c.window, int(expected.size()), back, target), expected)
+                << (back ? "Shift+Tab" : "Tab");
+        }
     }
 }
 

@@ -27,10 +27,6 @@ const KeyStroke kSpace{"Space", Qt::Key_Space, " ", Qt::NoModifier, false};
 class Input : public Desk {
 protected:
     void press(const KeyStroke& k) { key(k.key, k.text, k.mods, k.autoRepeat); }
-    int focus(W id) const { return game().window(id).live().focus; }
-    int controlIndex(W id, std::string_view name) const {
-        return game().window(id).design().controlIndex(name);
-    }
 };
 
 TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
@@ -66,21 +62,6 @@ TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
             EXPECT_TRUE(c.activated());
         }
     }
-}
-
-TEST_F(Input, TabMovesTheFocusAndTheGameFollows) {
-    start();
-    click(W::Title, "cmdStart");
-    ASSERT_EQ(focus(W::Select), controlIndex(W::Select, "cmdBack"));
-    key(Qt::Key_Tab, "\t");
-    // Next in tab order after "Back to Title" that can take the focus: the level buttons are
-    // hidden and the text boxes disabled.
-    EXPECT_EQ(QApplication::focusWidget(), &control(W::Select, "cmdEasy"));
-    EXPECT_EQ(focus(W::Select), controlIndex(W::Select, "cmdEasy"));
-    press(kReturn);
-    EXPECT_EQ(
-        game().window(W::Select).live().controls[std::size_t(controlIndex(W::Select, "txt1"))].text,
-        "Easy!");
 }
 
 TEST_F(Input, TypedDigitsMoveTheHeroAndKeysWithoutTextDoNot) {

@@ -47,16 +47,24 @@ protected:
         if (!b) throw std::runtime_error("no title bar");
         return *b;
     }
-    void clickBar(ui::GameWindow& w, QPoint at) {
+    // A press of the left button (a MouseButtonDblClick is the second press of a double
+    // click), or with `type` MouseButtonRelease its release.
+    void mouse(ui::GameWindow& w, QEvent::Type type, QPoint at) {
         ui::OwnTitleBar& target = bar(w);
         const QPointF global = target.mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &release);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
         settle();
+    }
+    void clickBar(ui::GameWindow& w, QPoint at) {
+        mouse(w, QEvent::MouseButtonPress, at);
+        mouse(w, QEvent::MouseButtonRelease, at);
+    }
+    // Where a title bar's close button goes.
+    static QPoint closeButtonPlace(const ui::GameWindow& w) {
+        return QPoint(w.width() - kBar / 2, kBar / 2);
     }
     // Pixels of the bar that are not its background, within `area` and above its bottom line.
     static int marks(ui::GameWindow& w, QRect area) {
@@ -139,6 +147,8 @@ TEST_F(OwnTitleBar, AStepRepaintsTheCellsItTouchedWhereTheyAreDrawn) {
     EXPECT_LE(leftAndEntered.height(), 40);
 }
 
+// Where a window has no close box, the bar's right end is bar like the rest: a click there on
+// the title window must not end the game.
 TEST_F(OwnTitleBar, ItsCloseButtonIsACloseRequestThatADisabledWindowRefuses) {
     struct Case {
         const char* what;
@@ -150,6 +160,9 @@ TEST_F(OwnTitleBar, ItsCloseButtonIsACloseRequestThatADisabledWindowRefuses) {
         {"game over", [] { return dying(W::Level1); }, W::GameOver, true},
         {"Level 3 in play", [] { return withOpen(W::Level3); }, W::Level3, true},
         {"dead Level 3", [] { return dying(W::Level3); }, W::Level3, false},
+        {"title, no close box", [] { return startProgram(); }, W::Title, false},
+        {"select, no close box", onSelect, W::Select, false},
+        {"Level 1, no close box", [] { return withOpen(W::Level1); }, W::Level1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,10 +173,27 @@ TEST_F(OwnTitleBar, ItsCloseButtonIsACloseRequestThatADisabledWindowRefuses) {
         // A click on the bar away from the button closes nothing.
         clickBar(w, QPoint(w.width() / 2, kBar / 2));
         EXPECT_TRUE(game().window(c.window).isShown());
-        clickBar(w, bar(w).closeButtonRect().center());
+        clickBar(w, closeButtonPlace(w));
         EXPECT_EQ(!game().window(c.window).isShown(), c.closes);
         EXPECT_EQ(!onScreen(c.window), c.closes);
+        EXPECT_FALSE(game().ended());
     }
+}
+
+// The second press of a double click is a press like the first: a player who let go of the
+// close button off it, and presses it again at once, closes the window.
+TEST_F(OwnTitleBar, TheSecondPressOfADoubleClickPressesTheCloseButtonAgain) {
+    start(dying(W::Level1));
+    stepBy(100);
+    ui::GameWindow& w = withBar(W::GameOver);
+    const QPoint button = closeButtonPlace(w);
+    mouse(w, QEvent::MouseButtonPress, button);
+    mouse(w, QEvent::MouseButtonRelease, QPoint(w.width() / 2, kBar / 2)); // let go off it
+    ASSERT_TRUE(onScreen(W::GameOver));
+    mouse(w, QEvent::MouseButtonDblClick, button);
+    mouse(w, QEvent::MouseButtonRelease, button);
+    EXPECT_FALSE(game().window(W::GameOver).isShown());
+    EXPECT_FALSE(onScreen(W::GameOver));
 }
 
 } // namespace zorvik::test
