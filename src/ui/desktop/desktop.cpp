@@ -36,10 +36,8 @@ std::unique_ptr<Desktop> Desktop::ofKind(Kind kind) {
         return std::make_unique<WaylandDesktop>(kind);
     case Kind::X11FollowsHints:
     case Kind::X11IgnoresHints:
-        if (auto x11 = X11Desktop::make(); x11 && x11->kind() != Kind::NoWindowManager) {
-            x11->settle(kind);
-            return x11;
-        }
+        // What an X11 window manager does shows only on a real one.
+        if (auto x11 = X11Desktop::make()) return x11;
         break;
     case Kind::NoWindowManager:
         break;

@@ -27,7 +27,8 @@ public:
     // The desktop that the running application is on; call once the application object exists.
     static std::unique_ptr<Desktop> forPlatform();
     // A desktop that behaves as one of `kind` on whatever platform runs (for tests: offscreen,
-    // a Wayland desktop's ways). X11 kinds need the X11 platform.
+    // a Wayland desktop's ways). An X11 kind gives the X11 desktop, which learns its kind from
+    // the window manager, and needs the X11 platform.
     static std::unique_ptr<Desktop> ofKind(Kind kind);
 
     Desktop(const Desktop&) = delete;
