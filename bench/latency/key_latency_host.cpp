@@ -9,9 +9,9 @@
 
 #include "baseline_window.h"
 #include "prepared_games.h"
-#include "ui/widgets/fonts.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
+#include "ui/widgets/fonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -10,8 +10,8 @@
 #include "commands.h"
 #include "input_watch.h"
 #include "say.h"
-#include "ui/widgets/fonts.h"
 #include "ui/front/front_end.h"
+#include "ui/widgets/fonts.h"
 #include "watched_time.h"
 
 int main(int argc, char** argv) {
