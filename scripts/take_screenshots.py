@@ -5,8 +5,8 @@ installing: the title, the select window once a difficulty is chosen, and each l
 through its keys, with a gem taken and every Googa in sight. Each picture is the window's client area,
 taken from the X server once the window has painted.
 
-Run it inside an X server without a window manager (scripts/screenshots does that); it starts
-openbox itself, and takes its helpers from the real-window tests.
+Run it inside an X server without a window manager (scripts/screenshots does that, with the
+real-window tests' helpers, zorvik_e2e, on PYTHONPATH); it starts openbox itself.
 """
 
 import os
@@ -15,12 +15,12 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-
-from playthrough import Failure, run, start_window_manager  # noqa: E402
-from route import RouteError, read_log, replay_states, solve  # noqa: E402
-from stepped_host import HostError, SteppedHost  # noqa: E402
-from whole_game import check_screen, send, shown_windows  # noqa: E402
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.route import read_log, replay_states, solve
+from zorvik_e2e.stepped_host import SteppedHost
+from zorvik_e2e.stepped_play import check_screen, send, shown_windows
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_input import run
 
 LEVELS = {"Form1": "level1", "Form2": "level2", "Form7": "level3"}
 # Nothing moves on the stepped clock: this only lets the window finish painting.
@@ -90,14 +90,13 @@ def main():
             moments = shot_moments(events, replay_states(replayer, log))
             host = SteppedHost(host_path)
             play(host, events, moments, folder)
-    except (Failure, RouteError, HostError, subprocess.TimeoutExpired) as failure:
+    except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
         if host:
             host.stop()
-        wm.terminate()
-        wm.wait()
+        stop_window_manager(wm)
     return 0
 
 

@@ -9,6 +9,9 @@ import tempfile
 import time
 from dataclasses import dataclass
 
+from zorvik_e2e import x_input
+from zorvik_e2e.waiting import wait_until
+
 TIMEOUT_S = 60
 
 
@@ -32,13 +35,8 @@ class Desktop:
         return shown
 
     def wait_for(self, form, timeout_s=TIMEOUT_S):
-        deadline = time.monotonic() + timeout_s
-        while time.monotonic() < deadline:
-            found = self.windows().get(self.size_of(form))
-            if found:
-                return found
-            time.sleep(0.02)
-        raise TimeoutError(f"{form} never came on screen")
+        return wait_until(f"{form} on screen", lambda: self.windows().get(self.size_of(form)),
+                          timeout_s)
 
     def click(self, form, control):
         """Clicks the centre of a control; returns the monotonic time of the click, in ns."""
@@ -50,7 +48,7 @@ class Desktop:
         return int(out.split()[1])
 
     def type(self, keys, delay_ms=30):
-        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *keys], check=True)
+        x_input.key(*keys, delay_ms=delay_ms)
 
     def shown_forms(self):
         sizes = self.windows()

@@ -13,6 +13,7 @@ from dataclasses import dataclass
 from desktop import end, rss_kib, usage
 from figures import median_figures
 from player import Player
+from zorvik_e2e.waiting import wait_until
 
 # Both title windows show their background here, clear of picture, circle and controls.
 PROBE_PIXEL = (250, 150)
@@ -157,11 +158,12 @@ def instructions_run(paths, program, samples, env, timeout_s=300):
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         try:
             dump = os.path.join(folder, f"callgrind.{process.pid}.1")
-            deadline = time.monotonic() + timeout_s
-            while not dump_complete(dump):
-                if time.monotonic() > deadline or process.poll() is not None:
+
+            def written():
+                if process.poll() is not None:
                     raise RuntimeError(f"callgrind wrote no first-frame dump for {program}")
-                time.sleep(0.1)
+                return dump_complete(dump)
+            wait_until(f"callgrind's first-frame dump for {program}", written, timeout_s)
         finally:
             end(process)
         with open(dump) as f:

@@ -17,9 +17,11 @@ import sys
 import tempfile
 import time
 
-from playthrough import (GAME_OVER, LEVEL1, TWIPS_PER_PIXEL, Failure, run,
-                         start_window_manager, wait_active, wait_window)
-from real_game import open_level1, private_runtime_dir, stop_game
+from zorvik_e2e.designs import LEVEL1
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.real_game import private_runtime_dir, stop_game
+from zorvik_e2e.walks import open_level1, step_onto_barrier
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 
 WATCH_SECONDS = 4.0
 MIN_SAMPLES_PER_SECOND = 100  # a change lasting 100 ms must be seen more than once
@@ -98,8 +100,7 @@ def watch_death(zorvik, args, scratch, config_home, strips):
                             stdout=subprocess.DEVNULL, env=env)
     try:
         level = open_level1("easy")
-        run("xdotool", "type", "--delay", "0", "8")  # onto Barrier(64)
-        wait_active(wait_window(GAME_OVER, "game-over"), "game-over")
+        step_onto_barrier()  # onto Barrier(64)
         return changes_on_screen(strips, level)
     finally:
         stop_game(game)
@@ -145,8 +146,7 @@ def main():
         problems.append(str(failure))
     finally:
         strips.close()
-        wm.terminate()
-        wm.wait()
+        stop_window_manager(wm)
     for problem in problems:
         print(f"FAILED: {problem}", file=sys.stderr)
     if problems:

@@ -11,9 +11,13 @@ import os
 import sys
 import tempfile
 
-from playthrough import (GAME_OVER, LEVEL1, LEVEL1_MARKER, TIMEOUT, Failure, expect_pixel, run,
-                         start_window_manager, wait_active, wait_window)
-from real_game import open_level1, private_runtime_dir, start_game, stop_game
+from zorvik_e2e.designs import GAME_OVER, LEVEL1, LEVEL1_MARKER
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.real_game import private_runtime_dir, start_game, stop_game
+from zorvik_e2e.walks import open_level1, step_onto_barrier
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_input import click_at
+from zorvik_e2e.x_windows import expect_pixel, wait_active
 
 
 def main():
@@ -24,12 +28,9 @@ def main():
         game = start_game(zorvik, None, env)
         try:
             level = open_level1("easy")
-            run("xdotool", "type", "--delay", "0", "8")  # onto Barrier(64)
-            over = wait_window(GAME_OVER, "game-over")
-            wait_active(over, "game-over")
+            over = step_onto_barrier()  # onto Barrier(64)
             # The click lands on the level window outside the game-over window's frame.
-            x, y = level.point(LEVEL1, 250, 5250)
-            run("xdotool", "mousemove", str(x), str(y), "click", "1")
+            click_at(*level.point(LEVEL1, 250, 5250))
             wait_active(over, "game-over, given the keyboard back by the dead level")
             expect_pixel(None, "on-top", over, GAME_OVER, (150, 150), LEVEL1_MARKER,
                          "the game-over window back in front of the dead level")
@@ -38,8 +39,7 @@ def main():
             return 1
         finally:
             stop_game(game)
-            wm.terminate()
-            wm.wait()
+            stop_window_manager(wm)
     print("game_over_on_top passed")
     return 0
 

@@ -23,20 +23,17 @@ import sys
 import tempfile
 import time
 
-import layout
-from playthrough import (CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_RETRY, CMD_START,
-                         GAME_OVER, LEVEL1, SELECT, TITLE, Failure, click, run,
-                         start_window_manager)
-from real_game import (CRASH_MARKERS, DIFFICULTY_BUTTONS, private_runtime_dir, start_game,
-                       stop_game, visible_windows_of, wait_exit)
-
-LEVEL2 = layout.window("Form2")
-LEVEL3 = layout.window("Form7")
-
-CMD_EXIT_GAME = layout.control("Form5", "cmdExit2")
-CMD_BACK = layout.control("Form4", "cmdBack")
-CMD_LEVEL2 = layout.control("Form4", "cmdLevel2")
-CMD_LEVEL3 = layout.control("Form4", "cmdLevel3")
+from zorvik_e2e import x_input
+from zorvik_e2e.designs import (CMD_BACK, CMD_EXIT, CMD_EXIT_GAME, CMD_EXIT_TO_TITLE,
+                                CMD_LEVEL1, CMD_LEVEL2, CMD_LEVEL3, CMD_RETRY, CMD_START,
+                                DIFFICULTY_BUTTONS, GAME_OVER, LEVEL1, LEVEL2, LEVEL3, SELECT,
+                                TITLE)
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.real_game import (CRASH_MARKERS, private_runtime_dir, start_game, stop_game,
+                                  wait_exit)
+from zorvik_e2e.waiting import wait_until
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_windows import click, visible_windows_of
 
 # Every window of the game the monkey may find on screen, with the buttons of its design and
 # how often the monkey aims at each: the buttons that end the game rarely, so that runs last
@@ -92,23 +89,23 @@ class Monkey:
             return
         x = window.x + self.rng.randrange(window.width)
         y = window.y + self.rng.randrange(window.height)
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        x_input.click_at(x, y)
 
     def type(self, _window):
         # Keys go to whichever window has the focus, as a player's would.
         if self.rng.random() < 0.75:
             steps = "".join(self.rng.choices(STEP_KEYS, k=self.rng.randint(1, 6)))
-            run("xdotool", "type", "--delay", "20", steps)
+            x_input.type_text(steps, delay_ms=20)
         else:
-            run("xdotool", "key", self.rng.choice(OTHER_KEYS))
+            x_input.key(self.rng.choice(OTHER_KEYS))
 
     def close(self, window):
         # The window manager's close request (WM_DELETE_WINDOW), as from a title bar's close
         # button, or Alt+F4, which openbox turns into the same request for the active window.
         if self.rng.random() < 0.5:
-            run("wmctrl", "-i", "-c", window.wid)
+            x_input.request_close(window.wid)
         else:
-            run("xdotool", "key", "alt+F4")
+            x_input.key("alt+F4")
 
 
 def run_problems(status, stderr_path):
@@ -122,12 +119,13 @@ def run_problems(status, stderr_path):
 
 
 def wait_first_window(game):
-    deadline = time.monotonic() + FIRST_WINDOW_WITHIN
-    while time.monotonic() < deadline:
-        if game.poll() is not None or visible_windows_of(game.pid):
-            return
-        time.sleep(0.05)
-    raise Failure(f"no window of zorvik on screen {FIRST_WINDOW_WITHIN:.0f} s after its start")
+    try:
+        wait_until("zorvik's first window",
+                   lambda: game.poll() is not None or visible_windows_of(game.pid),
+                   timeout=FIRST_WINDOW_WITHIN)
+    except Failure:
+        raise Failure(f"no window of zorvik on screen {FIRST_WINDOW_WITHIN:.0f} s after its "
+                      "start") from None
 
 
 def play_until(game, monkey, deadline):
@@ -166,14 +164,14 @@ def wind_down(game, rng):
         # first, as a player would bring it there from the taskbar.
         if end:
             window, design = on_screen[end[0]]
-            run("xdotool", "windowactivate", window.wid)
+            x_input.activate(window.wid)
             time.sleep(0.05)
             click(window, design, end[1])
         elif level:
             window, _ = on_screen[level]
-            run("xdotool", "windowactivate", window.wid)
+            x_input.activate(window.wid)
             time.sleep(0.05)
-            run("xdotool", "type", rng.choice(STEP_KEYS))
+            x_input.type_text(rng.choice(STEP_KEYS))
         time.sleep(0.1)
     status = wait_exit(game, 2.0)
     if status is None:
@@ -213,8 +211,7 @@ def main():
                 problems.append(f"run {runs}: {failure}")
             finally:
                 stop_game(game)
-        wm.terminate()
-        wm.wait()
+        stop_window_manager(wm)
     actions = sum(monkey.actions.values())
     detail = ", ".join(f"{n} {kind}" for kind, n in sorted(monkey.actions.items()))
     print(f"{actions} actions ({detail}) in {runs} runs, {runs - 1} restarts")

@@ -27,9 +27,14 @@ import shutil
 import sys
 import tempfile
 
-from playthrough import (CMD_EXIT, CMD_EXIT_TO_TITLE, GAME_OVER, TIMEOUT, TITLE, Failure,
-                         click, run, start_window_manager, wait_active, wait_window)
-from real_game import open_level1, start_game, stop_game, wait_exit
+from zorvik_e2e.designs import CMD_EXIT, CMD_EXIT_TO_TITLE, GAME_OVER, TITLE
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.real_game import start_game, stop_game, wait_exit
+from zorvik_e2e.waiting import TIMEOUT
+from zorvik_e2e.walks import open_level1
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_input import type_text
+from zorvik_e2e.x_windows import click, wait_active, wait_window
 
 TRACED = "open,openat,creat,socket,connect,execve,fork,vfork,clone,clone3"
 
@@ -113,8 +118,8 @@ def side_effects(calls, zorvik, allowed_sockets):
 
 def play():
     open_level1("easy")
-    run("xdotool", "type", "--delay", "100", STEPS)
-    run("xdotool", "type", DEADLY_STEP)
+    type_text(STEPS, delay_ms=100)
+    type_text(DEADLY_STEP)
     over = wait_window(GAME_OVER, "game-over")
     wait_active(over, "game-over")
     click(over, GAME_OVER, CMD_EXIT_TO_TITLE)
@@ -192,8 +197,7 @@ def main():
                         for path in glob.glob(os.path.join(scratch, "trace.*")):
                             shutil.copy(path, kept)
     finally:
-        wm.terminate()
-        wm.wait()
+        stop_window_manager(wm)
     for problem in problems:
         print(f"FAILED: {problem}", file=sys.stderr)
     if not problems:

@@ -8,8 +8,9 @@ import os
 import sys
 import time
 
-from orca_session import (app_of, check, descendants, frame_named, game_environment, key,
-                          orca_desktop, press, quiet_start, run_test)
+from zorvik_e2e.orca_session import (app_of, check, descendants, frame_named, game_environment,
+                                     orca_desktop, press, quiet_start, run_test)
+from zorvik_e2e.x_input import key
 
 QUIET = 2.0  # seconds of play in which the windows' names must not be re-sent
 

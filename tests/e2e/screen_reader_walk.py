@@ -11,14 +11,15 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-from orca_session import (WAIT, Failure, check, game_environment, key, orca_desktop,
-                          run_test)
-from playthrough import (CMD_EASY, CMD_LEVEL1, CMD_START, LEVEL1, SELECT, TITLE, Window, click,
-                         wait_active, wait_window)
-from route import read_log
-from stepped_host import HostError, SteppedHost
+from zorvik_e2e.designs import CMD_EASY, CMD_LEVEL1, CMD_START, LEVEL1, SELECT, TITLE
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.orca_session import WAIT, check, game_environment, orca_desktop, run_test
+from zorvik_e2e.route import read_log
+from zorvik_e2e.stepped_host import SteppedHost
+from zorvik_e2e.waiting import wait_until
+from zorvik_e2e.x_input import key
+from zorvik_e2e.x_windows import Window, click, wait_active, wait_window
 
 CELL = 500  # twips
 BUTTONS = {("Form3", "cmdStart"): (TITLE, CMD_START),
@@ -40,13 +41,13 @@ def hero_cell(state):
 
 
 def wait_for_step(host, before, line):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
+    def moved():
         cell = hero_cell(host.state())
-        if cell != before:
-            return cell
-        time.sleep(0.02)
-    raise Failure(f"'{line}' did not move the hero")
+        return cell if cell != before else None
+    try:
+        return wait_until(f"'{line}' to move the hero", moved, WAIT)
+    except Failure:
+        raise Failure(f"'{line}' did not move the hero") from None
 
 
 def walk(host_path, solver):
@@ -88,8 +89,6 @@ def walk(host_path, solver):
                 host.step(now)
             log.wait_heard("Level 2 frame.", since)
             check(steps > 0, f"Level 1 walked to its door by ear in {steps} steps")
-        except HostError as error:
-            raise Failure(str(error)) from None
         finally:
             host.stop()
         print("What the player heard:")

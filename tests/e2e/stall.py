@@ -23,8 +23,13 @@ import sys
 import tempfile
 import time
 
-from playthrough import LEVEL1, Failure, Screen, start_window_manager, wait_until
-from real_game import open_level1, private_runtime_dir, start_game, stop_game
+from zorvik_e2e.designs import LEVEL1
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.real_game import private_runtime_dir, start_game, stop_game
+from zorvik_e2e.waiting import wait_until
+from zorvik_e2e.walks import open_level1
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_windows import Screen
 
 STALL = 3.0  # seconds the process is stopped
 TICK = 0.050  # "insane" on Level 1
@@ -140,8 +145,7 @@ def main():
             if game.poll() is None:
                 os.kill(game.pid, signal.SIGCONT)
             stop_game(game)
-            wm.terminate()
-            wm.wait()
+            stop_window_manager(wm)
     print("stall passed")
     return 0
 

@@ -22,69 +22,15 @@ import sys
 import tempfile
 import time
 
-import layout
-from playthrough import (BOARD_GREEN, CMD_EXIT, CMD_LEVEL1, HERO_YELLOW, SELECT_BACK, TITLE,
-                         TITLE_BACK, Failure, Window, click, expect_pixel, inside, run,
-                         start_window_manager, visible_windows, wait_active, wait_gone,
-                         wait_window)
-from route import RouteError, first_difference, read_log, replay_states, solve
-from stepped_host import HostError, SteppedHost
+from zorvik_e2e.designs import CMD_EXIT, TITLE
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.route import first_difference, read_log, replay_states, solve
+from zorvik_e2e.stepped_host import SteppedHost
+from zorvik_e2e.stepped_play import check_screen, send, shown_windows
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_windows import Window, click, visible_windows, wait_active
 
-DESIGNS = {form: layout.window(form) for form in ("Form1", "Form2", "Form3", "Form4", "Form5",
-                                                  "Form7")}
 LEVEL_WINDOWS = ("Form1", "Form2", "Form7")
-
-# What a window shows as it comes on screen: points in twips, their colours.
-LOOKS = {
-    "Form3": [((5000, 2000), TITLE_BACK, "the title background")],
-    "Form4": [(inside(CMD_LEVEL1), SELECT_BACK, "the empty level column")],
-    "Form1": [((1250, 1250), BOARD_GREEN, "bare board on cell (2, 2)"),
-              ((750, 750), HERO_YELLOW, "the hero on its starting cell (1, 1)")],
-    "Form2": [((1750, 750), BOARD_GREEN, "bare board on cell (3, 1)"),
-              ((750, 750), HERO_YELLOW, "the hero on its starting cell (1, 1)")],
-    "Form7": [((1250, 1250), BOARD_GREEN, "bare board on cell (2, 2)"),
-              ((3750, 1250), HERO_YELLOW, "the hero on its starting cell (7, 2)")],
-}
-
-KEY_NAMES = {13: "Return"}
-
-
-def shown_windows(state):
-    return {name for name, window in state["windows"].items() if window["state"] == "shown"}
-
-
-def check_screen(shown, before, windows, shots, label):
-    """Waits until the screen shows exactly the windows in `shown`; checks the new ones' look."""
-    for form in sorted(before - shown):
-        wait_gone(DESIGNS[form], form)
-        windows.pop(form, None)
-    for form in sorted(shown):
-        windows[form] = wait_window(DESIGNS[form], form)
-    for form in sorted(shown - before):
-        for twips, colour, what in LOOKS[form]:
-            expect_pixel(shots, f"{label}-{form}", windows[form], DESIGNS[form], twips, colour,
-                         f"{form}: {what}")
-
-
-def key_name(code):
-    if code in KEY_NAMES:
-        return KEY_NAMES[code]
-    if chr(code).isascii() and chr(code).isalnum():
-        return chr(code)
-    raise Failure(f"no key types character code {code}")
-
-
-def send(event, window):
-    """The event as real X input to its window, which must be the active one."""
-    wait_active(window, event.window)
-    if event.kind == "click":
-        # Read afresh: the window manager may have moved the window since it came up.
-        click(Window(window.wid), DESIGNS[event.window],
-              layout.control(event.window, event.detail))
-    elif event.kind == "key":
-        run("xdotool", "key", "--window", window.wid, key_name(int(event.detail)))
-    else:
-        raise Failure(f"cannot send '{event.line}' as X input")
 
 
 def play(host, events, states, shots):
@@ -143,14 +89,13 @@ def main():
             states = replay_states(args.replayer, log)
             host = SteppedHost(args.host)
             play(host, events, states, args.shots)
-        except (Failure, RouteError, HostError, subprocess.TimeoutExpired) as failure:
+        except (Failure, subprocess.TimeoutExpired) as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
             return 1
         finally:
             if host:
                 host.stop()
-            wm.terminate()
-            wm.wait()
+            stop_window_manager(wm)
     print(f"whole game on {args.difficulty} passed: {len(events)} events in "
           f"{time.monotonic() - started:.1f} s")
     return 0

@@ -3,7 +3,8 @@
 manager is told (_MOTIF_WM_HINTS, WM_NORMAL_HINTS), where it puts each framed window (centred
 in _NET_WORKAREA, read with _NET_FRAME_EXTENTS, the same on every opening), what becomes of the
 keyboard after a click on a dead board (it goes back to the game-over window, where Enter
-works), and that a dead Level 3 refuses to close. With --keyboard, also the Tab ring and the
+works), that Enter pressed at once after such a click leaves the title window alone on screen,
+and that a dead Level 3 refuses to close. With --keyboard, also the Tab ring and the
 button colours of the focused button on real X windows.
 
 Run it inside xvfb-run; it starts the window manager itself.
@@ -12,32 +13,34 @@ Run it inside xvfb-run; it starts the window manager itself.
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-import playthrough
-from playthrough import (CMD_EASY, CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1, CMD_RETRY,
-                         CMD_START, GAME_OVER, LEVEL1, LEVEL1_MARKER, SELECT, TITLE, Failure,
-                         Screen, click, expect_pixel, inside, run, wait_active, wait_gone,
-                         wait_until, wait_window)
-from real_game import private_runtime_dir, start_game, stop_game, wait_exit
-
-SKIPPED = 77  # what CTest is told to count as a skip
+from zorvik_e2e import x_input, x_windows
+from zorvik_e2e.designs import (CMD_BACK, CMD_EASY, CMD_EXIT, CMD_EXIT_TO_TITLE, CMD_LEVEL1,
+                                CMD_LEVEL3, CMD_RETRY, CMD_START, GAME_OVER, LEVEL1,
+                                LEVEL1_MARKER, LEVEL3, LEVEL3_MARKER, SELECT, TITLE)
+from zorvik_e2e.failure import Failure, skip
+from zorvik_e2e.real_game import private_runtime_dir, start_game, stop_game, wait_exit
+from zorvik_e2e.twips import inside
+from zorvik_e2e.waiting import wait_until
+from zorvik_e2e.walks import step_onto_barrier
+from zorvik_e2e.window_manager import (WINDOW_MANAGERS, start_window_manager,
+                                       stop_window_manager)
+from zorvik_e2e.x_input import cardinals, key
+from zorvik_e2e.x_windows import (Screen, click, expect_pixel, visible_windows_of, wait_active,
+                                  wait_gone, wait_window)
 
 # Wrong hints and misplaced windows, gathered so that one run shows them all; a step that
 # cannot go on fails at once.
 PROBLEMS = []
 WM = None  # the window manager's name, once started
 
-LEVEL3 = {"name": "Level 3", "size": (7995, 6480)}
-CMD_BACK = (120, 2730, 1215, 495)
-CMD_LEVEL3 = (7440, 1680, 1215, 495)
-LEVEL3_MARKER = (128, 128, 128)
 START_BACK = (255, 128, 255)
 EXIT_BACK = (255, 255, 128)
+SETTLE = 1.0  # seconds for late windows to come and go after a step
 
 # _MOTIF_WM_HINTS as (flags, functions, decorations): both hints set; move only, or move and
 # close; title and border, with the window menu where the design has a close box.
@@ -51,61 +54,17 @@ MOTIF_FRAMELESS_BOXLESS = (0x3, 0x4, 0x0)
 MOTIF_FRAMELESS_CLOSE_BOX = (0x3, 0x24, 0x0)
 DARK = 200  # the sum of a pixel's channels below which it counts as ink
 
-WINDOW_MANAGERS = {
-    "openbox": ["openbox"],
-    "fluxbox": ["fluxbox"],
-    # metacity and xfwm4 want a session bus of their own.
-    "metacity": ["dbus-run-session", "--", "metacity"],
-    # Not in the test command (heavy, or the same as one that is); for runs by hand.
-    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
-    "icewm": ["icewm"],
-    "kwin_x11": ["dbus-run-session", "--", "kwin_x11"],
-}
-
-
-def start_window_manager(name):
-    wm = subprocess.Popen(WINDOW_MANAGERS[name], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL, start_new_session=True)
-    wait_until(name, lambda: "window id" in run(
-        "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout)
-    try:
-        wait_until(f"{name}'s work area", lambda: "=" in run(
-            "xprop", "-root", "_NET_WORKAREA").stdout, timeout=3.0)
-    except Failure:
-        pass  # kwin_x11 publishes none: the work area is then the whole screen
-    return wm
-
-
-def stop_window_manager(wm):
-    # fluxbox now and then lets SIGTERM pass unheeded.
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(wm.pid, sig)
-            wm.wait(timeout=5)
-            return
-        except subprocess.TimeoutExpired:
-            continue
-        except ProcessLookupError:
-            return
-
-
-def cardinals(args):
-    out = run("xprop", *args).stdout
-    if "=" not in out:
-        return None
-    return [int(v, 0) for v in out.split("=", 1)[1].replace(" ", "").split(",")]
-
 
 def work_area():
-    area = cardinals(["-root", "_NET_WORKAREA"])
+    area = cardinals("_NET_WORKAREA")
     if area:
         return area[:4]
-    width, height = (int(v) for v in run("xdotool", "getdisplaygeometry").stdout.split())
+    width, height = x_input.display_size()
     return [0, 0, width, height]
 
 
 def frame_extents(window):
-    read = lambda: cardinals(["-id", window.wid, "_NET_FRAME_EXTENTS"])
+    read = lambda: cardinals("_NET_FRAME_EXTENTS", window.wid)
     if WM in OWN_BAR_UNDER:
         # kwin_x11 sets none on a window it does not frame.
         try:
@@ -139,14 +98,14 @@ def check_centred(label, window, design, log):
 
 def check_hints(label, window, design, close_box):
     own_bar = WM in OWN_BAR_UNDER
-    motif = cardinals(["-id", window.wid, "_MOTIF_WM_HINTS"])
+    motif = cardinals("_MOTIF_WM_HINTS", window.wid)
     if own_bar:
         expected = MOTIF_FRAMELESS_CLOSE_BOX if close_box else MOTIF_FRAMELESS_BOXLESS
     else:
         expected = MOTIF_CLOSE_BOX if close_box else MOTIF_BOXLESS
     if not motif or tuple(motif[:3]) != expected:
         PROBLEMS.append(f"{label}: _MOTIF_WM_HINTS {motif}, expected {expected} first")
-    normal = run("xprop", "-id", window.wid, "WM_NORMAL_HINTS").stdout
+    normal = x_input.x_property("WM_NORMAL_HINTS", window.wid)
     width, height = (round(v / 15) for v in design["size"])
     height += window.bar_for(design) or 0
     size = f"{width} by {height}"
@@ -183,14 +142,8 @@ def check_title_bar(label, window, design, close_box, own_bar):
                         f"{'a' if close_box else 'no'} close box")
 
 
-def key(name):
-    run("xdotool", "key", name)
-
-
-def die(level_window, design):
-    run("xdotool", "type", "--delay", "0", "8")  # onto the barrier above the start
-    over = wait_window(GAME_OVER, "game-over")
-    wait_active(over, "game-over")
+def die(design):
+    over = step_onto_barrier()
     marker = LEVEL1_MARKER if design is LEVEL1 else LEVEL3_MARKER
     expect_pixel(None, "dead", over, GAME_OVER, (150, 150), marker, "the death marker")
     return over
@@ -205,6 +158,28 @@ def open_level(title, level_box, design):
     level = wait_window(design, design["name"])
     wait_active(level, design["name"])
     return level
+
+
+def title_alone(game, when):
+    """The title window, once it is the game's only window on screen and still is after the
+    windows that come late have had time to come."""
+    def alone():
+        windows = visible_windows_of(game.pid)
+        return windows[0] if len(windows) == 1 and windows[0].fits(TITLE) else None
+
+    def shown():
+        return ", ".join(f"{w.width}x{w.height} at {w.x},{w.y}"
+                         for w in visible_windows_of(game.pid)) or "nothing"
+    try:
+        wait_until(f"the title window alone {when}", alone)
+    except Failure:
+        raise Failure(f"{when}: the title window is not the only window; on screen: "
+                      f"{shown()}") from None
+    time.sleep(SETTLE)
+    if not alone():
+        raise Failure(f"{when}: a moment after the title window was left alone, on screen: "
+                      f"{shown()}")
+    return wait_window(TITLE, "title")
 
 
 def desktop(zorvik, env, log):
@@ -228,14 +203,13 @@ def desktop(zorvik, env, log):
         level = open_level(title, CMD_LEVEL1, LEVEL1)
         check_hints("Level 1", level, LEVEL1, False)
         first_level = check_centred("Level 1, first open", level, LEVEL1, log)
-        over = die(level, LEVEL1)
+        over = die(LEVEL1)
         check_hints("game over", over, GAME_OVER, True)
         check_centred("game over", over, GAME_OVER, log)
 
         # A click on the dead board, clear of the game-over window: the keyboard must come
         # back to the game-over window, where Enter means EXIT TO TITLE.
-        x, y = level.point(LEVEL1, 250, 5250)
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        x_input.click_at(*level.point(LEVEL1, 250, 5250))
         time.sleep(0.5)
         wait_active(over, "game-over, after a click on the dead board")
         log.append("click on the dead board: the game-over window is active again")
@@ -244,15 +218,23 @@ def desktop(zorvik, env, log):
         wait_gone(LEVEL1, "Level 1")
         check_centred("title after EXIT TO TITLE", title, TITLE, log)
 
+        # The same click with Enter right behind it, before the keyboard is back where it
+        # belongs: Enter still means EXIT TO TITLE, and no game-over window stays behind.
         level = open_level(title, CMD_LEVEL1, LEVEL1)
-        over = die(level, LEVEL1)
+        die(LEVEL1)
+        x_input.click_at(*level.point(LEVEL1, 250, 5250), then_keys=("Return",))
+        title = title_alone(game, "after a click on the dead board and Enter at once")
+        log.append("click on the dead board and Enter at once: the title window alone")
+
+        level = open_level(title, CMD_LEVEL1, LEVEL1)
+        over = die(LEVEL1)
         click(over, GAME_OVER, CMD_RETRY)
         wait_gone(GAME_OVER, "game-over")
         level = wait_window(LEVEL1, "Level 1")
         retried = check_centred("Level 1 after RETRY", level, LEVEL1, log)
         if retried != first_level:
             PROBLEMS.append(f"RETRY re-opened Level 1 at {retried}, first at {first_level}")
-        over = die(level, LEVEL1)
+        over = die(LEVEL1)
         click(over, GAME_OVER, CMD_EXIT_TO_TITLE)
         title = wait_window(TITLE, "title")
 
@@ -260,13 +242,12 @@ def desktop(zorvik, env, log):
         level = open_level(title, CMD_LEVEL3, LEVEL3)
         check_hints("Level 3", level, LEVEL3, True)
         check_centred("Level 3", level, LEVEL3, log)
-        over = die(level, LEVEL3)
-        run("wmctrl", "-i", "-c", level.wid)
+        over = die(LEVEL3)
+        x_input.request_close(level.wid)
         bar = level.bar_for(LEVEL3)
         if bar:
             # And from the close button of its own title bar.
-            x, y = level.x + level.width - bar // 2, level.y + bar // 2
-            run("xdotool", "mousemove", str(x), str(y), "click", "1")
+            x_input.click_at(level.x + level.width - bar // 2, level.y + bar // 2)
         time.sleep(1.0)
         if not wait_window(LEVEL3, "Level 3").viewable:
             raise Failure("the dead Level 3 window closed on a close request")
@@ -316,10 +297,9 @@ def main():
     args = parser.parse_args()
     zorvik = os.path.abspath(args.zorvik)
     if shutil.which(args.wm) is None:
-        print(f"SKIPPED: {args.wm} is not installed (scripts/setup installs it)")
-        return SKIPPED
+        skip(f"{args.wm} is not installed (scripts/setup installs it)")
     WM = args.wm
-    playthrough.OWN_BAR_EXPECTED = WM in OWN_BAR_UNDER
+    x_windows.OWN_BAR_EXPECTED = WM in OWN_BAR_UNDER
     wm = start_window_manager(args.wm)
     log = []
     try:

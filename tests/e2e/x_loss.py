@@ -15,9 +15,11 @@ import sys
 import tempfile
 import time
 
-from playthrough import Failure, start_window_manager
-from real_game import (CRASH_MARKERS, open_level1, private_runtime_dir, start_game, stop_game,
-                       wait_exit)
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.real_game import (CRASH_MARKERS, private_runtime_dir, start_game, stop_game,
+                                  wait_exit)
+from zorvik_e2e.walks import open_level1
+from zorvik_e2e.window_manager import start_window_manager, start_x_server, stop_window_manager
 
 EXIT_WITHIN = 5.0  # seconds from the loss to the end of the game
 SERVER_START = 10.0
@@ -33,25 +35,6 @@ def drop_connection(_server, level):
 
 
 LOSSES = [("the X server dies", kill_server), ("the X server drops the game", drop_connection)]
-
-
-def start_server():
-    """An X server on a free display; returns it once it takes connections."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
-         "1280x1024x24"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displayfd:
-        number = displayfd.readline().strip()
-    if not number:
-        server.kill()
-        server.wait()
-        raise Failure("Xvfb did not start")
-    os.environ["DISPLAY"] = f":{number}"
-    os.environ.pop("XAUTHORITY", None)  # this server takes local clients without a cookie
-    return server
 
 
 def xlib_report(lines):
@@ -78,7 +61,7 @@ def problems_after(status, stderr):
 
 
 def lose_connection(zorvik, scratch, lose):
-    server = start_server()
+    server = start_x_server()
     wm = start_window_manager()
     env = dict(os.environ, XDG_RUNTIME_DIR=private_runtime_dir(scratch))
     stderr_path = os.path.join(scratch, "stderr")
@@ -99,9 +82,9 @@ def lose_connection(zorvik, scratch, lose):
         return problems
     finally:
         stop_game(game)
-        for process in (wm, server):
-            process.terminate()
-            process.wait()
+        stop_window_manager(wm)
+        server.terminate()
+        server.wait()
 
 
 def main():

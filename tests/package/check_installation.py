@@ -18,6 +18,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+from zorvik_e2e.failure import Failure
+
 PNG_SIZES = (16, 32, 48, 64, 128, 256)
 ICON_DIR = "share/icons/hicolor"
 INSTALLED = {
@@ -50,10 +52,6 @@ PLACEHOLDER = re.compile(r"\bexample\.(com|org|net)\b|\.example\b|\.test\b|\bloc
 # The SVG as a desktop renders it against the 256-pixel PNG: the same drawing leaves only
 # antialiasing differences along the outlines.
 SVG_MAX_RMSE = 0.04
-
-
-class Failure(Exception):
-    pass
 
 
 def run(*args, cwd=None):

@@ -15,84 +15,78 @@ import re
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # nothing of this run is left in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import layout  # noqa: E402  (the game's window designs)
-import playthrough as desk  # noqa: E402  (the playthrough's helpers for real windows)
+from zorvik_e2e.designs import (CMD_EASY, CMD_EXIT_GAME, CMD_EXIT_TO_TITLE, CMD_LEVEL1,
+                                CMD_LEVEL2, CMD_LEVEL3, CMD_START, GAME_OVER, LEVEL1, LEVEL2,
+                                LEVEL3, OWN_TITLE_BAR, SELECT, SELECT_BACK, TITLE)
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.twips import TWIPS_PER_PIXEL, inside
+from zorvik_e2e.waiting import TIMEOUT, wait_until
+from zorvik_e2e.walks import step_onto_barrier
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.x_input import run, x_property
+from zorvik_e2e.x_windows import Screen, click, wait_active, wait_gone, wait_window
 
-LEVEL2 = layout.window("Form2")
-LEVEL3 = layout.window("Form7")
-CMD_LEVEL = {"Level 1": layout.control("Form4", "cmdLevel1"),
-             "Level 2": layout.control("Form4", "cmdLevel2"),
-             "Level 3": layout.control("Form4", "cmdLevel3")}
-CMD_EXIT_GAME = layout.control("Form5", "cmdExit2")
-LEVELS = (("Level 1", desk.LEVEL1), ("Level 2", LEVEL2), ("Level 3", LEVEL3))
+CMD_LEVEL = {"Level 1": CMD_LEVEL1, "Level 2": CMD_LEVEL2, "Level 3": CMD_LEVEL3}
+LEVELS = (("Level 1", LEVEL1), ("Level 2", LEVEL2), ("Level 3", LEVEL3))
 # The title, select, Level 1 and Level 2 windows carry the icon; Level 3 and game-over do not.
 WITH_ICON = {"title", "select", "Level 1", "Level 2"}
 
 
-def x_property(window, name):
-    return desk.run("xprop", "-id", window.wid, name).stdout
-
-
 def check_window(window, design, what, scale, shots):
-    width, height = (v / desk.TWIPS_PER_PIXEL * scale for v in design["size"])
+    width, height = (v / TWIPS_PER_PIXEL * scale for v in design["size"])
     # Under openbox the window draws its own title bar above the client area.
-    height += desk.OWN_TITLE_BAR * scale
+    height += OWN_TITLE_BAR * scale
     if abs(window.width - width) > 1 or abs(window.height - height) > 1:
-        raise desk.Failure(f"the {what} window is {window.width}x{window.height}, "
-                           f"expected {width:.1f}x{height:.1f} at scale {scale}")
-    wm_class = x_property(window, "WM_CLASS")
+        raise Failure(f"the {what} window is {window.width}x{window.height}, "
+                      f"expected {width:.1f}x{height:.1f} at scale {scale}")
+    wm_class = x_property("WM_CLASS", window.wid)
     if '"zorvik", "zorvik"' not in wm_class:
-        raise desk.Failure(f"the {what} window's class is {wm_class.strip()}")
+        raise Failure(f"the {what} window's class is {wm_class.strip()}")
     # Qt hands the window manager the icon at several sizes; openbox puts a single stand-in
     # of its own on a window that comes without one.
-    has_icon = len(re.findall(r"Icon \(\d+ x \d+\)", x_property(window, "_NET_WM_ICON"))) > 1
+    icons = re.findall(r"Icon \(\d+ x \d+\)", x_property("_NET_WM_ICON", window.wid))
+    has_icon = len(icons) > 1
     if has_icon != (what in WITH_ICON):
-        raise desk.Failure(f"the {what} window {'has' if has_icon else 'lacks'} an icon")
+        raise Failure(f"the {what} window {'has' if has_icon else 'lacks'} an icon")
     if shots:
         name = what.lower().replace(" ", "")
-        desk.run("import", "-window", window.wid, os.path.join(shots, f"{name}.png"))
+        run("import", "-window", window.wid, os.path.join(shots, f"{name}.png"))
 
 
 def open_level(select, label, design, scale, shots):
-    desk.click(select, desk.SELECT, desk.CMD_EASY)
-    button = select.point(desk.SELECT, *desk.inside(CMD_LEVEL[label]))
-    desk.wait_until(f"the {label} button", lambda: desk.Screen(None, label).pixel(button)
-                    != desk.SELECT_BACK)
-    desk.click(select, desk.SELECT, CMD_LEVEL[label])
-    level = desk.wait_window(design, label)
-    desk.wait_active(level, label)
+    click(select, SELECT, CMD_EASY)
+    button = select.point(SELECT, *inside(CMD_LEVEL[label]))
+    wait_until(f"the {label} button", lambda: Screen(None, label).pixel(button)
+               != SELECT_BACK)
+    click(select, SELECT, CMD_LEVEL[label])
+    level = wait_window(design, label)
+    wait_active(level, label)
     check_window(level, design, label, scale, shots)
-    # "8" from the hero's start steps onto a barrier on every level.
-    desk.run("xdotool", "type", "--delay", "0", "8")
-    over = desk.wait_window(desk.GAME_OVER, "game-over")
-    desk.wait_active(over, "game-over")
-    return over
+    return step_onto_barrier()
 
 
 def visit(zorvik, scale, shots):
     game = subprocess.Popen([zorvik])
     try:
-        title = desk.wait_window(desk.TITLE, "title")
-        desk.wait_active(title, "title")
-        check_window(title, desk.TITLE, "title", scale, shots)
+        title = wait_window(TITLE, "title")
+        wait_active(title, "title")
+        check_window(title, TITLE, "title", scale, shots)
         for label, design in LEVELS:
-            desk.click(title, desk.TITLE, desk.CMD_START)
-            select = desk.wait_window(desk.SELECT, "select")
-            desk.wait_gone(desk.TITLE, "title")
+            click(title, TITLE, CMD_START)
+            select = wait_window(SELECT, "select")
+            wait_gone(TITLE, "title")
             if label == "Level 1":
-                check_window(select, desk.SELECT, "select", scale, shots)
+                check_window(select, SELECT, "select", scale, shots)
             over = open_level(select, label, design, scale, shots)
             if label == "Level 1":
-                check_window(over, desk.GAME_OVER, "game-over", scale, shots)
+                check_window(over, GAME_OVER, "game-over", scale, shots)
             if label != "Level 3":
-                desk.click(over, desk.GAME_OVER, desk.CMD_EXIT_TO_TITLE)
-                title = desk.wait_window(desk.TITLE, "title")
-                desk.wait_gone(design, label)
-        desk.click(over, desk.GAME_OVER, CMD_EXIT_GAME)
-        if game.wait(timeout=desk.TIMEOUT) != 0:
-            raise desk.Failure(f"zorvik ended with status {game.returncode}")
+                click(over, GAME_OVER, CMD_EXIT_TO_TITLE)
+                title = wait_window(TITLE, "title")
+                wait_gone(design, label)
+        click(over, GAME_OVER, CMD_EXIT_GAME)
+        if game.wait(timeout=TIMEOUT) != 0:
+            raise Failure(f"zorvik ended with status {game.returncode}")
     finally:
         if game.poll() is None:
             game.kill()
@@ -107,15 +101,14 @@ def main():
     scale = float(os.environ.setdefault("QT_SCALE_FACTOR", "2"))
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
-    wm = desk.start_window_manager()
+    wm = start_window_manager()
     try:
         visit(args.zorvik, scale, args.shots)
-    except (desk.Failure, subprocess.TimeoutExpired) as failure:
+    except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
-        wm.terminate()
-        wm.wait()
+        stop_window_manager(wm)
     print(f"every window at scale {scale} passed")
     return 0
 

@@ -3,9 +3,11 @@
 
   walk [--csd]  title, Start, the select window (its text boxes drawn, with their text), Easy,
                 Level 1, a deadly step, a click on the dead board, Enter on the game-over window,
-                the title again and Exit; every window that opens must have the keyboard, the
-                click on the dead board must leave it with the game-over window, in front, and
-                the program must end at once with status 0. With --stock sway keeps its own
+                the title again, once more a death on Level 1 and a click on the dead board with
+                Enter at once, which must leave the title window alone, and Exit; every window
+                that opens must have the keyboard, the first click on the dead board must leave
+                it with the game-over window, in front, and the program must end at once with
+                status 0. With --stock sway keeps its own
                 ways (the keyboard follows the pointer; activation requests only mark a window
                 urgent). With --csd the client decorates its windows:
                 only Level 3 and the game-over window show a close button, none minimise or
@@ -26,11 +28,14 @@ import subprocess
 import sys
 import time
 
-from sway_session import Failure, SwaySession, Unavailable, stop, wait_until
+from zorvik_e2e.failure import Failure, skip
+from zorvik_e2e.real_game import wait_exit
+from zorvik_e2e.sway_session import SwaySession, Unavailable, stop
+from zorvik_e2e.twips import TWIPS_PER_PIXEL, centre
+from zorvik_e2e.waiting import wait_until
 
-SKIP = 77
-TWIPS_PER_PIXEL = 15
 EXIT_SECONDS = 3.0
+SETTLE = 1.0  # seconds for late windows to come and go after a step
 
 # Client areas in pixels at scale 1, and buttons as Left, Top, Width, Height in twips.
 TITLE = ("Zorvik", (500, 174))
@@ -53,11 +58,6 @@ DARK = 300  # the sum of a glyph pixel's red, green and blue is below this
 TITLE_BACK = (255, 192, 128)
 TEXT_BOX_BACK = (255, 255, 255)
 LEVEL1_MARKER = (128, 0, 128)
-
-
-def centre(box):
-    left, top, width, height = box
-    return left + width / 2, top + height / 2
 
 
 def at(window, twips_x, twips_y):
@@ -189,11 +189,32 @@ def check_drag(session, design, what):
                       f"(-100, +60) left it at {find(session, design)}")
 
 
-def wait_exit(game, seconds):
+def open_level(session, title, box, design, what):
+    """From the title window: Start, Easy, the level's button; the level once it has the
+    keyboard."""
+    click(session, title, CMD_START)
+    select = wait_focused(session, SELECT, f"select (on the way to {what})")
+    click(session, select, CMD_EASY)
+    time.sleep(0.3)
+    click(session, select, box)
+    return wait_focused(session, design, what)
+
+
+def title_alone(session, when):
+    """The title window, once it is the game's only window and still is after the windows
+    that come late have had time to come."""
+    def alone():
+        return find(session, TITLE) if len(session.windows()) == 1 else None
     try:
-        return game.wait(timeout=seconds)
-    except subprocess.TimeoutExpired:
-        return None
+        wait_until(f"the title window alone {when}", alone)
+    except Failure:
+        raise Failure(f"{when}: the title window is not the only window; sway shows "
+                      f"{session.windows()}") from None
+    time.sleep(SETTLE)
+    if not alone():
+        raise Failure(f"{when}: a moment after the title window was left alone, sway shows "
+                      f"{session.windows()}")
+    return wait_focused(session, TITLE, f"title ({when})")
 
 
 def walk(session, csd):
@@ -238,6 +259,13 @@ def walk(session, csd):
         session.key("Return")  # EXIT TO TITLE has the focus
         title = wait_focused(session, TITLE, "title (after Enter on the game-over window)")
         wait_gone(session, LEVEL1, "Level 1")
+        # The same click with Enter right behind it, before the keyboard is back where it
+        # belongs: Enter still means EXIT TO TITLE, and no game-over window stays behind.
+        level = open_level(session, title, CMD_LEVEL1, LEVEL1, "Level 1 (second time)")
+        session.type("8")
+        wait_focused(session, GAME_OVER, "game-over (second death on Level 1)")
+        session.click_then_key(*at(level, 250, 5250), "Return")
+        title = title_alone(session, "after a click on the dead board and Enter at once")
         if csd:
             title = dead_level3(session, title)
         click(session, title, CMD_EXIT)
@@ -253,12 +281,7 @@ def walk(session, csd):
 def dead_level3(session, title):
     """Level 3 shows a close button; once it is dead, a click on it closes nothing. Back on the
     title window."""
-    click(session, title, CMD_START)
-    select = wait_focused(session, SELECT, "select (second time)")
-    click(session, select, CMD_EASY)
-    time.sleep(0.3)
-    click(session, select, CMD_LEVEL3)
-    wait_focused(session, LEVEL3, "Level 3")
+    open_level(session, title, CMD_LEVEL3, LEVEL3, "Level 3")
     check_bar(session, LEVEL3, "Level 3", close=True)
     session.type("8")
     wait_focused(session, GAME_OVER, "game-over (Level 3)")
@@ -384,8 +407,7 @@ def main():
     try:
         session = SwaySession(args.zorvik, config)
     except Unavailable as reason:
-        print(f"SKIPPED: {reason}")
-        return SKIP
+        skip(reason)
     try:
         if args.check == "walk":
             walk(session, args.csd)

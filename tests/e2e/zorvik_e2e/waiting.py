@@ -2,15 +2,15 @@
 
 import time
 
+from zorvik_e2e.failure import Failure
+
 TIMEOUT = 10.0  # seconds to wait for any one thing to appear on screen
 POLL = 0.05
 
 
-class Failure(Exception):
-    pass
-
-
 def wait_until(what, condition, timeout=TIMEOUT):
+    """The first true result of `condition`, asked every POLL seconds; Failure after
+    `timeout` seconds."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()

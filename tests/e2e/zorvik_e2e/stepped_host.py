@@ -9,11 +9,9 @@ import queue
 import subprocess
 import threading
 
+from zorvik_e2e.failure import Failure
+
 ANSWER_TIMEOUT = 10.0  # seconds for the host to answer a command or to take in an input event
-
-
-class HostError(Exception):
-    pass
 
 
 class SteppedHost:
@@ -36,19 +34,19 @@ class SteppedHost:
         try:
             line = self.lines.get(timeout=ANSWER_TIMEOUT)
         except queue.Empty:
-            raise HostError(f"the host said nothing while we waited for {what}") from None
+            raise Failure(f"the host said nothing while we waited for {what}") from None
         if line is None:
-            raise HostError(f"the host ended (status {self.process.wait()}) while we waited "
+            raise Failure(f"the host ended (status {self.process.wait()}) while we waited "
                             f"for {what}")
         if not line.startswith(word + " "):
-            raise HostError(f"while we waited for {what} the host said: {line[:300]}")
+            raise Failure(f"while we waited for {what} the host said: {line[:300]}")
         return line[len(word) + 1:]
 
     def step(self, ms):
         self._send(f"step {ms}")
         now = int(self._expect("at", f"the clock to reach {ms} ms"))
         if now != ms:
-            raise HostError(f"the clock went to {now} ms, not to {ms} ms")
+            raise Failure(f"the clock went to {now} ms, not to {ms} ms")
 
     def state(self):
         self._send("state")
@@ -58,13 +56,13 @@ class SteppedHost:
         """Waits until the game has taken in the input event written as log line `line`."""
         delivered = self._expect("event", f"'{line}' to reach the game")
         if delivered != line:
-            raise HostError(f"the game got '{delivered}' where '{line}' was sent")
+            raise Failure(f"the game got '{delivered}' where '{line}' was sent")
 
     def wait_exit(self):
         try:
             return self.process.wait(timeout=ANSWER_TIMEOUT)
         except subprocess.TimeoutExpired:
-            raise HostError("the host did not end with the game") from None
+            raise Failure("the host did not end with the game") from None
 
     def stop(self):
         if self.process.poll() is None:

@@ -18,18 +18,13 @@ import threading
 import time
 import tty
 
-SKIP = 77
+from zorvik_e2e.failure import Failure, skip
+from zorvik_e2e.waiting import wait_until
+from zorvik_e2e.window_manager import start_window_manager, start_x_server
+from zorvik_e2e.x_input import key
+
 INSIDE = "ZORVIK_SCREEN_READER_SESSION"
 WAIT = 10.0  # seconds for one thing to be heard
-
-
-class Failure(Exception):
-    pass
-
-
-def skip(reason):
-    print(f"SKIPPED: {reason}")
-    sys.exit(SKIP)
 
 
 def check(condition, what):
@@ -91,20 +86,14 @@ class OrcaLog:
 
     def wait_until_spoken(self, condition, since, what, timeout=WAIT):
         """The first line spoken since `since` that meets `condition`."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            for said in self.spoken(since):
-                if condition(said):
-                    return said
-            time.sleep(0.05)
-        raise Failure(f"never heard {what}; heard {self.spoken(since)}")
+        try:
+            return wait_until(what, lambda: next(filter(condition, self.spoken(since)), None),
+                              timeout)
+        except Failure:
+            raise Failure(f"never heard {what}; heard {self.spoken(since)}") from None
 
     def wait_heard(self, text, since, timeout=WAIT):
         self.wait_until_spoken(lambda said: said == text, since, repr(text), timeout)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=WAIT)
 
 
 def press(log, name, heard):
@@ -147,21 +136,6 @@ def quiet_start(args, **kw):
                             stderr=subprocess.DEVNULL, **kw)
 
 
-def start_x_server():
-    """Xvfb on a display it picks itself."""
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        display = f.readline().strip()
-    if not display:
-        server.kill()
-        skip("the virtual X server did not start")
-    return server, f":{display}"
-
-
 def game_environment():
     """The game's environment: nothing forces Qt's accessibility on; Orca tells the bus that a
     screen reader runs, and Qt asks the bus."""
@@ -178,11 +152,10 @@ def other_orcas():
 
 def wait_for_no_other_orca(timeout=30):
     """Orca refuses to start while another Orca of the same user runs, on any bus."""
-    deadline = time.monotonic() + timeout
-    while other_orcas():
-        if time.monotonic() > deadline:
-            skip(f"another Orca of this user is running (pid {', '.join(other_orcas())})")
-        time.sleep(0.2)
+    try:
+        wait_until("no other Orca", lambda: not other_orcas(), timeout)
+    except Failure:
+        skip(f"another Orca of this user is running (pid {', '.join(other_orcas())})")
 
 
 @contextlib.contextmanager
@@ -191,21 +164,26 @@ def orca_desktop():
     Yields Orca's log; everything started is stopped at the end."""
     processes = []
     try:
-        server, display = start_x_server()
-        processes.append(server)
-        os.environ["DISPLAY"] = display
-        processes.append(quiet_start(["openbox"]))
+        try:
+            processes.append(start_x_server())
+        except Failure as failure:
+            skip(str(failure))
+        processes.append(start_window_manager())
         processes.append(quiet_start(["/usr/libexec/at-spi-bus-launcher",
                                       "--launch-immediately"]))
         wait_for_no_other_orca()
         log = OrcaLog()
         orca = quiet_start(["orca", "-d", "speech", "-d", "braille", "--debug-file", log.path])
         processes.append(orca)
-        deadline = time.monotonic() + 20
-        while not any("ORCA: Starting registry" in line for line in log.lines()):
-            if orca.poll() is not None or time.monotonic() > deadline:
+
+        def started():
+            if orca.poll() is not None:
                 skip("Orca did not start on the private accessibility bus")
-            time.sleep(0.1)
+            return any("ORCA: Starting registry" in line for line in log.lines())
+        try:
+            wait_until("Orca", started, timeout=20)
+        except Failure:
+            skip("Orca did not start on the private accessibility bus")
         time.sleep(1.0)  # Orca subscribes to its events just after starting the registry
         yield log, processes
     finally:

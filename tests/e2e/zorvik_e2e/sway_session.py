@@ -11,15 +11,12 @@ import pwd
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
-from virtual_pointer import VirtualPointer
-
-# The real-window tests' way of waiting, one folder up.
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from waiting import POLL, TIMEOUT, Failure, wait_until  # noqa: E402,F401
+from zorvik_e2e.failure import Failure
+from zorvik_e2e.virtual_pointer import VirtualPointer
+from zorvik_e2e.waiting import TIMEOUT, wait_until
 
 USER = "zorvik-wayland"
 SCREEN = (1280, 1024)
@@ -122,16 +119,19 @@ class SwaySession:
         return [f"{k}={v}" for k, v in env.items()]
 
     def _wait_for_socket(self):
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
+        def socket():
             if self.sway.poll() is not None:
                 raise Unavailable("sway did not start: " + self._log_tail())
             for name in sorted(os.listdir(self.runtime)):
                 if name.startswith("wayland-") and not name.endswith(".lock"):
                     if any(n.startswith("sway-ipc.") for n in os.listdir(self.runtime)):
                         return name
-            time.sleep(POLL)
-        raise Unavailable("sway made no Wayland socket within 10 s: " + self._log_tail())
+            return None
+        try:
+            return wait_until("sway's Wayland socket", socket)
+        except Failure:
+            raise Unavailable(f"sway made no Wayland socket within {TIMEOUT:.0f} s: "
+                              + self._log_tail()) from None
 
     def _ipc_socket(self):
         return next(os.path.join(self.runtime, n) for n in os.listdir(self.runtime)
@@ -206,6 +206,21 @@ class SwaySession:
         self.pointer.move(x, y)
         time.sleep(0.05)
         self.pointer.click(x, y)
+
+    def click_then_key(self, x, y, name):
+        """A click, and the key `name` pressed a few milliseconds after the button is up: its
+        wtype is started before the click, held back by its input, which ends with the click."""
+        typist = subprocess.Popen(self.command(["wtype", "-", "-k", name]),
+                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, start_new_session=True)
+        try:
+            self.click(x, y)
+            typist.stdin.close()
+            if typist.wait(timeout=TIMEOUT) != 0:
+                raise Failure(f"wtype failed: {typist.stderr.read().decode(errors='replace')}")
+        finally:
+            stop(typist)
+            typist.stderr.close()
 
     def drag(self, start, end, steps=10):
         self.pointer.move(*start)

@@ -8,11 +8,9 @@ import json
 import subprocess
 from dataclasses import dataclass
 
+from zorvik_e2e.failure import Failure
+
 TOOL_TIMEOUT = 60.0
-
-
-class RouteError(Exception):
-    pass
 
 
 @dataclass(frozen=True)
@@ -30,7 +28,7 @@ def solve(solver, difficulty, path):
         [solver, "--max-keys=1", f"--out={path}", difficulty, "1", "2", "3"],
         capture_output=True, text=True, timeout=TOOL_TIMEOUT)
     if result.returncode != 0:
-        raise RouteError(f"zorvik-solve {difficulty} failed: {result.stderr.strip()}")
+        raise Failure(f"zorvik-solve {difficulty} failed: {result.stderr.strip()}")
 
 
 def read_log(path):
@@ -51,7 +49,7 @@ def replay_states(replayer, path):
     result = subprocess.run([replayer, "--trace", path], capture_output=True, text=True,
                             timeout=TOOL_TIMEOUT)
     if result.returncode != 0:
-        raise RouteError(f"zorvik-replay failed: {result.stderr.strip()}")
+        raise Failure(f"zorvik-replay failed: {result.stderr.strip()}")
     return [json.loads(line) for line in result.stdout.splitlines()]
 
 
