@@ -7,7 +7,7 @@ import signal
 import subprocess
 
 from zorvik_e2e.failure import Failure
-from zorvik_e2e.waiting import wait_until
+from zorvik_e2e.waiting import TIMEOUT, wait_until
 from zorvik_e2e.x_input import x_property
 
 WINDOW_MANAGERS = {
@@ -42,13 +42,29 @@ def start_x_server():
     return server
 
 
+# fluxbox now and then gives up at start-up, or stalls, without taking the screen; a window
+# manager that has not taken the screen in time is started again, this many times in all.
+START_ATTEMPTS = 3
+
+
 def start_window_manager(name="openbox"):
     """The window manager, once it has taken the screen and published its work area; in a
     process group of its own, which stop_window_manager ends."""
-    wm = subprocess.Popen(WINDOW_MANAGERS[name], stdin=subprocess.DEVNULL,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          start_new_session=True)
-    wait_until(name, lambda: "window id" in x_property("_NET_SUPPORTING_WM_CHECK"))
+    for attempt in range(1, START_ATTEMPTS + 1):
+        wm = subprocess.Popen(WINDOW_MANAGERS[name], stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              start_new_session=True)
+        try:
+            wait_until(name, lambda: wm.poll() is not None
+                       or "window id" in x_property("_NET_SUPPORTING_WM_CHECK"),
+                       timeout=TIMEOUT / 2)
+        except Failure:
+            pass
+        if wm.poll() is None and "window id" in x_property("_NET_SUPPORTING_WM_CHECK"):
+            break
+        stop_window_manager(wm)
+        if attempt == START_ATTEMPTS:
+            raise Failure(f"{name} ended at start-up {START_ATTEMPTS} times")
     try:
         wait_until(f"{name}'s work area", lambda: "=" in x_property("_NET_WORKAREA"),
                    timeout=3.0)
