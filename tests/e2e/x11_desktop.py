@@ -142,6 +142,15 @@ def check_title_bar(label, window, design, close_box, own_bar):
                         f"{'a' if close_box else 'no'} close box")
 
 
+def check_takes_keyboard(label, window, accepts):
+    """WM_HINTS says whether the window manager may give the window the keyboard: a dead
+    level, which takes no input, may not."""
+    hints = x_input.x_property("WM_HINTS", window.wid)
+    says = "Client accepts input or input focus: " + ("True" if accepts else "False")
+    if says not in hints:
+        PROBLEMS.append(f"{label}: WM_HINTS does not say '{says}': {hints.strip()}")
+
+
 def die(design):
     over = step_onto_barrier()
     marker = LEVEL1_MARKER if design is LEVEL1 else LEVEL3_MARKER
@@ -206,6 +215,8 @@ def desktop(zorvik, env, log):
         over = die(LEVEL1)
         check_hints("game over", over, GAME_OVER, True)
         check_centred("game over", over, GAME_OVER, log)
+        check_takes_keyboard("dead Level 1", level, False)
+        check_takes_keyboard("game over", over, True)
 
         # A click on the dead board, clear of the game-over window: the keyboard must come
         # back to the game-over window, where Enter means EXIT TO TITLE.
