@@ -1,12 +1,14 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
-#include "ui/widgets/fonts.h"
-#include "ui/front/front_end.h"
-#include "ui/front/time_source.h"
 #include "ui/desktop/wayland_exit.h"
 #include "ui/desktop/wayland_window_rules.h"
 #include "ui/desktop/x11_window_hints.h"
+#include "ui/front/front_end.h"
+#include "ui/front/time_source.h"
+#include "ui/start/desktop_motion.h"
+#include "ui/start/settings_files.h"
+#include "ui/widgets/fonts.h"
 
 #include <QApplication>
 
@@ -59,8 +61,13 @@ int runGame(int argc, char** argv, bool calm) {
     installFontSubstitutes();
     std::optional<WaylandWindowRules> waylandRules;
     if (onWayland()) waylandRules.emplace(app);
+    // The desktop's wish for calm is followed only where the command line has not already
+    // asked for it for good.
+    std::optional<DesktopMotion> desktop;
+    if (!calm) desktop.emplace(configHome(), sessionBus());
     RealTime time;
-    FrontEnd frontEnd(startProgram(), time, calm);
+    FrontEnd frontEnd(startProgram(), time, calm || (desktop && desktop->asksForCalm()));
+    if (desktop) desktop->onChange([&](bool asks) { frontEnd.calmDisplay().setOn(asks); });
     const int status = QApplication::exec();
     if (onWayland()) endWaylandProcess(status);
     return status;
