@@ -59,6 +59,8 @@ std::optional<bool> calmFromPortalSetting(const QString& nameSpace, const QStrin
 PortalSettings::PortalSettings(QDBusConnection bus, std::function<void()> changed)
     : bus_(std::move(bus))
     , changed_(std::move(changed)) {
+    // QtDBus finds the slot's parameter types by name, which Qt 6 knows only once registered.
+    qRegisterMetaType<QDBusVariant>();
     // No sender is named: for a named one, Qt would ask the bus for its owner and wait for
     // the answer. The path and interface are the portal's own.
     bus_.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusVariant>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -8,8 +9,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-
-class QDBusVariant;
 
 namespace zorvik::ui {
 
