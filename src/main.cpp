@@ -1,6 +1,5 @@
 #include "ui/start/command_line.h"
 #include "ui/start/run_game.h"
-#include "ui/start/animation_setting.h"
 
 #include <cstdio>
 
@@ -17,5 +16,5 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
         break;
     }
-    return runGame(argc, argv, line.calm || desktopAsksForNoAnimations());
+    return runGame(argc, argv, line.calm);
 }

@@ -8,12 +8,14 @@ runs under strace, which records every file open, socket, connect, program start
 process or thread of the game; HOME and the XDG directories point into an empty scratch
 directory, which must still be empty at the end.
 
-Qt's accessibility bridge asks the desktop's session bus whether a screen reader is about, as
-in every Qt program. A desktop session names its bus in DBUS_SESSION_BUS_ADDRESS; without one,
-libdbus would start dbus-launch to make a bus, which the game prevents. So the play runs twice:
-once with an address, as on a desktop, where the one local connection allowed besides the X
-server's is to that bus (no bus listens there, which the bridge takes as no screen reader), and
-once without, where nothing but the X server may be reached and no program be started.
+Two things ask the desktop's session bus, whose address a desktop session names in
+DBUS_SESSION_BUS_ADDRESS: Qt's accessibility bridge (is a screen reader about?), as in every Qt
+program, and the calm display (does the desktop portal ask for reduced motion or no
+animations?). Without an address, libdbus would start dbus-launch to make a bus, which the game
+prevents. So the play runs twice: once on a private bus of its own, as on a desktop, where the
+one local connection allowed besides the X server's is to that bus, and where the portal,
+which that bus could start on request, must still not be running at the end; and once
+without, where nothing but the X server may be reached and no program be started.
 
 Run it inside xvfb-run; it starts openbox itself. With --keep-trace DIR the raw trace files are
 kept there.
@@ -24,6 +26,7 @@ import glob
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -137,6 +140,43 @@ def session_bus(scratch):
     return os.path.join(scratch, "session-bus")
 
 
+class PrivateBus:
+    """A session bus listening on session_bus(scratch), for the play with a bus."""
+
+    def __init__(self, scratch, env):
+        self.address = f"unix:path={session_bus(scratch)}"
+        # The bus keeps its own folders (it makes dbus-1/services in its runtime folder), apart
+        # from the game's, which must stay empty.
+        own = os.path.join(scratch, "bus")
+        os.makedirs(own, mode=0o700)
+        bus_env = dict(env, HOME=own, XDG_RUNTIME_DIR=own, XDG_DATA_HOME=own)
+        self.env = dict(bus_env, DBUS_SESSION_BUS_ADDRESS=self.address)
+        self.daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork",
+                                        f"--address={self.address}", "--print-address=1"],
+                                       stdout=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                                       env=bus_env)
+        if not self.daemon.stdout.readline():
+            raise Failure("the private session bus did not start")
+
+    def has_owner(self, name):
+        answer = subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                                 "--object-path", "/org/freedesktop/DBus", "--method",
+                                 "org.freedesktop.DBus.NameHasOwner", name],
+                                env=self.env, capture_output=True, text=True, timeout=20)
+        if answer.returncode != 0:
+            raise Failure(f"cannot ask the bus about {name}: {answer.stderr.strip()}")
+        return answer.stdout.strip() == "(true,)"
+
+    def close(self):
+        self.daemon.terminate()
+        self.daemon.wait()
+
+
+# The desktop portal, which the bus starts for any program that asks it something; the game
+# only asks a portal that is already running.
+PORTAL = "org.freedesktop.portal.Desktop"
+
+
 def traced_play(zorvik, scratch, with_bus):
     home = os.path.join(scratch, "home")
     os.makedirs(home)
@@ -146,18 +186,25 @@ def traced_play(zorvik, scratch, with_bus):
                XDG_CACHE_HOME=os.path.join(home, ".cache"),
                XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime)
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    if with_bus:
-        env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={session_bus(scratch)}"
+    bus = PrivateBus(scratch, env) if with_bus else None
+    if bus:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
     # LeakSanitizer cannot work under a tracer; the other sanitizers can.
     env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     prefix = os.path.join(scratch, "trace")
     tracer = ("strace", "-ff", "-qq", "-s", "4096", "-o", prefix, "-e", f"trace={TRACED}")
-    game = start_game(zorvik, None, env, tracer)
     try:
-        play()
-        status = wait_exit(game, TIMEOUT)
+        game = start_game(zorvik, None, env, tracer)
+        try:
+            play()
+            status = wait_exit(game, TIMEOUT)
+        finally:
+            stop_game(game)
+        if bus and bus.has_owner(PORTAL):
+            raise Failure("the desktop portal was started")
     finally:
-        stop_game(game)
+        if bus:
+            bus.close()
     if status is None:
         raise Failure("zorvik did not end after Exit")
     if status != 0:
@@ -181,6 +228,8 @@ def main():
                     calls, left = traced_play(zorvik, scratch, with_bus)
                     if not any(c.name == "execve" and c.path() == zorvik for c in calls):
                         problems.append(f"{session}: the trace does not show the game starting")
+                    # The X server, and on a desktop its session bus: the accessibility bridge
+                    # and the calm display's question to the portal.
                     allowed = {x_server_socket()} | ({session_bus(scratch)} if with_bus else set())
                     for what, call in side_effects(calls, zorvik, allowed):
                         problems.append(f"{session}: {what}: {call}")

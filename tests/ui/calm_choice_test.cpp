@@ -1,15 +1,20 @@
 // How the calm display is chosen: the command line, and the desktop's own "no animations"
-// setting in the GTK settings files.
+// setting in its settings files (GTK's settings.ini, KDE's kdeglobals, GNOME's dconf database).
 
 #include "ui/start/command_line.h"
-#include "ui/start/animation_setting.h"
+#include "ui/start/gtk_settings.h"
+#include "ui/start/kde_globals.h"
+#include "ui/start/settings_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace zorvik::test {
@@ -58,7 +63,8 @@ TEST(CommandLine, KnownOptionsAreTakenAndAnythingElseIsRefusedByName) {
 
 TEST(CommandLine, TheHelpNamesEveryOption) {
     const std::string usage = ui::kUsage;
-    for (const char* option : {"--calm", "--help", "-h", "gtk-enable-animations"})
+    for (const char* option : {"--calm", "--help", "-h", "gtk-enable-animations",
+                               "AnimationDurationFactor", "enable-animations", "reduced-motion"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -93,23 +99,117 @@ TEST(DesktopMotion, GtkSettingsSwitchAnimationsOffOnlyInTheirSettingsGroup) {
     }
 }
 
-TEST(DesktopMotion, EitherGtkVersionsSettingsFileCounts) {
-    std::string folder = (std::filesystem::temp_directory_path() / "zorvik-motion-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    const std::filesystem::path home = std::filesystem::path(folder) / "config";
-    EXPECT_FALSE(ui::animationsOffIn(home)) << "no configuration folder at all";
-    auto write = [&](const char* toolkit, const char* text) {
-        std::filesystem::create_directories(home / toolkit);
-        std::ofstream(home / toolkit / "settings.ini") << text;
+TEST(DesktopMotion, KdeGlobalsSwitchAnimationsOffWithAFactorOfZeroInTheKdeGroup) {
+    struct Case {
+        const char* text;
+        bool off;
     };
-    write("gtk-3.0", "[Settings]\ngtk-enable-animations=true\n");
-    EXPECT_FALSE(ui::animationsOffIn(home));
-    write("gtk-4.0", "[Settings]\ngtk-enable-animations=false\n");
-    EXPECT_TRUE(ui::animationsOffIn(home));
-    std::filesystem::remove(home / "gtk-4.0" / "settings.ini");
-    write("gtk-3.0", "[Settings]\ngtk-enable-animations=0\n");
-    EXPECT_TRUE(ui::animationsOffIn(home));
-    std::filesystem::remove_all(folder);
+    // clang-format off
+    const Case cases[] = {
+        {"[KDE]\nAnimationDurationFactor=0\n",                                 true},
+        {"[KDE]\nAnimationDurationFactor=0.0\n",                               true},
+        {"[KDE]\nAnimationDurationFactor = 0\r\n",                             true},
+        {"[General]\nColorScheme=Breeze\n\n[KDE]\nLookAndFeelPackage=x\nAnimationDurationFactor=0\n", true},
+        {"[KDE]\nAnimationDurationFactor=0.125\n",                             false},
+        {"[KDE]\nAnimationDurationFactor=1\n",                                 false},
+        {"[KDE]\nAnimationDurationFactor=\n",                                  false},
+        {"[KDE]\nAnimationDurationFactor=none\n",                              false},
+        {"[KDE]\nAnimationDurationFactor=0x\n",                                false},
+        {"[KDE]\nAnimationDurationFactor=0\nAnimationDurationFactor=0.5\n",    false},
+        {"[KDE]\nAnimationDurationFactor=0.5\n[KDE]\nAnimationDurationFactor=0\n", true},
+        {"[KDE]\nAnimationDurationFactor=0\nAnimationDurationFactor=bad\n",    false},
+        {"[KDE]\n# AnimationDurationFactor=0\n",                               false},
+        {"[General]\nAnimationDurationFactor=0\n",                             false},
+        {"[KDE Extra]\nAnimationDurationFactor=0\n",                           false},
+        {"[kde]\nAnimationDurationFactor=0\n",                                 false},
+        {"AnimationDurationFactor=0\n",                                        false},
+        {"[KDE]\nAnimationDurationFactorX=0\n",                                false},
+        {"",                                                                   false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::istringstream text(c.text);
+        EXPECT_EQ(ui::animationsOffInKdeGlobals(text), c.off);
+    }
+}
+
+namespace {
+// A scratch configuration folder, removed at the end of the test.
+class ConfigFolder {
+public:
+    ConfigFolder() {
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "zorvik-motion-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) throw std::runtime_error("no scratch folder");
+        scratch_ = folder;
+    }
+    ~ConfigFolder() { std::filesystem::remove_all(scratch_); }
+    std::filesystem::path home() const { return scratch_ / "config"; }
+    void write(const std::filesystem::path& file, const std::string& text) const {
+        std::filesystem::create_directories((home() / file).parent_path());
+        std::ofstream(home() / file, std::ios::binary) << text;
+    }
+    void remove(const std::filesystem::path& file) const { std::filesystem::remove(home() / file); }
+
+private:
+    std::filesystem::path scratch_;
+};
+
+std::string dconfFixture(const char* name) {
+    std::ifstream file(std::filesystem::path(ZORVIK_UI_TEST_DATA) / "dconf" / name,
+                       std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+} // namespace
+
+TEST(DesktopMotion, AnyOneSettingsFileOfAnyDesktopCounts) {
+    const ConfigFolder config;
+    EXPECT_FALSE(ui::filesAskForNoAnimations(config.home())) << "no configuration folder at all";
+    config.write("gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=true\n");
+    config.write("kdeglobals", "[KDE]\nAnimationDurationFactor=1\n");
+    config.write("dconf/user", dconfFixture("animations_on.db"));
+    EXPECT_FALSE(ui::filesAskForNoAnimations(config.home()));
+    struct Case {
+        const char* file;
+        std::string text;
+    };
+    const Case asking[] = {
+        {"gtk-4.0/settings.ini", "[Settings]\ngtk-enable-animations=false\n"},
+        {"gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=0\n"},
+        {"kdeglobals", "[KDE]\nAnimationDurationFactor=0\n"},
+        {"dconf/user", dconfFixture("animations_off.db")},
+    };
+    for (const Case& c : asking) {
+        SCOPED_TRACE(c.file);
+        const ConfigFolder alone;
+        alone.write(c.file, c.text);
+        EXPECT_TRUE(ui::filesAskForNoAnimations(alone.home()));
+    }
+}
+
+TEST(DesktopMotion, TheWatchCoversEveryFileAndTheNearestFolderOfAMissingOne) {
+    const ConfigFolder config;
+    std::filesystem::create_directories(config.home());
+    auto watched = [&] {
+        std::vector<std::string> names;
+        for (const auto& p : ui::settingsPathsToWatch(config.home()))
+            names.push_back(p.lexically_relative(config.home()).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(watched(), std::vector<std::string>{"."});
+    config.write("kdeglobals", "");
+    config.write("gtk-3.0/settings.ini", "");
+    std::filesystem::create_directories(config.home() / "dconf");
+    EXPECT_EQ(watched(), (std::vector<std::string>{".", "dconf", "gtk-3.0", "gtk-3.0/settings.ini",
+                                                   "kdeglobals"}));
+    std::filesystem::remove_all(config.home());
+    EXPECT_EQ(ui::settingsPathsToWatch(config.home()),
+              std::vector<std::filesystem::path>{config.home().parent_path()})
+        << "a missing configuration folder is watched for from its parent";
 }
 
 } // namespace zorvik::test

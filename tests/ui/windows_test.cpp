@@ -5,6 +5,8 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QRegion>
 
@@ -78,7 +80,10 @@ TEST_F(Windows, ButtonsCarryTheirCaptionsAsAccessibleNames) {
             if (d.controls[i].kind != ControlKind::Button) continue;
             SCOPED_TRACE(d.controls[i].name.data());
             const QString caption = QString::fromUtf8(d.controls[i].text.data());
-            EXPECT_EQ(window(id).control(int(i))->accessibleName(), caption);
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(window(id).control(int(i)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text(QAccessible::Name), caption);
             EXPECT_EQ(static_cast<QAbstractButton*>(window(id).control(int(i)))->text(), caption);
         }
     }

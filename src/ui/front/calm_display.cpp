@@ -3,8 +3,7 @@
 namespace zorvik::ui {
 
 bool CalmDisplay::mayChangeColours(std::int64_t now) {
-    if (!on_) return true;
-    if (lastChange_ && now != *lastChange_ && now - *lastChange_ < kGapMs) return false;
+    if (on_ && lastChange_ && now != *lastChange_ && now - *lastChange_ < kGapMs) return false;
     lastChange_ = now;
     return true;
 }

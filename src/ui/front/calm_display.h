@@ -9,7 +9,9 @@ namespace zorvik::ui {
 // most three times a second, whatever the game does meanwhile. The game itself is neither
 // slowed nor changed. A window whose next picture would change a colour too soon keeps its
 // last picture, and when the gate opens again it shows the game's state as it is then.
-// Pictures that change no colour (a step, a Googa's move) are never held back.
+// Pictures that change no colour (a step, a Googa's move) are never held back. It may be
+// switched on and off while the game runs (the desktop's setting changed): the next colour
+// change follows the new choice, still counting from the last change on screen.
 class CalmDisplay {
 public:
     // The shortest time between two colour changes on screen, in milliseconds: no second can
@@ -20,10 +22,12 @@ public:
         : on_(on) {}
 
     bool on() const { return on_; }
+    void setOn(bool on) { on_ = on; }
 
     // Whether a picture that changes colours may go on screen at `now` (milliseconds of the
-    // game's clock); when it may, it counts as the latest change. Pictures that go on screen at
-    // the same moment, in one or several windows, are one change.
+    // game's clock); when it may, it counts as the latest change, also while the calm display
+    // is off. Pictures that go on screen at the same moment, in one or several windows, are one
+    // change.
     bool mayChangeColours(std::int64_t now);
     // When a picture held back now may go on screen.
     std::int64_t nextChangeAt() const;

@@ -10,8 +10,12 @@ const char* const kUsage =
     "\n"
     "  --calm     calm display: when the hero dies, the walls change colour at most three\n"
     "             times a second on screen instead of ten; the game itself runs as ever.\n"
-    "             It is also on when the desktop asks for no animations\n"
-    "             (gtk-enable-animations=false in gtk-3.0/settings.ini or gtk-4.0/settings.ini).\n"
+    "             It is also on while the desktop asks for reduced motion or no animations,\n"
+    "             as read from the desktop portal (reduced-motion, GNOME's enable-animations),\n"
+    "             GNOME's dconf settings (org.gnome.desktop.interface enable-animations false),\n"
+    "             KDE's kdeglobals (AnimationDurationFactor=0 in [KDE]) or GTK's\n"
+    "             settings.ini (gtk-enable-animations=false in gtk-3.0 or gtk-4.0); a change\n"
+    "             made while the game runs counts from the next colour change.\n"
     "  -h, --help show this help and exit\n";
 
 CommandLine readCommandLine(int argc, const char* const* argv) {

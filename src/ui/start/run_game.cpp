@@ -4,6 +4,8 @@
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
+#include "ui/start/desktop_motion.h"
+#include "ui/start/settings_files.h"
 #include "ui/widgets/fonts.h"
 
 #include <QApplication>
@@ -54,8 +56,13 @@ int runGame(int argc, char** argv, bool calm) {
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+    // The desktop's wish for calm is followed only where the command line has not already
+    // asked for it for good.
+    std::optional<DesktopMotion> motion;
+    if (!calm) motion.emplace(configHome(), sessionBus());
     RealTime time;
-    FrontEnd frontEnd(startProgram(), time, calm);
+    FrontEnd frontEnd(startProgram(), time, calm || (motion && motion->asksForCalm()));
+    if (motion) motion->onChange([&](bool asks) { frontEnd.calmDisplay().setOn(asks); });
     return frontEnd.desktop().finish(QApplication::exec());
 }
 

@@ -87,7 +87,9 @@ ScreenButton::ScreenButton(const ControlDesign& design, QWidget* parent)
     : QPushButton(parent)
     , back_(toQColor(design.back, parent->palette()))
     , fore_(toQColor(design.fore, parent->palette())) {
-    setAccessibleName(toQString(design.text));
+    // No name of its own: Qt names a button by its caption, and tells a screen reader once,
+    // when showControlState sets it or it changes. A name set here as well would be told
+    // again by that first caption, changing nothing.
     setFocusPolicy(Qt::StrongFocus);
 }
 
