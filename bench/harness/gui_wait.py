@@ -17,7 +17,7 @@ import time
 from dataclasses import dataclass, field
 
 from desktop import Desktop, end, read_line
-from figures import Figure, save
+from figures import Figure, median_figures, save
 
 WINDOW_MANAGERS = {
     "openbox": ["openbox"],
@@ -41,7 +41,7 @@ BASELINE_S = {"full": 10, "smoke": 1}
 
 @dataclass
 class Session:
-    """The pings of one program's run: (sent ns, wait ns) each, and the steps it went
+    """The pings of one program's run: (sent ns, wait ms) each, and the steps it went
     through, (ns, step) each."""
     waits: list = field(default_factory=list)
     steps: list = field(default_factory=list)
@@ -124,7 +124,7 @@ def watched(desk, argv, play):
         for line in out.splitlines():
             word, *values = line.split()
             if word == "wait":
-                session.waits.append((int(values[0]), int(values[1])))
+                session.waits.append((int(values[0]), int(values[1]) / 1e6))
             elif word == "lost":
                 session.lost = int(values[0])
         if not out.rstrip().endswith("done"):
@@ -164,7 +164,7 @@ def play_game(desk):
     def play(mark):
         desk.wait_for("Form3")
         for difficulty, button, level in LEVELS:
-            mark("title -> select")
+            mark(f"title -> select, for {level}")
             desk.click("Form3", "cmdStart")
             desk.wait_for("Form4")
             desk.click("Form4", difficulty)
@@ -234,27 +234,36 @@ def percentile(values, share):
     return ranked[max(0, -(-len(ranked) * share // 100) - 1)]
 
 
-def figures_of(wm, program, sessions):
-    """For start-up (until the first window stands on screen) and for the rest of the run
-    apart: the longest wait of all runs and the p99 of all their pings pooled; and how many
-    pings there were and how many went to windows that were destroyed before they answered."""
-    figures = []
-    for phase, in_phase in (("startup", lambda step: step == STARTUP),
-                            ("shown", lambda step: step != STARTUP)):
-        timed = [(wait, s.step_at(sent)) for s in sessions for sent, wait in s.waits]
-        timed = [(wait, step) for wait, step in timed if in_phase(step)]
-        if not timed:
-            raise RuntimeError(f"{program} under {wm}: no ping answered in {phase}")
-        longest, step = max(timed)
-        progress(f"{program} under {wm}, {phase}: longest wait {longest / 1e6:.1f} ms, "
-                 f"at '{step}'")
-        waits = [wait for wait, _ in timed]
-        figures += [Figure(f"gui_wait.{wm}.{phase}.max.{program}", longest / 1e6, "ms"),
-                    Figure(f"gui_wait.{wm}.{phase}.p99.{program}",
-                           percentile(waits, 99) / 1e6, "ms")]
-    return figures + [
-        Figure(f"gui_wait.{wm}.pings.{program}", sum(len(s.waits) for s in sessions), "count"),
-        Figure(f"gui_wait.{wm}.lost.{program}", sum(s.lost for s in sessions), "count")]
+def phase_waits(session, startup):
+    """The waits of the pings sent during start-up (until the first window stands on
+    screen), or during the rest of the run, each with its step."""
+    timed = [(wait, session.step_at(sent)) for sent, wait in session.waits]
+    return [(wait, step) for wait, step in timed if (step == STARTUP) == startup]
+
+
+def figures_of(wm, sessions):
+    """Per program, the median over the runs of each run's longest wait, for start-up and
+    for the rest apart, with the ratio of the game's start-up to the baseline's; and for the
+    rest the longest wait of all runs, the p99 of all their pings pooled, and how many pings
+    went to windows destroyed before they answered (the others are all counted)."""
+    startup = {program: [max(w for w, _ in phase_waits(s, True)) for s in runs]
+               for program, runs in sessions.items()}
+    figures = median_figures(f"gui_wait.{wm}.startup.max", "ms", startup)
+    for program, runs in sessions.items():
+        shown = [phase_waits(s, False) for s in runs]
+        pooled = [wait for waits in shown for wait, _ in waits]
+        figures += median_figures(f"gui_wait.{wm}.shown.max", "ms",
+                                  {program: [max(w for w, _ in waits) for waits in shown]})
+        figures += [Figure(f"gui_wait.{wm}.shown.worst.{program}", max(pooled), "ms"),
+                    Figure(f"gui_wait.{wm}.shown.p99.{program}", percentile(pooled, 99), "ms"),
+                    Figure(f"gui_wait.{wm}.lost.{program}", sum(s.lost for s in runs), "count")]
+        by_step = {}
+        for wait, step in (timed for waits in shown for timed in waits):
+            by_step[step] = max(wait, by_step.get(step, 0))
+        progress(f"{program} under {wm}, longest wait by step, ms: start-up "
+                 f"{max(startup[program]):.1f}; " +
+                 "; ".join(f"{step} {wait:.1f}" for step, wait in by_step.items()))
+    return figures
 
 
 def measure(desk, paths, wms, runs, baseline_s):
@@ -268,8 +277,7 @@ def measure(desk, paths, wms, runs, baseline_s):
                 sessions["zorvik"].append(watched(desk, [paths["zorvik"]], play_game(desk)))
                 sessions["baseline"].append(watched(desk, [paths["baseline"]],
                                                     leave_baseline(desk, baseline_s)))
-            for program, of_program in sessions.items():
-                figures += figures_of(wm, program, of_program)
+            figures += figures_of(wm, sessions)
         finally:
             stop_window_manager(manager)
     return figures
