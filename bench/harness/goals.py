@@ -39,6 +39,8 @@ GOALS = [
     *[Goal(f"idle.{screen}.repaints.*.zorvik", "0", none) for screen in IDLE_SCREENS],
     Goal("idle.level3_insane.cpu_share.zorvik", "< 0.5 %", below(0.5)),
     Goal("key_to_frame.p99.zorvik", "< 2000 us", below(2000)),
+    Goal("gui_wait.*.shown.max.zorvik", "< 50 ms", below(50)),
+    Goal("ratio.gui_wait.*.startup.max", "≤ 1.5", at_most(1.5)),
     Goal("tick.level3.googatmr", "< 1000 ns", below(1000)),
     Goal("tick.level3.dietmr", "< 2000 ns", below(2000)),
     Goal("simulation.level3.*.speedup", "≥ 10000", lambda v: v >= 10000),
