@@ -2,6 +2,7 @@
 
 #include "toolkit/game.h"
 #include "ui/access/screen_reading.h"
+#include "ui/widgets/piece_images.h"
 
 #include <QRectF>
 #include <QWidget>
@@ -80,6 +81,7 @@ private:
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;
     std::vector<Piece> paintedPieces_;
+    PieceImages pieceImages_;
     bool pictureHeld_ = false;
     OwnTitleBar* titleBar_ = nullptr;
 };
