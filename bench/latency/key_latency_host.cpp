@@ -9,7 +9,6 @@
 
 #include "baseline_window.h"
 #include "prepared_games.h"
-#include "ui/widgets/fonts.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
 
@@ -139,7 +138,6 @@ int main(int argc, char** argv) {
 
     // Level 3 on "insane", where the most timers tick. From its starting cell the hero steps
     // down once and then back and forth between two free cells that no Googa reaches.
-    zorvik::ui::installFontSubstitutes();
     zorvik::ui::RealTime time;
     zorvik::ui::FrontEnd frontEnd(zorvik::bench::openLevel(zorvik::WindowId::Level3, "cmdInsane"),
                                   time);

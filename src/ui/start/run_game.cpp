@@ -1,7 +1,6 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
-#include "ui/widgets/fonts.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
 #include "ui/desktop/wayland_exit.h"
@@ -56,7 +55,6 @@ int runGame(int argc, char** argv, bool calm) {
     QApplication app(argc, argv);
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
     std::optional<WaylandWindowRules> waylandRules;
     if (onWayland()) waylandRules.emplace(app);
     RealTime time;
