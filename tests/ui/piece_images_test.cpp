@@ -193,4 +193,29 @@ TEST_F(LevelWindow, ShowsItsPiecesAsDrawingThemDirectly) {
     expectSamePixels(paint(board, shown.devicePixelRatio(), nullptr, shown.format()), shown);
 }
 
+// A repaint of a few scattered boxes, at odd places and scales, leaves the picture exactly as a
+// whole paint makes it: the pieces under the boxes are all painted, whatever is skipped.
+TEST_F(LevelWindow, RepaintingScatteredBoxesGivesTheWholePicture) {
+    start();
+    openLevel("cmdLevel3", "cmdInsane");
+    stepBy(700);
+    const Board board = boardOf(game(), W::Level3);
+    QRegion boxes;
+    for (QRect r : {QRect(65, 31, 71, 37), QRect(133, 99, 33, 3), QRect(300, 200, 1, 1),
+                    QRect(366, 165, 35, 70), QRect(0, 0, 5, 432), QRect(498, 400, 35, 32)})
+        boxes += r;
+    for (double ratio : kRatios) {
+        SCOPED_TRACE(ratio);
+        const QImage whole = paint(board, ratio, nullptr);
+        QImage repainted = whole;
+        repainted.fill(Qt::black); // anything left unpainted in the boxes shows
+        QPainter painter(&repainted);
+        painter.setClipRegion(QRegion(repainted.rect()) - boxes);
+        painter.drawImage(QPoint(0, 0), whole);
+        painter.end();
+        window(W::Level3).render(&repainted, QPoint(), boxes, QWidget::DrawWindowBackground);
+        expectSamePixels(whole, repainted);
+    }
+}
+
 } // namespace zorvik::test

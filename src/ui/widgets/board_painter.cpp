@@ -133,9 +133,18 @@ void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
                  const QPalette& palette, PieceImages* images) {
     painter.save();
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    // The device pixels a window's repaint covers, when the painter has them: a few boxes
+    // scattered over the board, with most pieces lying between them and needing no work.
+    const QRegion painted = painter.paintEngine()->systemClip();
+    const QTransform toDevice = painter.deviceTransform();
+    const auto outsidePainted = [&](const Piece& p) {
+        const QRectF box(double(p.left), double(p.top), p.width, p.height);
+        return !painted.isEmpty() &&
+               !painted.intersects(toDevice.mapRect(box).toAlignedRect().adjusted(-1, -1, 1, 1));
+    };
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         const Piece& p = pieces[std::size_t(*it)];
-        if (!p.visible || !overlaps(p, areaTwips)) continue;
+        if (!p.visible || !overlaps(p, areaTwips) || outsidePainted(p)) continue;
         const bool cached = images && p.outline != Outline::Rectangle &&
                             paintCachedPiece(painter, p, palette, *images);
         if (!cached) paintPiece(painter, p, palette);
