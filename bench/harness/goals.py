@@ -30,7 +30,7 @@ IDLE_SCREENS = ("title", "select", "game_over")
 
 GOALS = [
     Goal("ratio.startup", "≤ 1.25", at_most(1.25)),
-    Goal("ratio.instructions_to_first_frame", "≤ 1.5", at_most(1.5)),
+    Goal("ratio.instructions_to_first_frame", "≤ 1.2", at_most(1.2)),
     Goal("ratio.rss", "≤ 1.25", at_most(1.25)),
     Goal("rss_growth.zorvik", "≤ 1024 KiB", at_most(1024)),
     Goal("ratio.quit", "≤ 1.5", at_most(1.5)),
@@ -38,6 +38,7 @@ GOALS = [
       for screen in IDLE_SCREENS for what in ("cpu", "wakeups")],
     *[Goal(f"idle.{screen}.repaints.*.zorvik", "0", none) for screen in IDLE_SCREENS],
     Goal("idle.level3_insane.cpu_share.zorvik", "< 0.5 %", below(0.5)),
+    Goal("ratio.idle.level3_insane.cpu_share", "≤ 1.1", at_most(1.1)),
     Goal("key_to_frame.p99.zorvik", "< 2000 us", below(2000)),
     Goal("gui_wait.*.shown.max.zorvik", "< 50 ms", below(50)),
     Goal("ratio.gui_wait.*.startup.max", "≤ 1.5", at_most(1.5)),

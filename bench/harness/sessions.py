@@ -110,6 +110,24 @@ def screens_session(desk, paths, s, samples):
         end(process)
 
 
+def level3_baseline_session(desk, paths, s, samples):
+    """The baseline window at Level 3's size, repainting the regions that Level 3's window
+    repaints at "insane" at the same times, measured as the game is there."""
+    seconds = s.settle_s + s.idle_s + 5  # the schedule outlasts the measure
+    schedule = subprocess.run([paths["level3_repaints"], str(seconds)], check=True,
+                              capture_output=True, text=True).stdout
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
+        f.write(schedule)
+        f.flush()
+        process, _ = desk.launch([paths["baseline"], "--repaint", f.name],
+                                 desk.size_of("Form7"), PROBE_PIXEL, BACKGROUND["baseline"])
+        try:
+            time.sleep(s.settle_s)
+            idle(desk, samples, process.pid, "level3_insane", ["Form7"], s.idle_s, "baseline")
+        finally:
+            end(process)
+
+
 def memory_session(desk, paths, s, samples):
     """Resident size on the title window after a warm-up lap and after long scripted play."""
     process, _ = desk.launch([paths["zorvik"]], desk.size_of("Form3"), PROBE_PIXEL,
@@ -190,6 +208,7 @@ def measure(desk, paths, s):
     for run in range(s.runs):
         progress(f"the game's other screens, run {run + 1} of {s.runs}")
         screens_session(desk, paths, s, samples)
+        level3_baseline_session(desk, paths, s, samples)
     progress(f"memory over {s.play_s:g} s of scripted play")
     memory_session(desk, paths, s, samples)
     return samples.figures()

@@ -139,7 +139,6 @@ int main(int argc, char** argv) {
 
     // Level 3 on "insane", where the most timers tick. From its starting cell the hero steps
     // down once and then back and forth between two free cells that no Googa reaches.
-    zorvik::ui::installFontSubstitutes();
     zorvik::ui::RealTime time;
     zorvik::ui::FrontEnd frontEnd(zorvik::bench::openLevel(zorvik::WindowId::Level3, "cmdInsane"),
                                   time);

@@ -1,5 +1,7 @@
 // Painting a whole level board into an image through the front end's board painter, as a
-// level window's repaint does: the background, then every visible piece, back to front.
+// level window's repaint does: the background, then every visible piece, back to front. Each
+// board is painted with every piece drawn directly ("paint"), and with the round pieces copied
+// from images cached by an earlier paint, as a level window's later frames do ("paint_cached").
 
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
@@ -45,7 +47,7 @@ int toPixels(int twips) {
     return int(std::lround(twips / ui::kTwipsPerPixel));
 }
 
-void paintBoard(benchmark::State& state, const Board& b, int ratio) {
+void paintBoard(benchmark::State& state, const Board& b, int ratio, bool cached) {
     Game game = openLevel(b.level, "cmdEasy");
     for (char16_t key : b.keys) game.type(b.level, key);
     game.advanceTo(game.now() + b.advanceMs);
@@ -61,12 +63,16 @@ void paintBoard(benchmark::State& state, const Board& b, int ratio) {
 
     QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    for (auto _ : state) {
+    ui::PieceImages images;
+    auto paint = [&] {
         QPainter painter(&image);
         painter.fillRect(QRect(QPoint(0, 0), logical), ui::toQColor(live.background, palette));
         ui::paintPieces(painter, live.pieces, design.drawOrder, QRectF(QPointF(0, 0), twips),
-                        palette);
-        painter.end();
+                        palette, cached ? &images : nullptr);
+    };
+    paint(); // fills the cache
+    for (auto _ : state) {
+        paint();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -79,12 +85,16 @@ int main(int argc, char** argv) {
     // Painting into images needs no display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    for (const auto& b : zorvik::bench::kBoards)
-        for (int ratio : {1, 2})
-            benchmark::RegisterBenchmark(
-                ("paint/" + std::string(b.name) + "/ratio" + std::to_string(ratio)).c_str(),
-                [&b, ratio](benchmark::State& s) { zorvik::bench::paintBoard(s, b, ratio); })
-                ->Unit(benchmark::kMicrosecond);
+    for (bool cached : {false, true})
+        for (const auto& b : zorvik::bench::kBoards)
+            for (int ratio : {1, 2}) {
+                const std::string name = std::string(cached ? "paint_cached/" : "paint/") +
+                                         std::string(b.name) + "/ratio" + std::to_string(ratio);
+                benchmark::RegisterBenchmark(name.c_str(), [&b, ratio,
+                                                            cached](benchmark::State& s) {
+                    zorvik::bench::paintBoard(s, b, ratio, cached);
+                })->Unit(benchmark::kMicrosecond);
+            }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

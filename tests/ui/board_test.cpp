@@ -175,7 +175,7 @@ TEST(BoardPainter, PiecesWhollyOffTheBoardNeverReachThePainter) {
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
     QPicture picture;
     QPainter painter(&picture);
-    ui::paintPieces(painter, pieces, order, QRectF(0, 0, 1500, 1500), QPalette());
+    ui::paintPieces(painter, pieces, order, QRectF(0, 0, 1500, 1500), QPalette(), nullptr);
     painter.end();
     EXPECT_TRUE(QRect(0, 0, 100, 100).contains(picture.boundingRect())) << "only the piece on it";
     EXPECT_FALSE(picture.boundingRect().isEmpty());

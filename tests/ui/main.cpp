@@ -1,5 +1,3 @@
-#include "ui/widgets/fonts.h"
-
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -20,7 +18,6 @@ int main(int argc, char** argv) {
     qtMessages = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    zorvik::ui::installFontSubstitutes();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

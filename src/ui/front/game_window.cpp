@@ -193,7 +193,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (design().picture) paintTitleGraphic(painter);
     const QRectF area(exposed.x() * kTwipsPerPixel, exposed.y() * kTwipsPerPixel,
                       exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
-    paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette());
+    paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette(),
+                &pieceImages_);
 }
 
 bool GameWindow::event(QEvent* event) {

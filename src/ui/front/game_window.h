@@ -5,6 +5,7 @@
 #include "ui/desktop/desktop_window.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/window_events.h"
+#include "ui/widgets/piece_images.h"
 
 #include <QRectF>
 #include <QWidget>
@@ -77,6 +78,7 @@ private:
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;
     std::vector<Piece> paintedPieces_;
+    PieceImages pieceImages_;
     bool pictureHeld_ = false;
     OwnTitleBar* titleBar_ = nullptr;
 };

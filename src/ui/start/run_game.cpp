@@ -6,7 +6,6 @@
 #include "ui/front/time_source.h"
 #include "ui/start/desktop_motion.h"
 #include "ui/start/settings_files.h"
-#include "ui/widgets/fonts.h"
 
 #include <QApplication>
 
@@ -55,7 +54,6 @@ int runGame(int argc, char** argv, bool calm) {
     QApplication app(argc, argv);
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
     // The desktop's wish for calm is followed only where the command line has not already
     // asked for it for good.
     std::optional<DesktopMotion> motion;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/piece.h"
+#include "ui/widgets/piece_images.h"
 #include "ui/widgets/twips.h"
 
 #include <QPainter>
@@ -17,9 +18,11 @@ namespace zorvik::ui {
 // Positions stay in twips up to the painter's transform, so nothing is rounded to pixels
 // first; pieces that lie wholly outside `areaTwips` (the client area, or the part of it being
 // repainted) are skipped before any conversion, so no far-off position can overflow.
+// Round pieces are copied from `images`, which keeps what they look like at each sub-pixel
+// phase, with the same pixels as drawing them; with no images every piece is drawn directly.
 void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
                  const std::vector<int>& drawOrder, const QRectF& areaTwips,
-                 const QPalette& palette);
+                 const QPalette& palette, PieceImages* images);
 
 // The logical pixels a piece covers inside the client area, outline and antialiasing included;
 // nothing for a piece wholly outside it.

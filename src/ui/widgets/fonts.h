@@ -6,11 +6,8 @@
 
 namespace zorvik::ui {
 
-// Maps the design's font names onto installed stand-ins. Call once, after the application
-// object exists and before any window is made.
-void installFontSubstitutes();
-
-// The design's font, sized in pixels so that text fits its box at every scale.
+// The design's font in its installed stand-in, sized in pixels so that text fits its box at
+// every scale.
 QFont toQFont(const Font& font);
 
 } // namespace zorvik::ui

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     testhost::InputWatch app(argc, argv);
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutes();
     testhost::WatchedTime time;
     ui::FrontEnd frontEnd(startProgram(), time);
     app.watch(frontEnd, time, [](const std::string& line) { testhost::say("event " + line); });
