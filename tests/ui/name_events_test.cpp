@@ -18,17 +18,23 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-// Every NameChanged event, with the name it told, per object.
+// Every NameChanged event, with the name it told, per object; and what every notification
+// that came on screen said (a screen reader speaks a notification as it shows).
 struct NameEvents {
     std::map<QObject*, QStringList> told;
+    QStringList notified;
 
     static NameEvents*& current() {
         static NameEvents* events = nullptr;
         return events;
     }
     static void record(QAccessibleEvent* event) {
-        if (event->type() != QAccessible::NameChanged || !current()) return;
+        if (!current()) return;
         QAccessibleInterface* iface = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && iface &&
+            iface->role() == QAccessible::Notification)
+            current()->notified.push_back(iface->text(QAccessible::Name));
+        if (event->type() != QAccessible::NameChanged) return;
         current()->told[event->object()].push_back(iface ? iface->text(QAccessible::Name)
                                                          : QString());
     }
@@ -99,6 +105,35 @@ TEST_F(NameEventsTest, ACaptionThatChangesTellsTheNewNameOnce) {
         ui::showControlState(retry, retryDesign, ControlState{true, caption});
         EXPECT_EQ(events.told[&retry], QStringList{QString::fromLatin1(caption)});
     }
+}
+
+// The select window's difficulty echo is told as it changes. When the window is made anew
+// with the echo blank (a level closed it), or comes back as it was hidden (Back to Title),
+// there is nothing to tell: neither a blank nor the old echo again.
+TEST_F(NameEventsTest, TheDifficultyEchoIsAnnouncedWhenChosenAndNotWhenTheWindowComesBack) {
+    start();
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdEasy");
+    EXPECT_EQ(events.notified, QStringList{"Easy!"});
+
+    events.notified.clear();
+    click(W::Select, "cmdBack");
+    click(W::Title, "cmdStart");
+    EXPECT_EQ(events.notified, QStringList{}) << "hidden and shown again";
+
+    click(W::Select, "cmdLevel1");
+    typeDigit('8'); // onto the barrier above the start
+    stepBy(100);
+    click(W::GameOver, "cmdExit"); // EXIT TO TITLE
+    events.notified.clear();
+    click(W::Title, "cmdStart");
+    ASSERT_EQ(game()
+                  .window(W::Select)
+                  .live()
+                  .controls[std::size_t(game().window(W::Select).design().controlIndex("txt1"))]
+                  .text,
+              "");
+    EXPECT_EQ(events.notified, QStringList{}) << "made anew";
 }
 
 } // namespace zorvik::test

@@ -17,4 +17,9 @@ void Announcer::announce(const QString& message) {
     setVisible(true);
 }
 
+void Announcer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!isHidden()) setVisible(false); // hidden with its window, not by itself
+}
+
 } // namespace zorvik::ui

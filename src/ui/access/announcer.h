@@ -10,6 +10,11 @@ class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget& parent);
     void announce(const QString& message);
+
+protected:
+    // A window that comes back would show its last message again, and a screen reader would
+    // speak it again: the message goes with the window.
+    void hideEvent(QHideEvent* event) override;
 };
 
 } // namespace zorvik::ui
