@@ -33,6 +33,7 @@ from zorvik_e2e.real_game import (CRASH_MARKERS, private_runtime_dir, start_game
                                   wait_exit)
 from zorvik_e2e.waiting import wait_until
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
+from zorvik_e2e.twips import centre
 from zorvik_e2e.x_windows import click, visible_windows_of
 
 # Every window of the game the monkey may find on screen, with the buttons of its design and
@@ -81,14 +82,19 @@ class Monkey:
         self.actions[kind] += 1
 
     def click(self, window):
+        # A window dragged by its title bar may hang off the screen, where no player clicks:
+        # every click lands on the screen.
+        width, height = x_input.display_size()
         kind = kind_of(window)
         if kind and kind[2] and self.rng.random() < 0.5:
             _, design, buttons = kind
             boxes, weights = zip(*buttons)
-            click(window, design, self.rng.choices(boxes, weights=weights)[0])
-            return
-        x = window.x + self.rng.randrange(window.width)
-        y = window.y + self.rng.randrange(window.height)
+            x, y = window.point(design, *centre(self.rng.choices(boxes, weights=weights)[0]))
+            if 0 <= x < width and 0 <= y < height:
+                x_input.click_at(x, y)
+                return
+        x = min(max(window.x + self.rng.randrange(window.width), 0), width - 1)
+        y = min(max(window.y + self.rng.randrange(window.height), 0), height - 1)
         x_input.click_at(x, y)
 
     def type(self, _window):
