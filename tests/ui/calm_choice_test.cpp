@@ -68,7 +68,7 @@ TEST(CommandLine, TheHelpNamesEveryOption) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
-TEST(DesktopMotion, GtkSettingsSwitchAnimationsOffOnlyInTheirSettingsGroup) {
+TEST(ReducedMotion, GtkSettingsSwitchAnimationsOffOnlyInTheirSettingsGroup) {
     struct Case {
         const char* text;
         bool off;
@@ -99,7 +99,7 @@ TEST(DesktopMotion, GtkSettingsSwitchAnimationsOffOnlyInTheirSettingsGroup) {
     }
 }
 
-TEST(DesktopMotion, KdeGlobalsSwitchAnimationsOffWithAFactorOfZeroInTheKdeGroup) {
+TEST(ReducedMotion, KdeGlobalsSwitchAnimationsOffWithAFactorOfZeroInTheKdeGroup) {
     struct Case {
         const char* text;
         bool off;
@@ -165,7 +165,7 @@ std::string dconfFixture(const char* name) {
 }
 } // namespace
 
-TEST(DesktopMotion, AnyOneSettingsFileOfAnyDesktopCounts) {
+TEST(ReducedMotion, AnyOneSettingsFileOfAnyDesktopCounts) {
     const ConfigFolder config;
     EXPECT_FALSE(ui::filesAskForNoAnimations(config.home())) << "no configuration folder at all";
     config.write("gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=true\n");
@@ -190,7 +190,7 @@ TEST(DesktopMotion, AnyOneSettingsFileOfAnyDesktopCounts) {
     }
 }
 
-TEST(DesktopMotion, TheWatchCoversEveryFileAndTheNearestFolderOfAMissingOne) {
+TEST(ReducedMotion, TheWatchCoversEveryFileAndTheNearestFolderOfAMissingOne) {
     const ConfigFolder config;
     std::filesystem::create_directories(config.home());
     auto watched = [&] {

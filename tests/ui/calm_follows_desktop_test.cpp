@@ -4,7 +4,7 @@
 
 #include "desk.h"
 #include "ui/front/calm_display.h"
-#include "ui/start/desktop_motion.h"
+#include "ui/start/reduced_motion.h"
 
 #include <QTest>
 
@@ -101,7 +101,7 @@ protected:
 
 private:
     std::filesystem::path scratch_;
-    std::optional<ui::DesktopMotion> motion_;
+    std::optional<ui::ReducedMotion> motion_;
 };
 
 TEST_F(CalmFollowsDesktop, ASettingWrittenWhileTheBoardFlashesCalmsItFromTheNextChange) {

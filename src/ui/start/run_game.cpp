@@ -4,7 +4,7 @@
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
-#include "ui/start/desktop_motion.h"
+#include "ui/start/reduced_motion.h"
 #include "ui/start/settings_files.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ int runGame(int argc, char** argv, bool calm) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop's wish for calm is followed only where the command line has not already
     // asked for it for good.
-    std::optional<DesktopMotion> motion;
+    std::optional<ReducedMotion> motion;
     if (!calm) motion.emplace(configHome(), sessionBus());
     RealTime time;
     FrontEnd frontEnd(startProgram(), time, calm || (motion && motion->asksForCalm()));

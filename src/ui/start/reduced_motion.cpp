@@ -1,4 +1,4 @@
-#include "ui/start/desktop_motion.h"
+#include "ui/start/reduced_motion.h"
 
 #include "ui/start/settings_files.h"
 
@@ -9,7 +9,7 @@
 
 namespace zorvik::ui {
 
-DesktopMotion::DesktopMotion(std::optional<std::filesystem::path> configHome,
+ReducedMotion::ReducedMotion(std::optional<std::filesystem::path> configHome,
                              std::optional<QDBusConnection> bus)
     : configHome_(std::move(configHome)) {
     if (configHome_) {
@@ -24,17 +24,17 @@ DesktopMotion::DesktopMotion(std::optional<std::filesystem::path> configHome,
     told_ = asksForCalm();
 }
 
-bool DesktopMotion::asksForCalm() const {
+bool ReducedMotion::asksForCalm() const {
     return filesAsk_ || (portal_ && portal_->asksForCalm());
 }
 
-void DesktopMotion::readFiles() {
+void ReducedMotion::readFiles() {
     filesAsk_ = filesAskForNoAnimations(*configHome_);
     watchFiles();
     tell();
 }
 
-void DesktopMotion::watchFiles() {
+void ReducedMotion::watchFiles() {
     const QStringList watched = watcher_.files() + watcher_.directories();
     QStringList added;
     for (const auto& path : settingsPathsToWatch(*configHome_)) {
@@ -44,7 +44,7 @@ void DesktopMotion::watchFiles() {
     if (!added.isEmpty()) watcher_.addPaths(added);
 }
 
-void DesktopMotion::tell() {
+void ReducedMotion::tell() {
     const bool now = asksForCalm();
     if (now == told_) return;
     told_ = now;

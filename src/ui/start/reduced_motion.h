@@ -16,14 +16,14 @@ namespace zorvik::ui {
 // and, on a session bus, the desktop portal (see portal_settings.h). Any one source asking is
 // enough. Both are followed while the game runs: the files through a watcher on them and on
 // their folders, the portal through its signal. Nothing is written and nothing is started.
-class DesktopMotion {
+class ReducedMotion {
 public:
     // Reads the files at once; the portal's answer comes later, if at all. Without a
     // configuration folder no file is read; without `bus` no portal is asked.
-    DesktopMotion(std::optional<std::filesystem::path> configHome,
+    ReducedMotion(std::optional<std::filesystem::path> configHome,
                   std::optional<QDBusConnection> bus);
-    DesktopMotion(const DesktopMotion&) = delete;
-    DesktopMotion& operator=(const DesktopMotion&) = delete;
+    ReducedMotion(const ReducedMotion&) = delete;
+    ReducedMotion& operator=(const ReducedMotion&) = delete;
 
     bool asksForCalm() const;
     // `changed` is told the new answer each time it changes.
