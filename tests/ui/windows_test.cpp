@@ -11,6 +11,8 @@
 #include <QRegion>
 
 #include <functional>
+#include <set>
+#include <string>
 
 namespace zorvik::test {
 
@@ -230,6 +232,25 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
     const QRect board(QPoint(0, 0), window(W::Level1).size());
     EXPECT_TRUE(level.painted.boundingRect().contains(board.adjusted(1, 1, -2, -2)));
     EXPECT_EQ(pixel(W::Level1, 750, 750), QColor(0, 255, 0)) << "the hidden hero is painted over";
+}
+
+// The fonts of windows not yet shown load one a turn of the event loop once the first window
+// is up, each design font once, so that no later window waits for several at once.
+TEST_F(Windows, EveryDesignFontLoadsOneATurnAfterTheFirstWindow) {
+    std::set<std::string> fonts;
+    for (W id : kAllWindows)
+        for (const ControlDesign& c : startProgram().window(id).design().controls)
+            fonts.insert(std::string(c.font.family) + "/" + std::to_string(c.font.points) +
+                         (c.font.bold ? "b" : "") + (c.font.italic ? "i" : ""));
+    frontEnd = std::make_unique<ui::FrontEnd>(startProgram(), time);
+    const std::size_t queued = frontEnd->fontPreload().pending();
+    // Each design font once, and the application's where no design font is the same.
+    EXPECT_GE(queued, fonts.size());
+    EXPECT_LE(queued, fonts.size() + 1);
+    for (std::size_t left = queued; left > 0; --left) {
+        QApplication::processEvents();
+        EXPECT_EQ(frontEnd->fontPreload().pending(), left - 1);
+    }
 }
 
 } // namespace zorvik::test

@@ -21,6 +21,9 @@ FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm, std::unique_ptr<Deskt
     // The game's clock is brought to the time source's now before anything is shown.
     catchUp();
     refresh(game_.takeChanges() | kAllWindowBits);
+    std::vector<const WindowDesign*> designs;
+    for (WindowId id : kAllWindows) designs.push_back(&game_.window(id).design());
+    fontPreload_ = std::make_unique<FontPreload>(designs);
 }
 
 FrontEnd::~FrontEnd() {

@@ -7,6 +7,7 @@
 #include "ui/front/game_window.h"
 #include "ui/front/time_source.h"
 #include "ui/front/window_events.h"
+#include "ui/widgets/font_preload.h"
 
 #include <array>
 #include <memory>
@@ -38,6 +39,7 @@ public:
     // The real window of a game window; null until the game first shows it.
     GameWindow* window(WindowId id) const { return windows_[std::size_t(index(id))].get(); }
     CalmDisplay& calmDisplay() { return calm_; }
+    const FontPreload& fontPreload() const { return *fontPreload_; }
 
     // Events from the windows: see deliver.
     void click(WindowId id, std::string_view control) override {
@@ -98,6 +100,8 @@ private:
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
     std::uint64_t activations_ = 0;
+    // Made once the first window is shown, so that its loads come after the first frame.
+    std::unique_ptr<FontPreload> fontPreload_;
 };
 
 } // namespace zorvik::ui

@@ -1,0 +1,34 @@
+#include "ui/widgets/font_preload.h"
+
+#include "ui/widgets/fonts.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zorvik::ui {
+
+FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs) {
+    // The buttons' and labels' own fonts, and the application's, which text boxes and the own
+    // title bar use.
+    fonts_.push_back(QApplication::font());
+    for (const WindowDesign* design : designs)
+        for (const ControlDesign& control : design->controls) {
+            const QFont font = toQFont(control.font);
+            if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end())
+                fonts_.push_back(font);
+        }
+    QTimer::singleShot(0, this, [this] { loadNext(); });
+}
+
+void FontPreload::loadNext() {
+    if (fonts_.empty()) return;
+    // Measuring text loads the font's engine for it, into the cache the widgets draw from.
+    (void)QFontMetrics(fonts_.back()).horizontalAdvance(QStringLiteral("Zorvik 0123456789"));
+    fonts_.pop_back();
+    if (!fonts_.empty()) QTimer::singleShot(0, this, [this] { loadNext(); });
+}
+
+} // namespace zorvik::ui
