@@ -235,7 +235,8 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
 }
 
 // The fonts of windows not yet shown load one a turn of the event loop once the first window
-// is up, each design font once, so that no later window waits for several at once.
+// has painted its first frame, each design font once, so that no later window waits for
+// several at once.
 TEST_F(Windows, EveryDesignFontLoadsOneATurnAfterTheFirstWindow) {
     std::set<std::string> fonts;
     for (W id : kAllWindows)
@@ -243,14 +244,20 @@ TEST_F(Windows, EveryDesignFontLoadsOneATurnAfterTheFirstWindow) {
             fonts.insert(std::string(c.font.family) + "/" + std::to_string(c.font.points) +
                          (c.font.bold ? "b" : "") + (c.font.italic ? "i" : ""));
     frontEnd = std::make_unique<ui::FrontEnd>(startProgram(), time);
-    const std::size_t queued = frontEnd->fontPreload().pending();
+    const ui::FontPreload& preload = *frontEnd->fontPreload();
+    const std::size_t queued = preload.pending();
     // Each design font once, and the application's where no design font is the same.
     EXPECT_GE(queued, fonts.size());
     EXPECT_LE(queued, fonts.size() + 1);
-    for (std::size_t left = queued; left > 0; --left) {
+    QApplication::processEvents();
+    EXPECT_EQ(preload.pending(), queued) << "nothing loads before the first frame";
+    window(W::Title).repaint(); // the first frame
+    for (std::size_t turn = 0; turn < 2 * queued && preload.pending() > 0; ++turn) {
+        const std::size_t before = preload.pending();
         QApplication::processEvents();
-        EXPECT_EQ(frontEnd->fontPreload().pending(), left - 1);
+        EXPECT_LE(before - preload.pending(), 1u) << "at most one font a turn";
     }
+    EXPECT_EQ(preload.pending(), 0u);
 }
 
 } // namespace zorvik::test

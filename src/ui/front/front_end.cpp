@@ -23,7 +23,11 @@ FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm, std::unique_ptr<Deskt
     refresh(game_.takeChanges() | kAllWindowBits);
     std::vector<const WindowDesign*> designs;
     for (WindowId id : kAllWindows) designs.push_back(&game_.window(id).design());
-    fontPreload_ = std::make_unique<FontPreload>(designs);
+    for (const auto& window : windows_)
+        if (window && window->isVisible()) {
+            fontPreload_ = std::make_unique<FontPreload>(designs, *window);
+            break;
+        }
 }
 
 FrontEnd::~FrontEnd() {

@@ -39,7 +39,8 @@ public:
     // The real window of a game window; null until the game first shows it.
     GameWindow* window(WindowId id) const { return windows_[std::size_t(index(id))].get(); }
     CalmDisplay& calmDisplay() { return calm_; }
-    const FontPreload& fontPreload() const { return *fontPreload_; }
+    // Null where the game starts with no window on screen.
+    const FontPreload* fontPreload() const { return fontPreload_.get(); }
 
     // Events from the windows: see deliver.
     void click(WindowId id, std::string_view control) override {
@@ -100,7 +101,7 @@ private:
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
     std::uint64_t activations_ = 0;
-    // Made once the first window is shown, so that its loads come after the first frame.
+    // Made with the first window shown, and at work once that window's first frame is painted.
     std::unique_ptr<FontPreload> fontPreload_;
 };
 

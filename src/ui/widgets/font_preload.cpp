@@ -3,14 +3,16 @@
 #include "ui/widgets/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace zorvik::ui {
 
-FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs) {
+FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs, QWidget& first) {
     // The buttons' and labels' own fonts, and the application's, which text boxes and the own
     // title bar use.
     fonts_.push_back(QApplication::font());
@@ -20,7 +22,16 @@ FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs) {
             if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end())
                 fonts_.push_back(font);
         }
-    QTimer::singleShot(0, this, [this] { loadNext(); });
+    first.installEventFilter(this);
+}
+
+bool FontPreload::eventFilter(QObject* watched, QEvent* event) {
+    // Right after the first frame, which nothing here may delay.
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { loadNext(); });
+    }
+    return false;
 }
 
 void FontPreload::loadNext() {
