@@ -2,6 +2,7 @@
 // resume it goes on from there, nothing ticking at once and every timer with its time left.
 // Meanwhile the hero stays put, the board says so, and nothing of it reaches the game.
 
+#include "counting_time.h"
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "listening.h"
@@ -134,18 +135,6 @@ TEST_F(Pause, EndsWhenItsLevelIsClosedFromAnotherWindow) {
 }
 
 namespace {
-// The stepped clock, counting the front end's wake requests as the real-window test host does:
-// an input event during which the front end asked for a wake reached the game, and goes into
-// the host's input log.
-class CountingTime final : public ui::SteppedTime {
-public:
-    void wakeAt(std::optional<std::int64_t> due) override {
-        ++requests;
-        ui::SteppedTime::wakeAt(due);
-    }
-    std::uint64_t requests = 0;
-};
-
 struct Keystroke {
     std::int64_t at; // game time
     int key;
