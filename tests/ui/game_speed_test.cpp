@@ -6,6 +6,8 @@
 #include "levels/level1/level1.h"
 #include "ui/start/command_line.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 #include <vector>
 
@@ -109,6 +111,23 @@ TEST(ScaledClock, ASpeedChangeOrAPauseNeverMakesGameTimeJump) {
     EXPECT_EQ(clock.gameAt(60'000), 600) << "going on from where it stopped";
     EXPECT_EQ(clock.gameAt(60'400), 700);
     EXPECT_EQ(clock.realWhen(700), 60'400);
+}
+
+// The desktop's clock at half speed: a wake 40 game ms away is 80 real ms away.
+TEST(RealTimeSpeed, WaitsForTheRealTimeThatTheGameTimeLeftTakes) {
+    ui::RealTime real;
+    real.setSpeed(0.5);
+    QElapsedTimer since;
+    since.start();
+    real.wakeAt(real.now() + 40);
+    ASSERT_TRUE(real.timeToWake().has_value());
+    EXPECT_LE(*real.timeToWake(), 80);
+    // Less only by the real time that went by meanwhile (and the rounding of a millisecond).
+    EXPECT_GE(*real.timeToWake(), 80 - since.elapsed() - 2);
+    real.setPaused(true);
+    EXPECT_EQ(real.timeToWake(), std::nullopt) << "no wake while paused";
+    real.setPaused(false);
+    EXPECT_TRUE(real.timeToWake().has_value()) << "the wake asked for comes back";
 }
 
 class GameSpeed : public Desk {};
