@@ -48,6 +48,22 @@ bool isScannedBarrier(const LevelRules& level, int index) {
 int cellNumber(float twips) {
     return int(std::floor(twips / kCell)) + 1;
 }
+
+// Bits of what stands exactly where `probe` stands, the hero left out.
+std::uint8_t contentsAt(const std::vector<Piece>& pieces, const LevelRules& level,
+                        const Piece& probe) {
+    std::uint8_t cell = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (int(i) == level.hero || !coincide(probe, pieces[i])) continue;
+        cell |= isScannedBarrier(level, int(i)) ? std::uint8_t(kWall) : kindOf(pieces[i]);
+    }
+    return cell;
+}
+
+CellOffset offsetFrom(const Piece& hero, const Piece& piece) {
+    return {int(std::lround((piece.top - hero.top) / kCell)),
+            int(std::lround((piece.left - hero.left) / kCell))};
+}
 } // namespace
 
 std::optional<Surroundings> surroundings(const Game& game, const LevelRules& level) {
@@ -63,15 +79,38 @@ std::optional<Surroundings> surroundings(const Game& game, const LevelRules& lev
         Piece probe = hero;
         probe.left += step.dLeft;
         probe.top += step.dTop;
-        std::uint8_t& cell = s.around[std::size_t(step.direction)];
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (int(i) == level.hero || !coincide(probe, pieces[i])) continue;
-            cell |= isScannedBarrier(level, int(i)) ? std::uint8_t(kWall) : kindOf(pieces[i]);
-        }
+        s.around[std::size_t(step.direction)] = contentsAt(pieces, level, probe);
     }
     for (const Piece& p : pieces)
         if (kindOf(p) == kGem) ++s.gemsLeft;
     return s;
+}
+
+std::uint8_t contentsOf(const Game& game, const LevelRules& level, int row, int column) {
+    const LiveState* live = game.window(level.window).liveOrNull();
+    if (!live) return 0;
+    const Piece& hero = live->pieces[std::size_t(level.hero)];
+    Piece probe = hero;
+    probe.left = kCell * float(column - 1);
+    probe.top = kCell * float(row - 1);
+    return std::uint8_t(contentsAt(live->pieces, level, probe) |
+                        (coincide(probe, hero) ? kHero : 0));
+}
+
+std::optional<BoardPlaces> boardPlaces(const Game& game, const LevelRules& level) {
+    const Window& window = game.window(level.window);
+    const LiveState* live = window.liveOrNull();
+    if (!live) return std::nullopt;
+    const Piece& hero = live->pieces[std::size_t(level.hero)];
+    BoardPlaces places;
+    places.rows = int(float(window.design().clientHeight) / kCell);
+    places.columns = int(float(window.design().clientWidth) / kCell);
+    for (const Piece& p : live->pieces) {
+        const std::uint8_t kind = kindOf(p);
+        if (kind == kGooga) places.googas.push_back(offsetFrom(hero, p));
+        if (kind == kDoor) places.door = offsetFrom(hero, p);
+    }
+    return places;
 }
 
 } // namespace zorvik

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zorvik {
 
@@ -17,6 +18,7 @@ enum NeighbourBit : std::uint8_t {
     kGooga = 1u << 2,
     kDoor = 1u << 3,        // the door once shown
     kSlidingWall = 1u << 4, // a sliding wall standing exactly on the cell
+    kHero = 1u << 5,        // only in what stands on a cell (contentsOf)
 };
 
 enum class Direction : std::uint8_t { Up, Down, Left, Right };
@@ -37,5 +39,27 @@ struct Surroundings {
 // The hero's surroundings on an open level window; nothing when the window is closed. It only
 // reads the game: no piece, window or timer changes, and a closed window is not re-created.
 std::optional<Surroundings> surroundings(const Game& game, const LevelRules& level);
+
+// What stands exactly on the cell at `row` and `column` (from 1 at the top left) by the same
+// test: bits of NeighbourBit, the hero included; 0 on a closed window. Only reads the game.
+std::uint8_t contentsOf(const Game& game, const LevelRules& level, int row, int column);
+
+// How far a piece stands from the hero, in whole cells (rounded): negative is up or left.
+struct CellOffset {
+    int down = 0;
+    int right = 0;
+    friend bool operator==(const CellOffset&, const CellOffset&) = default;
+};
+
+// Where the movers and the door are, as seen from the hero, and how big the board is.
+struct BoardPlaces {
+    int rows = 0; // cells that fit in the window's client area
+    int columns = 0;
+    std::vector<CellOffset> googas; // in the order of the design's pieces
+    std::optional<CellOffset> door; // nothing while it is hidden
+};
+
+// Nothing when the level window is closed. Only reads the game.
+std::optional<BoardPlaces> boardPlaces(const Game& game, const LevelRules& level);
 
 } // namespace zorvik

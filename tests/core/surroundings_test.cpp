@@ -112,4 +112,44 @@ TEST(Surroundings, AClosedLevelWindowHasNoneAndIsNotReCreated) {
     EXPECT_EQ(play.game.takeChanges(), 0u);
 }
 
+// The reading cursor's cells: what stands exactly on a cell, the hero included.
+TEST(Surroundings, ACellsContentsAreWhatStandsExactlyOnIt) {
+    Play play;
+    play.openLevel(W::Level1);
+    const auto at = [&](int row, int column) {
+        return contentsOf(play.game, level1::rules(), row, column);
+    };
+    EXPECT_EQ(at(2, 2), kHero) << "the start";
+    EXPECT_EQ(at(1, 2), kWall);
+    EXPECT_EQ(at(3, 2), kGem);
+    const Piece& googa = play.piece(W::Level1, level1::googa2);
+    EXPECT_EQ(at(int(googa.top / 500) + 1, int(googa.left / 500) + 1) & kGooga, kGooga);
+    play.type(W::Level1, "2"); // the hero takes the gem
+    EXPECT_EQ(at(3, 2), kHero);
+    EXPECT_EQ(at(2, 2), 0);
+}
+
+TEST(Surroundings, GoogasAndTheShownDoorAreFoundFromTheHero) {
+    Play play;
+    play.openLevel(W::Level1);
+    play.place(W::Level1, level1::hero, 1000, 1500);  // row 4, column 3
+    play.place(W::Level1, level1::googa2, 2500, 500); // 2 up, 3 right
+    std::optional<BoardPlaces> places = boardPlaces(play.game, level1::rules());
+    ASSERT_TRUE(places.has_value());
+    const WindowDesign& design = play.game.window(W::Level1).design();
+    EXPECT_EQ(places->rows, design.clientHeight / 500);
+    EXPECT_EQ(places->columns, design.clientWidth / 500);
+    ASSERT_GE(places->googas.size(), 2u);
+    EXPECT_EQ(places->googas[1], (CellOffset{-2, 3}));
+    EXPECT_EQ(places->door, std::nullopt) << "hidden";
+
+    play.game.piece(W::Level1, level1::door).visible = true;
+    const Piece& door = play.piece(W::Level1, level1::door);
+    places = boardPlaces(play.game, level1::rules());
+    ASSERT_TRUE(places->door.has_value());
+    EXPECT_EQ(places->door->down * 500, int(door.top) - 1500);
+    EXPECT_EQ(places->door->right * 500, int(door.left) - 1000);
+    EXPECT_FALSE(boardPlaces(Play().game, level1::rules()).has_value()) << "closed";
+}
+
 } // namespace zorvik::test

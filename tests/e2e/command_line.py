@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The real program's command line, with no display at all: --help answers at once with status
-0, anything it does not know is refused by name on stderr with status 2."""
+0, a speed outside 0.25 to 1 and anything it does not know is refused by name on stderr with status 2."""
 
 import os
 import subprocess
@@ -16,10 +16,20 @@ def main():
         (["--help"], 0, ["Usage: zorvik", "--calm", "--help"], []),
         (["-h"], 0, ["Usage: zorvik"], []),
         (["--calm", "--help"], 0, ["Usage: zorvik"], []),
+        (["--help"], 0, ["--speed X", "0.25 to 1"], []),
+        (["--speed", "0.5", "--help"], 0, ["Usage: zorvik"], []),
+        (["--speed"], 2, [], ["option '--speed' needs a number from 0.25 to 1"]),
+        (["--speed", "2"], 2, [], ["invalid speed '2'", "zorvik --help"]),
+        (["--speed", "0.1"], 2, [], ["invalid speed '0.1'"]),
+        (["--speed", "half"], 2, [], ["invalid speed 'half'"]),
+        (["--speed=nan"], 2, [], ["invalid speed 'nan'"]),
+        (["--speed", "--calm"], 2, [], ["invalid speed '--calm'"]),
         (["--fast"], 2, [], ["unknown option '--fast'", "zorvik --help"]),
         (["--calm", "extra"], 2, [], ["unexpected argument 'extra'"]),
         # A known option does not stand in for a display: the usual one-line refusal.
         (["--calm"], 1, [], ["no display found"]),
+        (["--speed", "0.25"], 1, [], ["no display found"]),
+        (["--speed=1", "--calm"], 1, [], ["no display found"]),
     ]
     problems = []
     for args, status, out_words, err_words in cases:

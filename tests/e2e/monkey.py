@@ -56,6 +56,7 @@ OTHER_KEYS = ["Return", "space", "Tab", "Escape", "BackSpace", "Left", "Up", "KP
 FIRST_WINDOW_WITHIN = 30.0  # seconds; a sanitizer build starts slowly
 STRANDED_AFTER = 5.0  # seconds without a window on screen while the game runs
 WIND_DOWN_WITHIN = 30.0  # seconds to end the last run as a player
+PAUSE_EVERY = 10  # steps on a level in the wind-down between two presses of P
 
 
 def kind_of(window):
@@ -158,6 +159,7 @@ def wind_down(game, rng):
     """Ends the game through its own buttons, or by dying on a level first."""
     ends = [("game-over", CMD_EXIT_GAME), ("title", CMD_EXIT), ("select", CMD_BACK)]
     deadline = time.monotonic() + WIND_DOWN_WITHIN
+    steps_in_vain = 0
     while game.poll() is None and time.monotonic() < deadline:
         on_screen = {}
         for window in visible_windows_of(game.pid):
@@ -177,7 +179,10 @@ def wind_down(game, rng):
             window, _ = on_screen[level]
             x_input.activate(window.wid)
             time.sleep(0.05)
-            x_input.type_text(rng.choice(STEP_KEYS))
+            # A random P may have left the level paused, where steps do nothing: P now and
+            # then, as a player would, resumes it (or pauses it for the next ten steps).
+            steps_in_vain += 1
+            x_input.type_text("p" if steps_in_vain % PAUSE_EVERY == 0 else rng.choice(STEP_KEYS))
         time.sleep(0.1)
     status = wait_exit(game, 2.0)
     if status is None:

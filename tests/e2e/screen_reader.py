@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays Zorvik by ear under the Orca screen reader: title, select (Tab to Easy, Space),
-Level 1 (a few steps, a gem), a deadly step, the game-over window and RETRY LEVEL. pyatspi reads
+Level 1 (a few steps, a gem, the keys that ask about the board, a pause with the reading
+cursor), a deadly step, the game-over window and RETRY LEVEL. pyatspi reads
 the roles and names of the windows and text boxes; Orca's log tells what was spoken and which
 name events were sent. Skipped, with the reason, where Orca or the bus cannot start."""
 
@@ -18,15 +19,28 @@ TITLE_FRAME = "Zorvik, Title frame."
 SELECT_FRAME = "Zorvik, Select level and difficulty frame."
 LEVEL1_FRAME = "Level 1 frame."
 START = "Row 2, column 2. up wall, down gem, left wall, right wall. 5 gems left."
-ON_GEM = "notification Row 3, column 2. up nothing, down wall, left wall, right nothing. 4 gems left."
-BACK_AT_START = ("notification Row 2, column 2. up wall, down nothing, left wall, right wall. "
-                 "4 gems left.")
+# Orca ends a sentence that has no stop of its own with one.
+ON_GEM = "notification gem, 4 left. wall down, wall left."
+BACK_AT_START = "notification wall up, wall left, wall right."
+# The keys for playing by ear, in turn, and what each says back at the start after the first gem.
+QUESTIONS = [("w", "notification Row 2, column 2."),
+             ("a", "notification up wall, down nothing, left wall, right wall."),
+             ("g", "notification 4 gems left."),
+             ("d", "notification door hidden."),
+             ("r", "notification door hidden."),
+             ("p", "notification Paused."),
+             ("Up", "notification wall, row 1, column 2."),
+             ("Down", "notification you, row 2, column 2."),
+             ("Down", "notification nothing, row 3, column 2."),
+             ("minus", "notification Speed 0.75."),
+             ("plus", "notification Speed 1."),
+             ("p", "notification Resumed.")]
 LEGEND = ("Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded square. "
           "Door: orange square. Wall: blue square.")
 
 
 def board_news(log, since):
-    return [s for s in log.spoken(since) if s.startswith("notification Row")]
+    return [s for s in log.spoken(since) if s.startswith("notification ")]
 
 
 def play(zorvik):
@@ -84,6 +98,16 @@ def play(zorvik):
         time.sleep(1.0)
         check(not board_news(log, since), f"a key that moves nothing says nothing: "
                                           f"{board_news(log, since)}")
+
+        # Plain letters, the arrows, minus and plus pass Orca and are answered at once; the
+        # hero stays where it is.
+        for name, heard in QUESTIONS:
+            press(log, name, heard)
+        since = log.mark()
+        key("h")
+        log.wait_until_spoken(lambda said: said.startswith("notification 8 up, 2 down"), since,
+                              "the keys' help")
+        press(log, "w", "notification Row 2, column 2.")
 
         # Death: the game-over window opens as an alert and its message is heard.
         since = press(log, "6", "alert Zorvik, Game over.")

@@ -3,11 +3,14 @@
 
 The route is the solver's, at most one key between two ticks, typed into zorvik-testhost (the
 game's real windows on a clock this script steps) as real X input, each key at its own time. After every step Orca must
-say the hero's new row and column, as the game's state has them; at the end Level 1 closes and
+say the short step text (the sides that hold something, after the gem just taken), and the
+position key must then say the hero's new row and column, as the game's state has them; at the
+end Level 1 closes and
 Level 2 is heard opening. Prints every line the player heard. Skipped, with the reason, where
 Orca or the bus cannot start."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,6 +29,10 @@ BUTTONS = {("Form3", "cmdStart"): (TITLE, CMD_START),
            ("Form4", "cmdEasy"): (SELECT, CMD_EASY),
            ("Form4", "cmdLevel1"): (SELECT, CMD_LEVEL1)}
 KEYS = {"50": "2", "52": "4", "54": "6", "56": "8"}
+THING = r"(?:door|gem|Googa|red door|wall)(?: and (?:door|gem|Googa|red door|wall))*"
+SIDES = rf"(?:clear|{THING} (?:up|down|left|right)(?:, {THING} (?:up|down|left|right))*)"
+# Orca ends a sentence that has no stop of its own with one.
+STEP = re.compile(rf"notification (?:gem, (\d+) left\. )?{SIDES}(?:\. door shown, .*)?\.")
 
 
 def solver_route(solver, folder):
@@ -33,6 +40,22 @@ def solver_route(solver, folder):
     subprocess.run([solver, "--max-keys=1", f"--out={path}", "easy", "1"], check=True,
                    capture_output=True, timeout=60)
     return read_log(path)
+
+
+def gems_left(state):
+    pieces = state["windows"]["Form1"]["pieces"]
+    return sum(1 for name, p in pieces.items() if name.startswith("imgGem") and p["visible"])
+
+
+def said_step(gems_before, gems_after):
+    """The short step text, naming the gem taken by this step, if any."""
+    def check_step(said):
+        m = STEP.fullmatch(said)
+        if not m:
+            return False
+        taken = m.group(1)
+        return (taken is None) if gems_after == gems_before else taken == str(gems_after)
+    return check_step
 
 
 def hero_cell(state):
@@ -70,15 +93,18 @@ def walk(host_path, solver):
                     if steps == 0:
                         wait_active(wait_window(LEVEL1, "Level 1"), "Level 1")
                     since = log.mark()
-                    before = hero_cell(host.state())
+                    state = host.state()
+                    before, gems = hero_cell(state), gems_left(state)
                     key(KEYS[event.detail])
                     # Under a screen reader Qt hands a key on only once the reader has let it
                     # pass, as an event of its own making, which the host does not report: the
                     # step shows in the state instead. The clock stands still until it does.
                     row, column = wait_for_step(host, before, event.line)
-                    log.wait_until_spoken(
-                        lambda said: said.startswith(f"notification Row {row}, column {column}."),
-                        since, f"row {row}, column {column} after '{event.line}'")
+                    log.wait_until_spoken(said_step(gems, gems_left(host.state())), since,
+                                          f"the step text after '{event.line}'")
+                    since = log.mark()
+                    key("w")
+                    log.wait_heard(f"notification Row {row}, column {column}.", since)
                     steps += 1
             since = log.mark()
             now = events[-1].time

@@ -1,51 +1,13 @@
 // A screen reader is told a control's name once, when it changes: the game-over window's
 // buttons come with their names, and no event repeats a name already told.
 
-#include "desk.h"
+#include "listening.h"
 #include "ui/widgets/controls.h"
-
-#include <QAccessible>
-#include <QAccessibleInterface>
-#include <QStringList>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-
-#include <map>
 
 namespace zorvik::test {
 
 namespace {
 using W = WindowId;
-
-// Every NameChanged event, with the name it told, per object; and what every notification
-// that came on screen said (a screen reader speaks a notification as it shows).
-struct NameEvents {
-    std::map<QObject*, QStringList> told;
-    QStringList notified;
-
-    static NameEvents*& current() {
-        static NameEvents* events = nullptr;
-        return events;
-    }
-    static void record(QAccessibleEvent* event) {
-        if (!current()) return;
-        QAccessibleInterface* iface = event->accessibleInterface();
-        if (event->type() == QAccessible::ObjectShow && iface &&
-            iface->role() == QAccessible::Notification)
-            current()->notified.push_back(iface->text(QAccessible::Name));
-        if (event->type() != QAccessible::NameChanged) return;
-        current()->told[event->object()].push_back(iface ? iface->text(QAccessible::Name)
-                                                         : QString());
-    }
-};
-
-// Qt hands its events on only while assistive technology is active, which the off-screen
-// platform never reports of itself: it is switched on as Qt's own tests do.
-QPlatformAccessibility* platformAccessibility() {
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    return platform ? platform->accessibility() : nullptr;
-}
 
 QString nameOf(QWidget& widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
@@ -53,23 +15,8 @@ QString nameOf(QWidget& widget) {
 }
 } // namespace
 
-class NameEventsTest : public Desk {
+class NameEventsTest : public Listening {
 protected:
-    void SetUp() override {
-        if (!platformAccessibility()) GTEST_SKIP() << "this Qt platform has no accessibility";
-        NameEvents::current() = &events;
-        QAccessible::installUpdateHandler(&NameEvents::record);
-        platformAccessibility()->setActive(true);
-    }
-    void TearDown() override {
-        if (platformAccessibility()) {
-            platformAccessibility()->setActive(false);
-            QAccessible::installUpdateHandler(nullptr);
-            NameEvents::current() = nullptr;
-        }
-        Desk::TearDown();
-    }
-
     // Level 1 dead, the game-over window opened by the death tick, and only the events of
     // that opening kept.
     void openGameOver() {
@@ -78,8 +25,6 @@ protected:
         stepBy(100);
         ASSERT_TRUE(onScreen(W::GameOver));
     }
-
-    NameEvents events;
 };
 
 TEST_F(NameEventsTest, TheGameOverButtonsTellEachNameOnceWhenTheWindowOpens) {

@@ -19,11 +19,13 @@ using W = WindowId;
 // and the wake comes once, late.
 class StalledTime final : public ui::TimeSource {
 public:
-    std::int64_t now() const override { return now_; }
-    void wakeAt(std::optional<std::int64_t> due) override { due_ = due; }
     void jumpTo(std::int64_t ms) { now_ = ms; }
     void wakeLate() const { wake(); }
     std::optional<std::int64_t> due() const { return due_; }
+
+protected:
+    std::int64_t realNow() const override { return now_; }
+    void wakeAtReal(std::optional<std::int64_t> due) override { due_ = due; }
 
 private:
     std::int64_t now_ = 0;

@@ -12,14 +12,22 @@ Announcer::Announcer(QWidget& parent)
 
 void Announcer::announce(const QString& message) {
     // A notification is spoken when it comes on screen.
+    last_ = message;
     setVisible(false);
     setAccessibleName(message);
     setVisible(true);
 }
 
+void Announcer::repeat() {
+    if (!last_.isEmpty()) announce(last_);
+}
+
 void Announcer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (!isHidden()) setVisible(false); // hidden with its window, not by itself
+    if (isHidden()) return;
+    // Hidden with its window, not by itself.
+    setVisible(false);
+    last_.clear();
 }
 
 } // namespace zorvik::ui

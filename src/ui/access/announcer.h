@@ -10,11 +10,16 @@ class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget& parent);
     void announce(const QString& message);
+    // Says the last message again; nothing when there is none.
+    void repeat();
 
 protected:
     // A window that comes back would show its last message again, and a screen reader would
     // speak it again: the message goes with the window.
     void hideEvent(QHideEvent* event) override;
+
+private:
+    QString last_;
 };
 
 } // namespace zorvik::ui

@@ -50,13 +50,23 @@ void ScreenReading::showState(const LiveState& live) {
         const std::string& text = live.controls[std::size_t(announced_[k])].text;
         if (text == told_[k]) continue;
         told_[k] = text;
-        if (!text.empty() && QAccessible::isActive()) announcer_->announce(widgetText(text));
+        if (!text.empty()) announce(widgetText(text));
     }
     // A change of the focused board's description is not spoken by every screen reader (nor is
     // a change of its name, for a canvas): the change is announced.
     if (board_)
         if (const std::optional<QString> changed = board_->refresh())
             announcer_->announce(*changed);
+}
+
+void ScreenReading::announce(const QString& message) {
+    // A hidden window would say it when it comes back, out of place.
+    if (announcer_ && QAccessible::isActive() && announcer_->parentWidget()->isVisible())
+        announcer_->announce(message);
+}
+
+void ScreenReading::repeat() {
+    if (announcer_ && QAccessible::isActive()) announcer_->repeat();
 }
 
 } // namespace zorvik::ui

@@ -30,6 +30,13 @@ public:
     // After the window took over the game's live state.
     void showState(const LiveState& live);
 
+    // The spoken board of a level window; null on any other window.
+    BoardReader* board() const { return board_; }
+    // Tells the screen reader at once, when one listens; the message becomes the one that
+    // repeat() says again. Nothing on a window without announcements.
+    void announce(const QString& message);
+    void repeat();
+
 private:
     const WindowDesign& design_;
     BoardReader* board_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zorvik::ui {
 
@@ -47,21 +48,75 @@ QString lookOf(const Piece& p) {
 
 QString cellWords(std::uint8_t bits) {
     QStringList words;
+    if (bits & kHero) words << QStringLiteral("you");
     for (const NeighbourWord& w : kNeighbourWords)
         if (bits & w.bit) words << QString::fromLatin1(w.word);
     return words.isEmpty() ? QStringLiteral("nothing") : words.join(QStringLiteral(" and "));
 }
+
+QString directionWord(Direction d) {
+    return QString::fromLatin1(kDirectionWords[std::size_t(d)]);
+}
+
+// "2 up, 3 left"; "here" on the hero's own cell.
+QString offsetWords(CellOffset o) {
+    QStringList parts;
+    if (o.down != 0)
+        parts << QStringLiteral("%1 %2").arg(std::abs(o.down)).arg(o.down < 0 ? "up" : "down");
+    if (o.right != 0)
+        parts << QStringLiteral("%1 %2").arg(std::abs(o.right)).arg(o.right < 0 ? "left" : "right");
+    return parts.isEmpty() ? QStringLiteral("here") : parts.join(QStringLiteral(", "));
+}
 } // namespace
 
 QString spokenSurroundings(const Surroundings& s) {
-    QStringList around;
+    return spokenPosition(s) + QStringLiteral(". ") + spokenAround(s) + QStringLiteral(". ") +
+           spokenGemsLeft(s.gemsLeft) + '.';
+}
+
+QString spokenStep(const Surroundings& s) {
+    QStringList sides;
     for (Direction d : kDirections)
-        around << QString::fromLatin1(kDirectionWords[std::size_t(d)]) + ' ' +
-                      cellWords(s.toward(d));
-    const QString gems = s.gemsLeft == 1 ? QStringLiteral("1 gem left")
-                                         : QStringLiteral("%1 gems left").arg(s.gemsLeft);
-    return QStringLiteral("Row %1, column %2. ").arg(s.row).arg(s.column) +
-           around.join(QStringLiteral(", ")) + QStringLiteral(". ") + gems + '.';
+        if (s.toward(d)) sides << cellWords(s.toward(d)) + ' ' + directionWord(d);
+    return sides.isEmpty() ? QStringLiteral("clear") : sides.join(QStringLiteral(", "));
+}
+
+QString spokenGemTaken(int gemsLeft) {
+    return QStringLiteral("gem, %1 left").arg(gemsLeft);
+}
+
+QString spokenDoorShown(CellOffset door) {
+    return QStringLiteral("door shown, ") + offsetWords(door);
+}
+
+QString spokenPosition(const Surroundings& s) {
+    return QStringLiteral("Row %1, column %2").arg(s.row).arg(s.column);
+}
+
+QString spokenAround(const Surroundings& s) {
+    QStringList around;
+    for (Direction d : kDirections) around << directionWord(d) + ' ' + cellWords(s.toward(d));
+    return around.join(QStringLiteral(", "));
+}
+
+QString spokenGemsLeft(int gemsLeft) {
+    return gemsLeft == 1 ? QStringLiteral("1 gem left")
+                         : QStringLiteral("%1 gems left").arg(gemsLeft);
+}
+
+QString spokenGoogas(const BoardPlaces& p) {
+    QStringList googas;
+    for (std::size_t i = 0; i < p.googas.size(); ++i)
+        googas << QStringLiteral("Googa %1: ").arg(i + 1) + offsetWords(p.googas[i]);
+    return googas.isEmpty() ? QStringLiteral("no Googas") : googas.join(QStringLiteral(". ")) + '.';
+}
+
+QString spokenDoor(const BoardPlaces& p) {
+    return p.door ? QStringLiteral("door: ") + offsetWords(*p.door) : QStringLiteral("door hidden");
+}
+
+QString spokenCell(std::uint8_t contents, int row, int column) {
+    return cellWords(contents) + QStringLiteral(", row %1, column %2").arg(row).arg(column);
 }
 
 QString legendDescription(std::string_view legendText, const std::vector<Piece>& pieces) {

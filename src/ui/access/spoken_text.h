@@ -11,6 +11,25 @@ namespace zorvik::ui {
 // left wall, right wall. 5 gems left."
 QString spokenSurroundings(const Surroundings& s);
 
+// What a step is told, short enough to keep up with the Googas: only the sides that hold
+// something, e.g. "wall up, gem down"; "clear" when none does.
+QString spokenStep(const Surroundings& s);
+// "gem, 3 left"
+QString spokenGemTaken(int gemsLeft);
+// "door shown, 2 down, 3 left"
+QString spokenDoorShown(CellOffset door);
+
+// The answers of the query keys.
+QString spokenPosition(const Surroundings& s); // "Row 3, column 2"
+QString spokenAround(const Surroundings& s);   // "up nothing, down wall, left wall, right gem"
+QString spokenGemsLeft(int gemsLeft);          // "4 gems left", "1 gem left"
+QString spokenGoogas(const BoardPlaces& p);    // "Googa 1: 2 up, 3 left. Googa 2: 1 down."
+QString spokenDoor(const BoardPlaces& p);      // "door: 3 down, 4 right", "door hidden"
+
+// One cell under the reading cursor: what stands there, then where it is, e.g. "gem, row 3,
+// column 2"; the hero is "you".
+QString spokenCell(std::uint8_t contents, int row, int column);
+
 // What the legend's sample pieces look like beside the words of a legend text, from the
 // window's pieces: "Your Guy: yellow circle. Googa: ..." The words are the text's non-blank
 // lines, top to bottom, each beside the next piece down.

@@ -120,6 +120,7 @@ void FrontEnd::refresh(std::uint32_t changed) {
     }
     for (WindowId id : kAllWindows)
         if (changed & (1u << index(id))) refreshWindow(id);
+    commands_.follow();
     showHeldPictures();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/desktop/desktop.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/game_window.h"
+#include "ui/front/player_commands.h"
 #include "ui/front/time_source.h"
 #include "ui/front/window_events.h"
 #include "ui/widgets/font_preload.h"
@@ -46,8 +47,15 @@ public:
     void click(WindowId id, std::string_view control) override {
         deliver(Event::click(id, control));
     }
-    void type(WindowId id, char16_t code) override { deliver(Event::key(id, code)); }
+    void type(WindowId id, char16_t code) override {
+        if (!commands_.holdsKeysOf(id)) deliver(Event::key(id, code));
+    }
     void closeRequest(WindowId id) override { deliver(Event::closeRequest(id)); }
+    // Playing by ear: carried out by the front end, the game never hears of it.
+    bool command(WindowId id, PlayerCommand command) override {
+        return window(id) && commands_.run(*window(id), command);
+    }
+    bool paused() const { return commands_.paused(); }
     // The desktop has already moved its focus and the game draws nothing for it, so this
     // neither waits for the clock nor repaints.
     void focusChanged(WindowId id, std::string_view control) override {
@@ -101,6 +109,7 @@ private:
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
     std::uint64_t activations_ = 0;
+    PlayerCommands commands_{game_, time_};
     // Made with the first window shown, and at work once that window's first frame is painted.
     std::unique_ptr<FontPreload> fontPreload_;
 };

@@ -30,6 +30,25 @@ std::vector<char16_t> typedCodes(const QKeyEvent& event) {
     const QString text = event.text();
     return std::vector<char16_t>(text.utf16(), text.utf16() + text.size());
 }
+
+bool isCursorMove(PlayerCommand c) {
+    return c == PlayerCommand::CursorUp || c == PlayerCommand::CursorDown ||
+           c == PlayerCommand::CursorLeft || c == PlayerCommand::CursorRight;
+}
+
+// A dark band across the middle of the client area with the word, in colours no board uses,
+// drawn once when the pause starts: nothing in it changes or blinks.
+void paintPausedMark(QPainter& painter, const QRectF& client) {
+    const QRectF band(client.left(), client.center().y() - client.height() / 10, client.width(),
+                      client.height() / 5);
+    painter.fillRect(band, QColor(0, 0, 0, 200));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(8, int(band.height() * 0.5)));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(band, Qt::AlignCenter, QStringLiteral("PAUSED"));
+}
 } // namespace
 
 GameWindow::GameWindow(const Game& game, WindowId id, WindowEvents& events, CalmDisplay& calm)
@@ -195,6 +214,26 @@ void GameWindow::paintEvent(QPaintEvent* event) {
                       exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
     paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette(),
                 &pieceImages_);
+    if (showsPaused_) {
+        const QRectF client = clientTwips();
+        paintPausedMark(painter, QRectF(0, 0, client.width() / kTwipsPerPixel,
+                                        client.height() / kTwipsPerPixel));
+    }
+}
+
+void GameWindow::showPaused(bool paused) {
+    if (paused == showsPaused_) return;
+    showsPaused_ = paused;
+    update();
+}
+
+bool GameWindow::tookCommand(const QKeyEvent& event) {
+    if (design().role != WindowRole::Level) return false;
+    const std::optional<PlayerCommand> command = playerCommand(event);
+    if (!command) return false;
+    // A held key says its answer once; only the reading cursor runs on with it.
+    if (event.isAutoRepeat() && !isCursorMove(*command)) return true;
+    return events_.command(id_, *command);
 }
 
 bool GameWindow::event(QEvent* event) {
@@ -212,12 +251,18 @@ void GameWindow::takeKey(const QKeyEvent& event) {
         focusNextPrevChild(event.key() == Qt::Key_Tab);
         return;
     }
+    if (tookCommand(event)) return;
     for (char16_t code : typedCodes(event)) events_.type(id_, code);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     const std::vector<char16_t> codes = typedCodes(*event);
-    if (codes.empty() || !isActiveWindow()) {
+    if (!isActiveWindow()) {
+        event->ignore();
+        return;
+    }
+    if (tookCommand(*event)) return;
+    if (codes.empty()) {
         event->ignore();
         return;
     }

@@ -48,6 +48,11 @@ public:
     // Null unless the window draws its own title bar.
     OwnTitleBar* ownTitleBar() const { return titleBar_; }
 
+    ScreenReading& reading() const { return *reading_; }
+    // Marks the board as paused, above the pieces; the game's pictures go on beneath it.
+    void showPaused(bool paused);
+    bool showsPaused() const { return showsPaused_; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +62,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // A level window's keys for playing by ear go to the front end, never to the game.
+    bool tookCommand(const QKeyEvent& event);
     void makeControls();
     void showFocus(const LiveState& live);
     void repaintChanges(const LiveState& live);
@@ -80,6 +87,7 @@ private:
     std::vector<Piece> paintedPieces_;
     PieceImages pieceImages_;
     bool pictureHeld_ = false;
+    bool showsPaused_ = false;
     OwnTitleBar* titleBar_ = nullptr;
 };
 

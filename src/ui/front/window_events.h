@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/window.h"
+#include "ui/front/player_keys.h"
 
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     virtual void type(WindowId id, char16_t code) = 0;
     virtual void focusChanged(WindowId id, std::string_view control) = 0;
     virtual void closeRequest(WindowId id) = 0;
+    // A key of a level window for playing by ear; false when it means nothing there now.
+    virtual bool command(WindowId id, PlayerCommand command) = 0;
     // The desktop made the window active, enabled or not.
     virtual void activated(WindowId id) = 0;
     // A key was typed in a disabled window that kept the keyboard all the same (the desktop

@@ -1,11 +1,15 @@
 #include "ui/start/command_line.h"
 
+#include "ui/front/time_source.h"
+
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace zorvik::ui {
 
 const char* const kUsage =
-    "Usage: zorvik [--calm]\n"
+    "Usage: zorvik [--calm] [--speed X]\n"
     "A small maze game: collect the gems, reach the door.\n"
     "\n"
     "  --calm     calm display: when the hero dies, the walls change colour at most three\n"
@@ -16,22 +20,56 @@ const char* const kUsage =
     "             KDE's kdeglobals (AnimationDurationFactor=0 in [KDE]) or GTK's\n"
     "             settings.ini (gtk-enable-animations=false in gtk-3.0 or gtk-4.0); a change\n"
     "             made while the game runs counts from the next colour change.\n"
-    "  -h, --help show this help and exit\n";
+    "  --speed X  the game runs at X times its speed, X from 0.25 to 1 (e.g. 0.5: half\n"
+    "             speed); on a level window, minus and plus step it by 0.25 while playing.\n"
+    "  -h, --help show this help and exit\n"
+    "\n"
+    "On a level window, P or Pause pauses the game and H speaks the keys for playing by ear.\n";
+
+namespace {
+constexpr std::string_view kSpeed = "--speed";
+
+// A plain decimal number from 0.25 to 1; nothing for anything else (words, "inf", "nan", hex).
+std::optional<double> speedOf(std::string_view text) {
+    double speed = 0;
+    const auto [rest, error] =
+        std::from_chars(text.data(), text.data() + text.size(), speed, std::chars_format::fixed);
+    if (text.empty() || error != std::errc{} || rest != text.data() + text.size()) return {};
+    if (!(speed >= ScaledClock::kMinSpeed && speed <= ScaledClock::kMaxSpeed)) return {};
+    return speed;
+}
+} // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
     CommandLine line;
+    auto refuse = [&line](std::string why) {
+        line.action = CommandLine::Action::Refuse;
+        line.refusal = std::move(why);
+        return line;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--calm") {
             line.calm = true;
+        } else if (arg == kSpeed || arg.starts_with("--speed=")) {
+            std::string_view value;
+            if (arg == kSpeed) {
+                if (i + 1 == argc) return refuse("option '--speed' needs a number from 0.25 to 1");
+                value = argv[++i];
+            } else {
+                value = arg.substr(kSpeed.size() + 1);
+            }
+            const std::optional<double> speed = speedOf(value);
+            if (!speed)
+                return refuse("invalid speed '" + std::string(value) +
+                              "': a number from 0.25 to 1 is needed");
+            line.speed = *speed;
         } else if (arg == "--help" || arg == "-h") {
             line.action = CommandLine::Action::ShowHelp;
             return line;
         } else {
-            line.action = CommandLine::Action::Refuse;
-            line.refusal = (arg.starts_with('-') ? "unknown option '" : "unexpected argument '") +
-                           std::string(arg) + "'";
-            return line;
+            return refuse((arg.starts_with('-') ? "unknown option '" : "unexpected argument '") +
+                          std::string(arg) + "'");
         }
     }
     return line;

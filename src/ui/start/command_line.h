@@ -9,6 +9,8 @@ struct CommandLine {
     enum class Action { Play, ShowHelp, Refuse };
     Action action = Action::Play;
     bool calm = false;
+    // Game milliseconds per real millisecond, from 0.25 to 1.
+    double speed = 1.0;
     // For Refuse: what was wrong, in one line.
     std::string refusal;
 };

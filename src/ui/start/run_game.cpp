@@ -34,7 +34,7 @@ bool onlyX11() {
 }
 } // namespace
 
-int runGame(int argc, char** argv, bool calm) {
+int runGame(int argc, char** argv, bool calm, double speed) {
     if (!displayAvailable()) {
         std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a graphical desktop session.\n",
@@ -59,6 +59,7 @@ int runGame(int argc, char** argv, bool calm) {
     std::optional<ReducedMotion> motion;
     if (!calm) motion.emplace(configHome(), sessionBus());
     RealTime time;
+    time.setSpeed(speed);
     FrontEnd frontEnd(startProgram(), time, calm || (motion && motion->asksForCalm()));
     if (motion) motion->onChange([&](bool asks) { frontEnd.calmDisplay().setOn(asks); });
     return frontEnd.desktop().finish(QApplication::exec());

@@ -5,7 +5,8 @@ namespace zorvik::ui {
 // The whole program on the desktop: a fresh game on the title window, until the game ends.
 // Without a display it says so on stderr and returns non-zero instead of aborting. With `calm`,
 // colours change on screen at most three times a second; without it, they do so while the
-// desktop asks for reduced motion or no animations (see ReducedMotion).
-int runGame(int argc, char** argv, bool calm);
+// desktop asks for reduced motion or no animations (see ReducedMotion). The game runs at
+// `speed` game milliseconds per real millisecond.
+int runGame(int argc, char** argv, bool calm, double speed = 1.0);
 
 } // namespace zorvik::ui

@@ -15,8 +15,9 @@ namespace zorvik::testhost {
 //     step <ms>    moves the clock to ms, every timer due on the way included   -> at <ms>
 //     state        -> state <the whole game as one line of JSON, as zorvik-replay prints it>
 //
-// A bad command, or the end of the input before the game has ended, ends the host with a
-// non-zero status.
+// The clock that step moves is the host's real time; the answer is the game's time, the same
+// unless the player paused the game or slowed it down. A bad command, or the end of the input
+// before the game has ended, ends the host with a non-zero status.
 class Commands final {
 public:
     Commands(const ui::FrontEnd& frontEnd, WatchedTime& time);

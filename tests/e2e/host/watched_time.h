@@ -10,23 +10,15 @@ namespace zorvik::testhost {
 // The stepped clock that the host moves, counting the front end's wake requests. The front end
 // asks anew after every event it hands to the game, so a request made while an input event is
 // being handled shows that the event reached the game, and none shows that it was dropped.
-class WatchedTime final : public ui::TimeSource {
+class WatchedTime final : public ui::SteppedTime {
 public:
-    WatchedTime() {
-        stepped_.setWakeHandler([this] { wake(); });
-    }
-
-    std::int64_t now() const override { return stepped_.now(); }
     void wakeAt(std::optional<std::int64_t> due) override {
         ++requests_;
-        stepped_.wakeAt(due);
+        ui::SteppedTime::wakeAt(due);
     }
-
-    void stepTo(std::int64_t ms) { stepped_.stepTo(ms); }
     std::uint64_t requests() const { return requests_; }
 
 private:
-    ui::SteppedTime stepped_;
     std::uint64_t requests_ = 0;
 };
 

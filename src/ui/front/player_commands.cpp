@@ -1,0 +1,127 @@
+#include "ui/front/player_commands.h"
+
+#include "app/program.h"
+#include "ui/access/board_reader.h"
+#include "ui/front/game_window.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace zorvik::ui {
+
+namespace {
+struct Question {
+    PlayerCommand command;
+    BoardQuestion question;
+};
+constexpr Question kQuestions[] = {
+    {PlayerCommand::Position, BoardQuestion::Position},
+    {PlayerCommand::Around, BoardQuestion::Around},
+    {PlayerCommand::GemsLeft, BoardQuestion::GemsLeft},
+    {PlayerCommand::Googas, BoardQuestion::Googas},
+    {PlayerCommand::Door, BoardQuestion::Door},
+};
+
+struct CursorMove {
+    PlayerCommand command;
+    Direction direction;
+};
+constexpr CursorMove kCursorMoves[] = {
+    {PlayerCommand::CursorUp, Direction::Up},
+    {PlayerCommand::CursorDown, Direction::Down},
+    {PlayerCommand::CursorLeft, Direction::Left},
+    {PlayerCommand::CursorRight, Direction::Right},
+};
+} // namespace
+
+PlayerCommands::~PlayerCommands() {
+    if (paused_) time_.setPaused(false);
+}
+
+bool PlayerCommands::run(GameWindow& window, PlayerCommand command) {
+    ScreenReading& reading = window.reading();
+    BoardReader* board = reading.board();
+    if (!board) return false;
+    for (const Question& q : kQuestions)
+        if (q.command == command) {
+            reading.announce(board->answer(q.question));
+            return true;
+        }
+    for (const CursorMove& m : kCursorMoves)
+        if (m.command == command) {
+            if (paused_ != &window) return false;
+            reading.announce(board->moveCursor(m.direction));
+            return true;
+        }
+    switch (command) {
+    case PlayerCommand::Repeat:
+        reading.repeat();
+        break;
+    case PlayerCommand::Help:
+        reading.announce(keysHelp());
+        break;
+    case PlayerCommand::Pause:
+        if (paused_)
+            resume();
+        else if (liveLevel(window.id()))
+            pause(window);
+        break;
+    case PlayerCommand::Slower:
+    case PlayerCommand::Faster:
+        changeSpeed(window, command == PlayerCommand::Faster);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PlayerCommands::holdsKeysOf(WindowId id) const {
+    return paused_ && levelRules(id);
+}
+
+void PlayerCommands::follow() {
+    if (paused_ && !liveLevel(paused_->id())) resume();
+}
+
+bool PlayerCommands::liveLevel(WindowId id) const {
+    const LevelRules* rules = levelRules(id);
+    const LiveState* live = game_.window(id).liveOrNull();
+    return rules && live && live->visible && live->enabled &&
+           !game_.timerEnabled(id, rules->deathTimer);
+}
+
+void PlayerCommands::pause(GameWindow& window) {
+    paused_ = &window;
+    time_.setPaused(true);
+    window.showPaused(true);
+    window.reading().board()->putCursor();
+    window.reading().announce(QStringLiteral("Paused"));
+}
+
+void PlayerCommands::resume() {
+    GameWindow& window = *std::exchange(paused_, nullptr);
+    time_.setPaused(false);
+    window.showPaused(false);
+    window.reading().board()->putCursorAway();
+    window.reading().announce(QStringLiteral("Resumed"));
+}
+
+void PlayerCommands::changeSpeed(GameWindow& window, bool faster) {
+    const double now = time_.speed();
+    const auto* steps = std::begin(kSpeedSteps);
+    const auto* end = std::end(kSpeedSteps);
+    double next = now;
+    if (faster) {
+        const auto* above = std::upper_bound(steps, end, now);
+        next = above == end ? kSpeedSteps[std::size(kSpeedSteps) - 1] : *above;
+    } else {
+        const auto* below = std::lower_bound(steps, end, now);
+        next = below == steps ? kSpeedSteps[0] : *(below - 1);
+    }
+    time_.setSpeed(next);
+    window.reading().announce(QStringLiteral("Speed %1").arg(next));
+}
+
+} // namespace zorvik::ui
