@@ -33,6 +33,12 @@ FrontEnd::~FrontEnd() {
     }
 }
 
+void FrontEnd::setSound(Sound* sound) {
+    sound_ = sound;
+    for (auto& window : windows_)
+        if (sound_ && window && window->design().role == WindowRole::Level) sound_->watch(*window);
+}
+
 void FrontEnd::wake() {
     catchUp();
     refresh(game_.takeChanges());
@@ -114,6 +120,7 @@ void FrontEnd::refresh(std::uint32_t changed) {
     for (WindowId id : kAllWindows)
         if (changed & (1u << index(id))) refreshWindow(id);
     showHeldPictures();
+    if (sound_) sound_->heard(game_);
 }
 
 // Pictures the calm display held back go on screen as soon as it lets them; the front end
@@ -178,6 +185,7 @@ GameWindow& FrontEnd::realWindow(WindowId id) {
     if (!window) {
         window = std::make_unique<GameWindow>(game_, id, *this, calm_);
         desktop_->adopt(*window);
+        if (sound_ && window->design().role == WindowRole::Level) sound_->watch(*window);
     }
     return *window;
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
+#include "ui/access/sound.h"
 #include "ui/desktop/desktop.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/game_window.h"
@@ -38,6 +39,9 @@ public:
     // The real window of a game window; null until the game first shows it.
     GameWindow* window(WindowId id) const { return windows_[std::size_t(index(id))].get(); }
     CalmDisplay& calmDisplay() { return calm_; }
+    // What the player hears: it reads the boards after every refresh, and takes the S key of
+    // every level window. Null for none.
+    void setSound(Sound* sound);
 
     // Events from the windows: see deliver.
     void click(WindowId id, std::string_view control) override {
@@ -98,6 +102,7 @@ private:
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
     std::uint64_t activations_ = 0;
+    Sound* sound_ = nullptr;
 };
 
 } // namespace zorvik::ui

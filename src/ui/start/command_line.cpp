@@ -5,7 +5,7 @@
 namespace zorvik::ui {
 
 const char* const kUsage =
-    "Usage: zorvik [--calm]\n"
+    "Usage: zorvik [--calm] [--sound]\n"
     "A small maze game: collect the gems, reach the door.\n"
     "\n"
     "  --calm     calm display: when the hero dies, the walls change colour at most three\n"
@@ -16,6 +16,11 @@ const char* const kUsage =
     "             KDE's kdeglobals (AnimationDurationFactor=0 in [KDE]) or GTK's\n"
     "             settings.ini (gtk-enable-animations=false in gtk-3.0 or gtk-4.0); a change\n"
     "             made while the game runs counts from the next colour change.\n"
+    "  --sound    sound that tells where things are: each Googa and sliding wall is heard\n"
+    "             from where the hero stands (left or right, higher above, lower below,\n"
+    "             quieter further off), and a step, a gem, the door, a death and a level\n"
+    "             finished each have a sound. It is also on while a screen reader or other\n"
+    "             assistive technology is listening; S on a level window turns it on or off.\n"
     "  -h, --help show this help and exit\n";
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
@@ -24,6 +29,8 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         const std::string_view arg = argv[i];
         if (arg == "--calm") {
             line.calm = true;
+        } else if (arg == "--sound") {
+            line.sound = true;
         } else if (arg == "--help" || arg == "-h") {
             line.action = CommandLine::Action::ShowHelp;
             return line;

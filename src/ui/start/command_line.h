@@ -9,6 +9,7 @@ struct CommandLine {
     enum class Action { Play, ShowHelp, Refuse };
     Action action = Action::Play;
     bool calm = false;
+    bool sound = false;
     // For Refuse: what was wrong, in one line.
     std::string refusal;
 };

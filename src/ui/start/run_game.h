@@ -6,6 +6,7 @@ namespace zorvik::ui {
 // Without a display it says so on stderr and returns non-zero instead of aborting. With `calm`,
 // colours change on screen at most three times a second; without it, they do so while the
 // desktop asks for reduced motion or no animations (see DesktopMotion).
-int runGame(int argc, char** argv, bool calm);
+// With `sound`, sound is on from the start (see Sound).
+int runGame(int argc, char** argv, bool calm, bool sound);
 
 } // namespace zorvik::ui
