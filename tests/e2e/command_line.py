@@ -13,13 +13,14 @@ def main():
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     # (arguments, status, words on stdout, words on stderr)
     cases = [
-        (["--help"], 0, ["Usage: zorvik", "--calm", "--help"], []),
+        (["--help"], 0, ["Usage: zorvik", "--calm", "--sound", "--help"], []),
         (["-h"], 0, ["Usage: zorvik"], []),
         (["--calm", "--help"], 0, ["Usage: zorvik"], []),
         (["--fast"], 2, [], ["unknown option '--fast'", "zorvik --help"]),
         (["--calm", "extra"], 2, [], ["unexpected argument 'extra'"]),
         # A known option does not stand in for a display: the usual one-line refusal.
         (["--calm"], 1, [], ["no display found"]),
+        (["--sound"], 1, [], ["no display found"]),
     ]
     problems = []
     for args, status, out_words, err_words in cases:

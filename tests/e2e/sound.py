@@ -124,11 +124,11 @@ def play_with_sound(zorvik, scratch, report):
             print(f"sound.key_to_cue_ms {seconds * 1000:.1f} ms")
         if seconds > LATENCY_BOUND_S:
             problems.append(f"the step was heard {seconds * 1000:.0f} ms after the key")
-    # The death cue lasts over half a second: loud and centred well after the step's short one.
-    died = blocks(frames, recording.frame_at(die_at + 0.15), recording.frame_at(die_at + 0.6))
-    loud = sum(1 for _, l, r in died if max(l, r) > LOUD and abs(balance(l, r)) < 0.1)
-    if loud < 10:
-        problems.append(f"no death cue after the deadly step: {loud} loud centred blocks, "
+    # The death cue is centred and lasts over half a second; the step before it, a fortieth.
+    died = blocks(frames, recording.frame_at(die_at), recording.frame_at(die_at + 0.8))
+    centred = sum(1 for _, l, r in died if max(l, r) > AUDIBLE and abs(balance(l, r)) < 0.05)
+    if centred < 25:
+        problems.append(f"no death cue after the deadly step: {centred} centred blocks of 10 ms, "
                         + " ".join(f"{l:.0f}/{r:.0f}" for _, l, r in died))
     left = sorted(os.listdir(home))
     if left:

@@ -24,6 +24,7 @@ class SoundServer:
         if not shutil.which("pulseaudio") or not shutil.which("parec"):
             raise Unavailable("pulseaudio or parec is not installed")
         self.runtime = os.path.join(scratch, "sound-runtime")
+        os.makedirs(self.runtime, mode=0o700)
         os.makedirs(os.path.join(self.runtime, "pulse"), mode=0o700)
         self.socket = os.path.join(self.runtime, "pulse", "native")
         own_home = os.path.join(scratch, "sound-home")
