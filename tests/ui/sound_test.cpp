@@ -9,6 +9,7 @@
 #include "ui/access/sound.h"
 #include "ui/access/sound_cues.h"
 #include "ui/access/sound_mixer.h"
+#include "ui/start/command_line.h"
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -350,6 +351,30 @@ TEST_F(SoundOnDesk, SoundIsOnWhileAScreenReaderListens) {
     EXPECT_TRUE(sound->isOn());
     platformAccessibility()->setActive(false);
     EXPECT_FALSE(sound->isOn());
+}
+
+TEST(SoundOption, TheCommandLineAsksForSound) {
+    struct Case {
+        std::vector<const char*> args;
+        bool sound, calm;
+        ui::CommandLine::Action action;
+    };
+    const Case cases[] = {
+        {{}, false, false, ui::CommandLine::Action::Play},
+        {{"--sound"}, true, false, ui::CommandLine::Action::Play},
+        {{"--calm", "--sound"}, true, true, ui::CommandLine::Action::Play},
+        {{"--sound=yes"}, false, false, ui::CommandLine::Action::Refuse},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "zorvik");
+        const ui::CommandLine line = ui::readCommandLine(int(args.size()), args.data());
+        EXPECT_EQ(line.action, c.action);
+        if (c.action != ui::CommandLine::Action::Play) continue;
+        EXPECT_EQ(line.sound, c.sound);
+        EXPECT_EQ(line.calm, c.calm);
+    }
+    EXPECT_NE(std::string(ui::kUsage).find("--sound"), std::string::npos);
 }
 
 } // namespace zorvik::test

@@ -10,8 +10,8 @@ namespace zorvik::ui {
 namespace {
 enum class Wave : std::uint8_t { Sine, Square, Triangle, Noise };
 
-// How one voice sounds: its wave, base frequency, length and the envelope's attack; `steps`
-// frequencies played one after the other (a little tune) when there are more than one.
+// How one voice sounds: its wave, base frequency, length and the envelope's attack; with more
+// than one of `notes`, the notes of a little tune one after the other.
 struct VoiceSound {
     Wave wave;
     float frequency; // Hz
@@ -36,41 +36,44 @@ constexpr std::array<VoiceSound, 8> kVoices{{
 // Each mover of a kind a few semitones from the last.
 constexpr std::array<float, 6> kOrdinalSemitones{0, 3, 7, 10, 14, 17};
 constexpr std::array<float, 4> kNoteSemitones{0, 4, 7, 12};
+constexpr float kTailFrames = 0.005f * SoundMixer::kRate;
 
 const VoiceSound& soundOf(const Cue& cue) {
     return kVoices[std::size_t(cue.voice)];
 }
 
-float envelope(const VoiceSound& v, float t) {
-    const float attack = std::min(1.f, t / v.attack);
-    const float decay = std::exp(-4.f * t / v.seconds);                // quiet by the end
-    const float tail = std::clamp((v.seconds - t) / 0.005f, 0.f, 1.f); // no click at the end
-    return attack * decay * tail;
-}
 } // namespace
 
 int SoundMixer::lengthOf(const Cue& cue) {
     return int(soundOf(cue).seconds * kRate);
 }
 
+// Pitch and envelope move by a fixed ratio a sample, so a sample costs a few multiplications.
 void SoundMixer::play(const Cue& cue) {
-    playing_.push_back({.cue = cue, .length = lengthOf(cue)});
+    const VoiceSound& v = soundOf(cue);
+    Playing p{.cue = cue, .length = lengthOf(cue)};
+    const float semitones =
+        kOrdinalSemitones[std::size_t(cue.ordinal) % kOrdinalSemitones.size()] + kNoteSemitones[0];
+    p.step = v.frequency * cue.pitch * std::exp2(semitones / 12) / kRate;
+    p.stepRatio = std::exp2((v.sweep + cue.glide) / float(p.length));
+    p.decayRatio = std::exp(-4.f / float(p.length)); // quiet by the end
+    p.attackFrames = std::max(1.f, v.attack * kRate);
+    playing_.push_back(p);
 }
 
 float SoundMixer::sample(Playing& p) {
     const VoiceSound& v = soundOf(p.cue);
-    const float t = float(p.frame) / kRate;
-    const float along = float(p.frame) / float(p.length);
-    const int note = std::min(v.notes - 1, int(along * float(v.notes)));
-    const float semitones =
-        kOrdinalSemitones[std::size_t(p.cue.ordinal) % kOrdinalSemitones.size()] +
-        kNoteSemitones[std::size_t(note) % kNoteSemitones.size()];
-    const float frequency = v.frequency * p.cue.pitch * std::exp2(semitones / 12) *
-                            std::exp2((v.sweep + p.cue.glide) * along);
-    p.phase += frequency / kRate;
+    const int note = std::min(v.notes - 1, p.frame * v.notes / p.length);
+    if (note != p.note) {
+        p.step *= std::exp2(
+            (kNoteSemitones[std::size_t(note)] - kNoteSemitones[std::size_t(p.note)]) / 12);
+        p.note = note;
+    }
+    p.phase += p.step;
     const bool newCycle = p.phase >= 1 || p.frame == 0;
-    p.phase -= std::floor(p.phase);
-    const float phase = float(p.phase);
+    if (p.phase >= 1) p.phase -= std::floor(p.phase);
+    p.step *= p.stepRatio;
+    const float phase = p.phase;
     float wave = 0;
     switch (v.wave) {
     case Wave::Sine:
@@ -94,11 +97,16 @@ float SoundMixer::sample(Playing& p) {
         wave = p.held;
         break;
     }
-    return wave * v.level * p.cue.gain * envelope(v, t);
+    const float attack = std::min(1.f, float(p.frame) / p.attackFrames);
+    const float tail = std::min(1.f, float(p.length - p.frame) / kTailFrames); // no click
+    const float level = v.level * p.cue.gain * attack * p.decay * tail;
+    p.decay *= p.decayRatio;
+    return wave * level;
 }
 
 void SoundMixer::render(std::span<std::int16_t> frames) {
-    std::vector<float> mix(frames.size(), 0.f);
+    mix_.assign(frames.size(), 0.f);
+    std::vector<float>& mix = mix_;
     for (Playing& p : playing_) {
         // Equal power across the two speakers.
         const float angle = (std::clamp(p.cue.pan, -1.f, 1.f) + 1) * std::numbers::pi_v<float> / 4;
@@ -111,7 +119,7 @@ void SoundMixer::render(std::span<std::int16_t> frames) {
     }
     std::erase_if(playing_, [](const Playing& p) { return p.frame >= p.length; });
     for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = std::int16_t(std::lround(std::clamp(mix[i], -1.f, 1.f) * 32767));
+        frames[i] = std::int16_t(std::clamp(mix[i], -1.f, 1.f) * 32767);
 }
 
 } // namespace zorvik::ui

@@ -12,7 +12,7 @@ namespace zorvik::ui {
 // stereo frames. Knows nothing of audio devices, so it is tested offline.
 class SoundMixer {
 public:
-    static constexpr int kRate = 48000;
+    static constexpr int kRate = 24000;
 
     void play(const Cue& cue);
     // Fills every frame of `frames` (left, right, left, ...), silence where nothing plays.
@@ -27,12 +27,18 @@ private:
         Cue cue;
         int frame = 0;
         int length = 0;
-        double phase = 0; // in cycles
+        float phase = 0;     // in cycles
+        float step = 0;      // cycles a sample
+        float stepRatio = 1; // the step's change a sample: the sweep and the glide
+        float decay = 1, decayRatio = 1;
+        float attackFrames = 1;
+        int note = 0;
         std::uint32_t noise = 0x9e3779b9u;
         float held = 0; // the noise's current value
     };
     static float sample(Playing& p);
     std::vector<Playing> playing_;
+    std::vector<float> mix_;
 };
 
 } // namespace zorvik::ui

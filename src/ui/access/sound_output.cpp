@@ -14,9 +14,12 @@ namespace zorvik::ui {
 
 namespace {
 constexpr int kFrameBytes = 4; // 16-bit stereo
-constexpr int kBufferMs = 20;
+// A cue waits behind what is already written, up to a buffer; a feed every quarter of it keeps
+// the buffer full (a stream that runs dry waits until its buffer is full again). A smaller
+// buffer wakes the game and the sound server's client more often, a larger one is heard late.
+constexpr int kBufferMs = 40;
 constexpr int kBufferBytes = SoundMixer::kRate / 1000 * kBufferMs * kFrameBytes;
-constexpr int kFeedMs = 5;
+constexpr int kFeedMs = kBufferMs / 4;
 
 void soundIsOff(const char* why) {
     std::fprintf(stderr, "zorvik: sound is off: %s\n", why);
@@ -81,35 +84,34 @@ std::unique_ptr<SoundOutput> SoundOutput::open() {
     format.setSampleFormat(QAudioFormat::Int16);
     auto sink = std::make_unique<QAudioSink>(device, format);
     sink->setBufferSize(kBufferBytes);
-    QIODevice* io = sink->start();
+    // Opened once, so that a device that cannot play is known at the start.
+    QIODevice* io = nullptr;
+    quietly([&] { io = sink->start(); });
     if (!io || sink->error() != QAudio::NoError) {
         soundIsOff("the audio device cannot be opened");
         return nullptr;
     }
-    return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(sink), io));
+    sink->stop();
+    return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(sink)));
 }
 
-SoundOutput::SoundOutput(std::unique_ptr<QAudioSink> sink, QIODevice* device)
-    : sink_(std::move(sink))
-    , device_(device) {
+SoundOutput::SoundOutput(std::unique_ptr<QAudioSink> sink)
+    : sink_(std::move(sink)) {
     feeder_.setTimerType(Qt::PreciseTimer);
     feeder_.setInterval(kFeedMs);
     connect(&feeder_, &QTimer::timeout, this, [this] { feed(); });
-    rest();
 }
 
 SoundOutput::~SoundOutput() {
-    sink_->stop();
+    rest();
 }
 
 void SoundOutput::play(const std::vector<Cue>& cues) {
     if (cues.empty()) return;
     for (const Cue& cue : cues) mixer_.play(cue);
     quietBytes_ = 0;
-    if (resting_) {
-        sink_->resume();
-        resting_ = false;
-    }
+    if (!device_) device_ = sink_->start();
+    if (!device_) return;
     if (!feeder_.isActive()) feeder_.start();
     feed();
 }
@@ -133,10 +135,12 @@ void SoundOutput::feed() {
     if (mixer_.idle() && quietBytes_ >= kBufferBytes) rest();
 }
 
+// Even a suspended stream has the client library wake now and then: a stream that is not
+// needed is stopped, and started again for the next cue.
 void SoundOutput::rest() {
     feeder_.stop();
-    if (!resting_) sink_->suspend();
-    resting_ = true;
+    if (device_) sink_->stop();
+    device_ = nullptr;
 }
 
 } // namespace zorvik::ui

@@ -14,7 +14,7 @@ class QIODevice;
 namespace zorvik::ui {
 
 // Plays cues through the desktop's sound server: a push-mode audio sink with a short buffer,
-// fed by the mixer while something sounds and suspended as soon as all is quiet, so a silent
+// fed by the mixer while something sounds and stopped as soon as all is quiet, so a silent
 // game costs no wakeups.
 class SoundOutput final : public QObject, public CuePlayer {
 public:
@@ -27,16 +27,15 @@ public:
     void silence() override;
 
 private:
-    explicit SoundOutput(std::unique_ptr<QAudioSink> sink, QIODevice* device);
+    explicit SoundOutput(std::unique_ptr<QAudioSink> sink);
     void feed();
     void rest();
 
     std::unique_ptr<QAudioSink> sink_;
-    QIODevice* device_;
+    QIODevice* device_ = nullptr; // while the stream runs
     SoundMixer mixer_;
     QTimer feeder_;
     int quietBytes_ = 0; // silence written since the last cue ended
-    bool resting_ = false;
 };
 
 } // namespace zorvik::ui
