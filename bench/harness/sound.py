@@ -12,9 +12,8 @@ its own (PulseAudio with a null sink, as the real-window sound test starts it):
 
 import argparse
 import json
-import os
 import statistics
-import subprocess
+import sys
 import tempfile
 import time
 
@@ -22,7 +21,7 @@ from desktop import Desktop, end, usage
 from figures import Figure, save
 from sessions import BACKGROUND, PROBE_PIXEL
 from whole_program import layout_in_pixels
-from zorvik_e2e.sound_server import Recording, SoundServer
+from zorvik_e2e.sound_server import Recording, SoundServer, Unavailable
 from zorvik_e2e.x_input import type_text
 
 BLOCK_S = 0.001
@@ -100,7 +99,7 @@ def key_to_cue(desk, zorvik, server, steps, difficulty, name, out):
     latency = server.monitor_latency_s()
     frames = recording.frames()
     for at in sent:
-        frame = first_loud(frames, recording.frame_at(at - 0.05))
+        frame = first_loud(frames, recording.frame_at(at))
         if frame is not None and recording.time_of(frame) - at < 0.25:
             out[name].append((recording.time_of(frame) - at - latency) * 1000)
 
@@ -125,7 +124,12 @@ def main():
     desk = Desktop(paths, layout_in_pixels(paths["zorvik-layout"]))
     out = {name: [] for name in UNITS}
     with tempfile.TemporaryDirectory() as scratch:
-        server = SoundServer(scratch)
+        try:
+            server = SoundServer(scratch)
+        except Unavailable as why:
+            print(f"bench: sound not measured: {why}", file=sys.stderr)
+            save(args.out, [])
+            return
         try:
             # The game finds the server where a desktop keeps it.
             desk.env = dict(desk.env, XDG_RUNTIME_DIR=server.runtime,
