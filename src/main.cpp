@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
         break;
     }
-    return runGame(argc, argv, line.calm, line.speed);
+    return runGame(argc, argv, line.calm, line.speed, line.sound);
 }

@@ -3,12 +3,20 @@
 #include "toolkit/window.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace zorvik {
 
 // The steps of one barrier index of a death tick; each level runs them in its own order.
 enum class DeathStep { HideHero, Recolour, DisableWindow, OpenGameOver, SetMarker };
+
+// What moves on a board by itself, as a player who plays by ear hears it.
+enum class MoverKind : std::uint8_t { Googa, Walker, Wall };
+struct Mover {
+    int piece = 0;
+    MoverKind kind = MoverKind::Googa;
+};
 
 // What the key handler and the death sequence of one level work on.
 struct LevelRules {
@@ -20,6 +28,10 @@ struct LevelRules {
     int deathTimer = 0;
     std::array<DeathStep, 5> deathOrder{};
     int marker = 0; // palette entry shown by the game-over window
+    // Read only by the front end, for what the player hears.
+    int door = 0;
+    std::vector<int> gems; // every gem of the board
+    std::vector<Mover> movers;
 };
 
 } // namespace zorvik

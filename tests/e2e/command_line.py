@@ -13,7 +13,7 @@ def main():
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     # (arguments, status, words on stdout, words on stderr)
     cases = [
-        (["--help"], 0, ["Usage: zorvik", "--calm", "--help"], []),
+        (["--help"], 0, ["Usage: zorvik", "--calm", "--sound", "--help"], []),
         (["-h"], 0, ["Usage: zorvik"], []),
         (["--calm", "--help"], 0, ["Usage: zorvik"], []),
         (["--help"], 0, ["--speed X", "0.25 to 1"], []),
@@ -30,6 +30,7 @@ def main():
         (["--calm"], 1, [], ["no display found"]),
         (["--speed", "0.25"], 1, [], ["no display found"]),
         (["--speed=1", "--calm"], 1, [], ["no display found"]),
+        (["--sound"], 1, [], ["no display found"]),
     ]
     problems = []
     for args, status, out_words, err_words in cases:

@@ -17,6 +17,13 @@ one local connection allowed besides the X server's is to that bus, and where th
 which that bus could start on request, must still not be running at the end; and once
 without, where nothing but the X server may be reached and no program be started.
 
+With --sound the game also reaches the desktop's sound server, whose client library would
+start a server of its own where none answers and write a cookie into HOME. So the play runs
+twice more with --sound: with a sound server of the test's own listening in the game's
+XDG_RUNTIME_DIR (pulse/native), which becomes the one more connection allowed, and with none,
+where the game must reach nothing but the X server. Neither may start a program or leave a
+file behind.
+
 Run it inside xvfb-run; it starts openbox itself. With --keep-trace DIR the raw trace files are
 kept there.
 """
@@ -33,6 +40,7 @@ import tempfile
 from zorvik_e2e.designs import CMD_EXIT, CMD_EXIT_TO_TITLE, GAME_OVER, TITLE
 from zorvik_e2e.failure import Failure
 from zorvik_e2e.real_game import start_game, stop_game, wait_exit
+from zorvik_e2e.sound_server import SoundServer, Unavailable
 from zorvik_e2e.waiting import TIMEOUT
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
@@ -108,7 +116,7 @@ def side_effects(calls, zorvik, allowed_sockets):
         elif call.name == "socket" and not call.args.startswith("AF_UNIX"):
             found.append(("opens a socket other than a local one", call))
         elif connects_elsewhere(call, allowed_sockets):
-            found.append(("connects to something other than the X server and session bus",
+            found.append(("connects to something other than the X server, session bus and sound server",
                           call))
         elif call.name == "execve" and call.path() != zorvik:
             found.append(("starts another program", call))
@@ -177,11 +185,28 @@ class PrivateBus:
 PORTAL = "org.freedesktop.portal.Desktop"
 
 
-def traced_play(zorvik, scratch, with_bus):
+NAME_SERVICE_CACHE = "/var/run/nscd/socket"
+
+# How each play runs: with a session bus or not, and with sound: none asked for, a sound server
+# of the test's own, or no server.
+PLAYS = {
+    "with a session bus": (True, None),
+    "without a session bus": (False, None),
+    "with --sound and a sound server": (False, "server"),
+    "with --sound and no sound server": (False, "no server"),
+}
+
+
+def traced_play(zorvik, scratch, with_bus, sound):
     home = os.path.join(scratch, "home")
     os.makedirs(home)
-    runtime = os.path.join(scratch, "runtime")
-    os.makedirs(runtime, mode=0o700)
+    server = SoundServer(scratch) if sound == "server" else None
+    if server:
+        runtime = server.runtime  # where the game looks for the desktop's sound server
+    else:
+        runtime = os.path.join(scratch, "runtime")
+        os.makedirs(runtime, mode=0o700)
+    before = set(files_left_in(runtime))
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"),
                XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime)
@@ -194,7 +219,7 @@ def traced_play(zorvik, scratch, with_bus):
     prefix = os.path.join(scratch, "trace")
     tracer = ("strace", "-ff", "-qq", "-s", "4096", "-o", prefix, "-e", f"trace={TRACED}")
     try:
-        game = start_game(zorvik, None, env, tracer)
+        game = start_game(zorvik, None, env, tracer, ["--sound"] if sound else [])
         try:
             play()
             status = wait_exit(game, TIMEOUT)
@@ -205,11 +230,14 @@ def traced_play(zorvik, scratch, with_bus):
     finally:
         if bus:
             bus.close()
+        if server:
+            server.close()
     if status is None:
         raise Failure("zorvik did not end after Exit")
     if status != 0:
         raise Failure(f"zorvik ended with status {status}")
-    return read_trace(prefix), files_left_in(home) + files_left_in(runtime)
+    left = files_left_in(home) + [f for f in files_left_in(runtime) if f not in before]
+    return read_trace(prefix), left, server.socket if server else None
 
 
 def main():
@@ -221,27 +249,32 @@ def main():
     wm = start_window_manager()
     problems = []
     try:
-        for with_bus in (True, False):
-            session = "with a session bus" if with_bus else "without a session bus"
+        for session, (with_bus, sound) in PLAYS.items():
             with tempfile.TemporaryDirectory() as scratch:
                 try:
-                    calls, left = traced_play(zorvik, scratch, with_bus)
+                    calls, left, sound_socket = traced_play(zorvik, scratch, with_bus, sound)
                     if not any(c.name == "execve" and c.path() == zorvik for c in calls):
                         problems.append(f"{session}: the trace does not show the game starting")
                     # The X server, and on a desktop its session bus: the accessibility bridge
                     # and the calm display's question to the portal.
                     allowed = {x_server_socket()} | ({session_bus(scratch)} if with_bus else set())
+                    # With sound, the sound server listening where the desktop keeps it, and the
+                    # name-service cache, which the C library asks first (where one runs) when
+                    # the sound client looks up the user's name for the server.
+                    allowed |= {sound_socket, NAME_SERVICE_CACHE} if sound_socket else set()
                     for what, call in side_effects(calls, zorvik, allowed):
                         problems.append(f"{session}: {what}: {call}")
                     for name in left:
                         problems.append(f"{session}: left behind in HOME or XDG_RUNTIME_DIR: {name}")
                     print(f"{session}: {len(calls)} traced calls of "
                           f"{len({c.pid for c in calls})} processes and threads checked")
+                except Unavailable as why:
+                    print(f"{session}: not played: {why}")
                 except Failure as failure:
                     problems.append(f"{session}: {failure}")
                 finally:
                     if args.keep_trace:
-                        kept = os.path.join(args.keep_trace, "bus" if with_bus else "no-bus")
+                        kept = os.path.join(args.keep_trace, session.replace(" ", "-"))
                         os.makedirs(kept, exist_ok=True)
                         for path in glob.glob(os.path.join(scratch, "trace.*")):
                             shutil.copy(path, kept)

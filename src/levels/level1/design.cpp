@@ -72,7 +72,10 @@ const LevelRules& rules() {
                               deathTimer,
                               {DeathStep::HideHero, DeathStep::Recolour, DeathStep::DisableWindow,
                                DeathStep::OpenGameOver, DeathStep::SetMarker},
-                              deathMarkerOf(WindowId::Level1)};
+                              deathMarkerOf(WindowId::Level1),
+                              door,
+                              {gem1, gem2, gem3, gem4, gem5},
+                              {{googa1, MoverKind::Googa}, {googa2, MoverKind::Googa}}};
     return r;
 }
 

@@ -77,7 +77,13 @@ const LevelRules& rules() {
                               deathTimer,
                               {DeathStep::HideHero, DeathStep::Recolour, DeathStep::OpenGameOver,
                                DeathStep::DisableWindow, DeathStep::SetMarker},
-                              deathMarkerOf(WindowId::Level2)};
+                              deathMarkerOf(WindowId::Level2),
+                              door,
+                              {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
+                              {{googa1, MoverKind::Googa},
+                               {googa2, MoverKind::Googa},
+                               {googa3, MoverKind::Googa},
+                               {googa4, MoverKind::Googa}}};
     return r;
 }
 

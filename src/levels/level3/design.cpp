@@ -71,6 +71,20 @@ WindowDesign makeDesign() {
     d.onKey = [](Game& g, char16_t c) { keyPress(g, rules(), c); };
     return d;
 }
+std::vector<int> indexRange(int first, int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) out.push_back(first + i);
+    return out;
+}
+
+std::vector<Mover> movers() {
+    std::vector<Mover> out;
+    for (int i = firstGooga; i < kLoopWalker; ++i) out.push_back({i, MoverKind::Googa});
+    out.push_back({kLoopWalker, MoverKind::Walker});
+    out.push_back({wall1, MoverKind::Wall});
+    out.push_back({wall2, MoverKind::Wall});
+    return out;
+}
 } // namespace
 
 const WindowDesign& design() {
@@ -87,7 +101,10 @@ const LevelRules& rules() {
                               deathTimer,
                               {DeathStep::Recolour, DeathStep::OpenGameOver,
                                DeathStep::DisableWindow, DeathStep::SetMarker, DeathStep::HideHero},
-                              deathMarkerOf(WindowId::Level3)};
+                              deathMarkerOf(WindowId::Level3),
+                              door,
+                              indexRange(firstGem, kGems),
+                              movers()};
     return r;
 }
 

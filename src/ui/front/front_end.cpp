@@ -40,6 +40,12 @@ FrontEnd::~FrontEnd() {
     }
 }
 
+void FrontEnd::setSound(Sound* sound) {
+    sound_ = sound;
+    for (auto& window : windows_)
+        if (sound_ && window && window->design().role == WindowRole::Level) sound_->watch(*window);
+}
+
 void FrontEnd::wake() {
     catchUp();
     refresh(game_.takeChanges());
@@ -113,6 +119,13 @@ void FrontEnd::keyOnDisabledWindow(WindowId id, const QKeyEvent& key) {
     target->takeKey(key);
 }
 
+bool FrontEnd::command(WindowId id, PlayerCommand command) {
+    const bool done = window(id) && commands_.run(*window(id), command);
+    // The sound is as silent as the game is still while paused.
+    if (sound_) sound_->setPaused(commands_.paused());
+    return done;
+}
+
 void FrontEnd::refresh(std::uint32_t changed) {
     if (game_.ended()) {
         finish();
@@ -121,7 +134,9 @@ void FrontEnd::refresh(std::uint32_t changed) {
     for (WindowId id : kAllWindows)
         if (changed & (1u << index(id))) refreshWindow(id);
     commands_.follow();
+    if (sound_) sound_->setPaused(commands_.paused());
     showHeldPictures();
+    if (sound_) sound_->heard(game_);
 }
 
 // Pictures the calm display held back go on screen as soon as it lets them; the front end
@@ -186,6 +201,7 @@ GameWindow& FrontEnd::realWindow(WindowId id) {
     if (!window) {
         window = std::make_unique<GameWindow>(game_, id, *this, calm_);
         desktop_->adopt(*window);
+        if (sound_ && window->design().role == WindowRole::Level) sound_->watch(*window);
     }
     return *window;
 }

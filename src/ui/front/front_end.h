@@ -2,6 +2,7 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
+#include "ui/access/sound.h"
 #include "ui/desktop/desktop.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/game_window.h"
@@ -42,6 +43,9 @@ public:
     CalmDisplay& calmDisplay() { return calm_; }
     // Null where the game starts with no window on screen.
     const FontPreload* fontPreload() const { return fontPreload_.get(); }
+    // What the player hears: it reads the boards after every refresh, and takes the S key of
+    // every level window. Null for none.
+    void setSound(Sound* sound);
 
     // Events from the windows: see deliver.
     void click(WindowId id, std::string_view control) override {
@@ -52,9 +56,7 @@ public:
     }
     void closeRequest(WindowId id) override { deliver(Event::closeRequest(id)); }
     // Playing by ear: carried out by the front end, the game never hears of it.
-    bool command(WindowId id, PlayerCommand command) override {
-        return window(id) && commands_.run(*window(id), command);
-    }
+    bool command(WindowId id, PlayerCommand command) override;
     bool paused() const { return commands_.paused(); }
     // The desktop has already moved its focus and the game draws nothing for it, so this
     // neither waits for the clock nor repaints.
@@ -112,6 +114,7 @@ private:
     PlayerCommands commands_{game_, time_};
     // Made with the first window shown, and at work once that window's first frame is painted.
     std::unique_ptr<FontPreload> fontPreload_;
+    Sound* sound_ = nullptr;
 };
 
 } // namespace zorvik::ui

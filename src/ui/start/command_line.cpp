@@ -9,7 +9,7 @@
 namespace zorvik::ui {
 
 const char* const kUsage =
-    "Usage: zorvik [--calm] [--speed X]\n"
+    "Usage: zorvik [--calm] [--speed X] [--sound]\n"
     "A small maze game: collect the gems, reach the door.\n"
     "\n"
     "  --calm     calm display: when the hero dies, the walls change colour at most three\n"
@@ -22,6 +22,11 @@ const char* const kUsage =
     "             made while the game runs counts from the next colour change.\n"
     "  --speed X  the game runs at X times its speed, X from 0.25 to 1 (e.g. 0.5: half\n"
     "             speed); on a level window, minus and plus step it by 0.25 while playing.\n"
+    "  --sound    sound that tells where things are: each Googa and sliding wall is heard\n"
+    "             from where the hero stands (left or right, higher above, lower below,\n"
+    "             quieter further off), and a step, a gem, the door, a death and a level\n"
+    "             finished each have a sound. It is also on while a screen reader or other\n"
+    "             assistive technology is listening; S on a level window turns it on or off.\n"
     "  -h, --help show this help and exit\n"
     "\n"
     "On a level window, P or Pause pauses the game and H speaks the keys for playing by ear.\n";
@@ -64,6 +69,8 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
                 return refuse("invalid speed '" + std::string(value) +
                               "': a number from 0.25 to 1 is needed");
             line.speed = *speed;
+        } else if (arg == "--sound") {
+            line.sound = true;
         } else if (arg == "--help" || arg == "-h") {
             line.action = CommandLine::Action::ShowHelp;
             return line;

@@ -11,6 +11,7 @@ struct CommandLine {
     bool calm = false;
     // Game milliseconds per real millisecond, from 0.25 to 1.
     double speed = 1.0;
+    bool sound = false;
     // For Refuse: what was wrong, in one line.
     std::string refusal;
 };

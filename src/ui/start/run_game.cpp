@@ -1,6 +1,7 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
+#include "ui/access/sound_output.h"
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
@@ -34,7 +35,7 @@ bool onlyX11() {
 }
 } // namespace
 
-int runGame(int argc, char** argv, bool calm, double speed) {
+int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
     if (!displayAvailable()) {
         std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a graphical desktop session.\n",
@@ -62,6 +63,8 @@ int runGame(int argc, char** argv, bool calm, double speed) {
     time.setSpeed(speed);
     FrontEnd frontEnd(startProgram(), time, calm || (motion && motion->asksForCalm()));
     if (motion) motion->onChange([&](bool asks) { frontEnd.calmDisplay().setOn(asks); });
+    Sound heard(sound, [] { return std::unique_ptr<CuePlayer>(SoundOutput::open()); });
+    frontEnd.setSound(&heard);
     return frontEnd.desktop().finish(QApplication::exec());
 }
 

@@ -16,9 +16,10 @@ def private_runtime_dir(parent):
     return path
 
 
-def start_game(zorvik, stderr, env=None, prefix=()):
-    """Starts zorvik (behind `prefix`, e.g. a tracer), its stderr going to the file `stderr`."""
-    return subprocess.Popen([*prefix, zorvik], stdin=subprocess.DEVNULL,
+def start_game(zorvik, stderr, env=None, prefix=(), args=()):
+    """Starts zorvik (behind `prefix`, e.g. a tracer) with `args`, its stderr going to the file
+    `stderr`."""
+    return subprocess.Popen([*prefix, zorvik, *args], stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=stderr, env=env)
 
 

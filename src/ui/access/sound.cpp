@@ -1,0 +1,89 @@
+#include "ui/access/sound.h"
+
+#include "app/program.h"
+#include "ui/access/announcer.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zorvik::ui {
+
+Sound::Sound(bool asked, PlayerMaker makePlayer)
+    : asked_(asked)
+    , makePlayer_(std::move(makePlayer)) {
+    QAccessible::installActivationObserver(this);
+    setOn(asked || QAccessible::isActive());
+}
+
+Sound::~Sound() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void Sound::setOn(bool on) {
+    on_ = on;
+    if (on_ && !playerMade_) {
+        playerMade_ = true;
+        player_ = makePlayer_();
+    }
+    // What moved while sound was off is not heard all at once when it comes on.
+    for (Board& board : boards_) board = {};
+    if (!on_ && player_) player_->silence();
+}
+
+void Sound::setPaused(bool paused) {
+    paused_ = paused;
+    if (paused_ && player_) player_->silence();
+}
+
+void Sound::accessibilityActiveChanged(bool active) {
+    setOn(asked_ || active);
+}
+
+void Sound::heard(const Game& game) {
+    if (!on_) return;
+    std::vector<Cue> cues;
+    for (WindowId id : kAllWindows) {
+        const LevelRules* rules = levelRules(id);
+        if (!rules) continue;
+        const LiveState* live = game.window(id).liveOrNull();
+        if (live && !live->visible) live = nullptr;
+        Board& board = boards_[std::size_t(index(id))];
+        std::optional<BoardSight> now;
+        if (live) now = sightOf(*live);
+        // A board opened anew is not the board before it moved on.
+        if (board.live != live && board.sight) {
+            if (!paused_) {
+                std::vector<Cue> closing = cuesBetween(*rules, board.sight, std::nullopt);
+                cues.insert(cues.end(), closing.begin(), closing.end());
+            }
+            board.sight.reset();
+        }
+        if (!paused_) {
+            std::vector<Cue> changes = cuesBetween(*rules, board.sight, now);
+            cues.insert(cues.end(), changes.begin(), changes.end());
+        }
+        board.live = live;
+        board.sight = std::move(now);
+    }
+    if (player_ && !cues.empty()) player_->play(cues);
+}
+
+void Sound::watch(QWidget& levelWindow) {
+    levelWindow.installEventFilter(this);
+}
+
+bool Sound::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_S || (key->modifiers() & ~Qt::ShiftModifier)) return false;
+    toggleFrom(*static_cast<QWidget*>(watched));
+    return true;
+}
+
+void Sound::toggleFrom(QWidget& window) {
+    setOn(!on_);
+    if (auto* announcer = window.findChild<Announcer*>())
+        announcer->announce(on_ ? QStringLiteral("Sound on") : QStringLiteral("Sound off"));
+}
+
+} // namespace zorvik::ui

@@ -1,0 +1,125 @@
+#include "ui/access/sound_mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace zorvik::ui {
+
+namespace {
+enum class Wave : std::uint8_t { Sine, Square, Triangle, Noise };
+
+// How one voice sounds: its wave, base frequency, length and the envelope's attack; with more
+// than one of `notes`, the notes of a little tune one after the other.
+struct VoiceSound {
+    Wave wave;
+    float frequency; // Hz
+    float seconds;
+    float attack; // seconds
+    float sweep;  // octaves over the sound, on top of the cue's glide
+    float level;
+    int notes = 1; // an arpeggio up in major thirds and fifths
+};
+
+constexpr std::array<VoiceSound, 8> kVoices{{
+    {Wave::Square, 392, 0.09f, 0.005f, 0, 0.30f},  // Googa
+    {Wave::Triangle, 196, 0.14f, 0.01f, 0, 0.55f}, // Walker
+    {Wave::Noise, 900, 0.08f, 0.004f, 0, 0.45f},   // Wall
+    {Wave::Noise, 3000, 0.025f, 0.001f, 0, 0.35f}, // Step
+    {Wave::Sine, 1568, 0.18f, 0.002f, 0, 0.50f},   // Gem
+    {Wave::Sine, 440, 0.35f, 0.01f, 1, 0.55f},     // Door
+    {Wave::Square, 330, 0.6f, 0.005f, -2, 0.40f},  // Death
+    {Wave::Sine, 523, 0.6f, 0.005f, 0, 0.55f, 4},  // Finished
+}};
+
+// Each mover of a kind a few semitones from the last.
+constexpr std::array<float, 6> kOrdinalSemitones{0, 3, 7, 10, 14, 17};
+constexpr std::array<float, 4> kNoteSemitones{0, 4, 7, 12};
+constexpr float kTailFrames = 0.005f * SoundMixer::kRate;
+
+const VoiceSound& soundOf(const Cue& cue) {
+    return kVoices[std::size_t(cue.voice)];
+}
+
+} // namespace
+
+int SoundMixer::lengthOf(const Cue& cue) {
+    return int(soundOf(cue).seconds * kRate);
+}
+
+// Pitch and envelope move by a fixed ratio a sample, so a sample costs a few multiplications.
+void SoundMixer::play(const Cue& cue) {
+    const VoiceSound& v = soundOf(cue);
+    Playing p{.cue = cue, .length = lengthOf(cue)};
+    const float semitones =
+        kOrdinalSemitones[std::size_t(cue.ordinal) % kOrdinalSemitones.size()] + kNoteSemitones[0];
+    p.step = v.frequency * cue.pitch * std::exp2(semitones / 12) / kRate;
+    p.stepRatio = std::exp2((v.sweep + cue.glide) / float(p.length));
+    p.decayRatio = std::exp(-4.f / float(p.length)); // quiet by the end
+    p.attackFrames = std::max(1.f, v.attack * kRate);
+    playing_.push_back(p);
+}
+
+float SoundMixer::sample(Playing& p) {
+    const VoiceSound& v = soundOf(p.cue);
+    const int note = std::min(v.notes - 1, p.frame * v.notes / p.length);
+    if (note != p.note) {
+        p.step *= std::exp2(
+            (kNoteSemitones[std::size_t(note)] - kNoteSemitones[std::size_t(p.note)]) / 12);
+        p.note = note;
+    }
+    p.phase += p.step;
+    const bool newCycle = p.phase >= 1 || p.frame == 0;
+    if (p.phase >= 1) p.phase -= std::floor(p.phase);
+    p.step *= p.stepRatio;
+    const float phase = p.phase;
+    float wave = 0;
+    switch (v.wave) {
+    case Wave::Sine:
+        wave = std::sin(2 * std::numbers::pi_v<float> * phase);
+        break;
+    case Wave::Square:
+        wave = phase < 0.5f ? 0.6f : -0.6f;
+        break;
+    case Wave::Triangle:
+        wave = 4 * std::abs(phase - 0.5f) - 1;
+        break;
+    case Wave::Noise:
+        // A new random value once a cycle of the voice's frequency: noise that is lower for a
+        // lower pitch, so above is told from below.
+        if (newCycle) {
+            p.noise ^= p.noise << 13;
+            p.noise ^= p.noise >> 17;
+            p.noise ^= p.noise << 5;
+            p.held = float(p.noise) / 2147483648.f - 1;
+        }
+        wave = p.held;
+        break;
+    }
+    const float attack = std::min(1.f, float(p.frame) / p.attackFrames);
+    const float tail = std::min(1.f, float(p.length - p.frame) / kTailFrames); // no click
+    const float level = v.level * p.cue.gain * attack * p.decay * tail;
+    p.decay *= p.decayRatio;
+    return wave * level;
+}
+
+void SoundMixer::render(std::span<std::int16_t> frames) {
+    mix_.assign(frames.size(), 0.f);
+    std::vector<float>& mix = mix_;
+    for (Playing& p : playing_) {
+        // Equal power across the two speakers.
+        const float angle = (std::clamp(p.cue.pan, -1.f, 1.f) + 1) * std::numbers::pi_v<float> / 4;
+        const float left = std::cos(angle), right = std::sin(angle);
+        for (std::size_t i = 0; i + 1 < frames.size() && p.frame < p.length; i += 2, ++p.frame) {
+            const float s = sample(p);
+            mix[i] += s * left;
+            mix[i + 1] += s * right;
+        }
+    }
+    std::erase_if(playing_, [](const Playing& p) { return p.frame >= p.length; });
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = std::int16_t(std::clamp(mix[i], -1.f, 1.f) * 32767);
+}
+
+} // namespace zorvik::ui

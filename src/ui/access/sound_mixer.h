@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/access/sound_cues.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zorvik::ui {
+
+// Makes each cue's sound in code and mixes all that play at once into interleaved 16-bit
+// stereo frames. Knows nothing of audio devices, so it is tested offline.
+class SoundMixer {
+public:
+    static constexpr int kRate = 24000;
+
+    void play(const Cue& cue);
+    // Fills every frame of `frames` (left, right, left, ...), silence where nothing plays.
+    void render(std::span<std::int16_t> frames);
+    bool idle() const { return playing_.empty(); }
+    void clear() { playing_.clear(); }
+    // How many frames a cue lasts.
+    static int lengthOf(const Cue& cue);
+
+private:
+    struct Playing {
+        Cue cue;
+        int frame = 0;
+        int length = 0;
+        float phase = 0;     // in cycles
+        float step = 0;      // cycles a sample
+        float stepRatio = 1; // the step's change a sample: the sweep and the glide
+        float decay = 1, decayRatio = 1;
+        float attackFrames = 1;
+        int note = 0;
+        std::uint32_t noise = 0x9e3779b9u;
+        float held = 0; // the noise's current value
+    };
+    static float sample(Playing& p);
+    std::vector<Playing> playing_;
+    std::vector<float> mix_;
+};
+
+} // namespace zorvik::ui

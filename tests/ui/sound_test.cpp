@@ -1,0 +1,398 @@
+// What the player hears: which cues a board's change makes and where they are placed, the
+// mixer's samples of them, and the sound object on a real front end (on and off, paused, the
+// S key, a screen reader arriving).
+
+#include "desk.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
+#include "ui/access/announcer.h"
+#include "ui/access/sound.h"
+#include "ui/access/sound_cues.h"
+#include "ui/access/sound_mixer.h"
+#include "ui/start/command_line.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace zorvik::test {
+
+namespace {
+using ui::BoardSight;
+using ui::Cue;
+using ui::Voice;
+using W = WindowId;
+
+BoardSight sightOfDesign(const WindowDesign& design) {
+    LiveState live;
+    live.pieces = design.pieces;
+    return ui::sightOf(live);
+}
+
+// Level 1 with the hero on (2500, 2500), in the open.
+BoardSight level1At() {
+    BoardSight s = sightOfDesign(level1::design());
+    s.spots[level1::hero].left = 2500;
+    s.spots[level1::hero].top = 2500;
+    return s;
+}
+
+void moveBy(BoardSight& s, int piece, float columns, float rows) {
+    s.spots[std::size_t(piece)].left += columns * 500;
+    s.spots[std::size_t(piece)].top += rows * 500;
+}
+
+void putAt(BoardSight& s, int piece, const BoardSight::Spot& at) {
+    s.spots[std::size_t(piece)].left = at.left;
+    s.spots[std::size_t(piece)].top = at.top;
+}
+
+// The cue of imgGooga alone, moved to `columns`, `rows` cells from the hero.
+Cue googaCueAt(float columns, float rows) {
+    const BoardSight before = level1At();
+    BoardSight after = before;
+    putAt(after, level1::googa1, after.spots[level1::hero]);
+    moveBy(after, level1::googa1, columns, rows);
+    const std::vector<Cue> cues = ui::cuesBetween(level1::rules(), before, after);
+    if (cues.size() != 1) throw std::runtime_error("expected one cue");
+    return cues[0];
+}
+
+std::vector<Voice> voicesOf(const std::vector<Cue>& cues) {
+    std::vector<Voice> out;
+    for (const Cue& c : cues) out.push_back(c.voice);
+    return out;
+}
+} // namespace
+
+TEST(SoundCues, AGoogaIsPlacedWhereItStandsFromTheHero) {
+    const Cue left1 = googaCueAt(-1, 0), right1 = googaCueAt(1, 0), left10 = googaCueAt(-10, 0);
+    const Cue above = googaCueAt(0, -3), below = googaCueAt(0, 3), level = googaCueAt(4, 0);
+    EXPECT_EQ(left1.voice, Voice::Googa);
+    EXPECT_LT(left1.pan, -0.3f) << "one cell left is clearly on the left";
+    EXPECT_GT(left1.gain, 0.6f) << "and loud";
+    EXPECT_NEAR(right1.pan, -left1.pan, 0.01f); // the hero is a little smaller
+    EXPECT_LT(left10.pan, left1.pan) << "further left is further to the left";
+    EXPECT_LT(left10.gain, left1.gain / 2) << "far away is quieter";
+    EXPECT_NEAR(above.pan, 0, 0.01f);
+    EXPECT_NEAR(above.gain, below.gain, 0.01f);
+    EXPECT_GT(above.pitch, 1.1f) << "above sounds higher";
+    EXPECT_LT(below.pitch, 0.9f) << "below sounds lower";
+    EXPECT_GT(above.glide, 0) << "and rises";
+    EXPECT_LT(below.glide, 0) << "and falls";
+    EXPECT_NEAR(level.pitch, 1, 0.01f);
+    EXPECT_FLOAT_EQ(level.glide, 0);
+}
+
+TEST(SoundCues, EachChangeOfTheBoardHasItsSound) {
+    const LevelRules& rules = level1::rules();
+    struct Case {
+        const char* what;
+        std::function<void(BoardSight&)> change;
+        std::vector<Voice> heard;
+    };
+    const std::vector<Case> cases{
+        {"nothing moved", [](BoardSight&) {}, {}},
+        {"a Googa moved", [](BoardSight& s) { moveBy(s, level1::googa2, 1, 0); }, {Voice::Googa}},
+        {"a hidden Googa moved",
+         [](BoardSight& s) {
+             moveBy(s, level1::googa2, 1, 0);
+             s.spots[level1::googa2].visible = false;
+         },
+         {}},
+        {"a step", [](BoardSight& s) { moveBy(s, level1::hero, 0, 1); }, {Voice::Step}},
+        {"a step onto a gem",
+         [](BoardSight& s) {
+             moveBy(s, level1::hero, 0, 1);
+             s.spots[level1::gem3].visible = false;
+         },
+         {Voice::Step, Voice::Gem}},
+        {"the door shown",
+         [](BoardSight& s) { s.spots[level1::door].visible = true; },
+         {Voice::Door}},
+        {"the hero dead, the board disabled, a Googa moving on",
+         [](BoardSight& s) {
+             s.spots[level1::hero].visible = false;
+             s.enabled = false;
+             moveBy(s, level1::googa1, 0, 1);
+         },
+         {Voice::Death}},
+        {"a Googa moving on a disabled board",
+         [](BoardSight& s) {
+             s.enabled = false;
+             moveBy(s, level1::googa1, 0, 1);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BoardSight before = level1At();
+        BoardSight after = before;
+        c.change(after);
+        EXPECT_EQ(voicesOf(ui::cuesBetween(rules, before, after)), c.heard);
+    }
+}
+
+TEST(SoundCues, ALevelIsFinishedWhenItsBoardClosesWithTheHeroOnTheShownDoor) {
+    const LevelRules& rules = level1::rules();
+    BoardSight onDoor = level1At();
+    putAt(onDoor, level1::hero, onDoor.spots[level1::door]);
+    BoardSight onHiddenDoor = onDoor;
+    onDoor.spots[level1::door].visible = true;
+    onHiddenDoor.spots[level1::door].visible = false;
+    EXPECT_EQ(voicesOf(ui::cuesBetween(rules, onDoor, std::nullopt)),
+              std::vector<Voice>{Voice::Finished});
+    EXPECT_TRUE(ui::cuesBetween(rules, onHiddenDoor, std::nullopt).empty());
+    EXPECT_TRUE(ui::cuesBetween(rules, level1At(), std::nullopt).empty()) << "left elsewhere";
+    EXPECT_TRUE(ui::cuesBetween(rules, std::nullopt, onDoor).empty()) << "a board just opened";
+}
+
+TEST(SoundCues, EveryMoverOfLevel3HasAVoiceOfItsOwn) {
+    const LevelRules& rules = level3::rules();
+    const BoardSight before = sightOfDesign(level3::design());
+    BoardSight after = before;
+    for (const Mover& m : rules.movers) moveBy(after, m.piece, 1, 0);
+    const std::vector<Cue> cues = ui::cuesBetween(rules, before, after);
+    ASSERT_EQ(cues.size(), 8u) << "five of the squad, the walker, two walls";
+    std::set<std::pair<Voice, int>> voices;
+    for (const Cue& c : cues) voices.insert({c.voice, c.ordinal});
+    EXPECT_EQ(voices.size(), cues.size());
+    EXPECT_EQ(voices.count({Voice::Walker, 0}), 1u);
+    EXPECT_EQ(voices.count({Voice::Wall, 0}) + voices.count({Voice::Wall, 1}), 2u);
+    EXPECT_EQ(voices.count({Voice::Googa, 4}), 1u);
+}
+
+namespace {
+struct Channels {
+    double left = 0, right = 0; // RMS
+    int crossings = 0;          // of the left channel
+};
+
+Channels heard(const Cue& cue) {
+    ui::SoundMixer mixer;
+    mixer.play(cue);
+    std::vector<std::int16_t> frames(std::size_t(ui::SoundMixer::lengthOf(cue)) * 2);
+    mixer.render(frames);
+    Channels c;
+    for (std::size_t i = 0; i + 1 < frames.size(); i += 2) {
+        c.left += double(frames[i]) * frames[i];
+        c.right += double(frames[i + 1]) * frames[i + 1];
+        if (i >= 2 && (frames[i] >= 0) != (frames[i - 2] >= 0)) ++c.crossings;
+    }
+    const double n = double(frames.size() / 2);
+    c.left = std::sqrt(c.left / n);
+    c.right = std::sqrt(c.right / n);
+    return c;
+}
+} // namespace
+
+TEST(SoundMixer, ACuesSamplesAreWhereAndAsLoudAsItsPlace) {
+    const Channels left = heard(googaCueAt(-1, 0)), right = heard(googaCueAt(1, 0));
+    const Channels centre = heard(googaCueAt(0, 0.1f)), far = heard(googaCueAt(-9, 0));
+    EXPECT_GT(left.left, 1.5 * left.right) << "a Googa on the left is louder on the left";
+    EXPECT_GT(right.right, 1.5 * right.left);
+    EXPECT_NEAR(centre.left, centre.right, centre.left * 0.01);
+    EXPECT_GT(left.left, 2 * far.left) << "further off is quieter";
+    EXPECT_GT(far.left, 0) << "but still heard";
+    const Channels above = heard(googaCueAt(0, -4)), below = heard(googaCueAt(0, 4));
+    EXPECT_GT(above.crossings, 1.5 * below.crossings) << "above is higher than below";
+}
+
+TEST(SoundMixer, EveryVoiceSoundsAndThenTheMixerIsIdle) {
+    for (Voice v : {Voice::Googa, Voice::Walker, Voice::Wall, Voice::Step, Voice::Gem, Voice::Door,
+                    Voice::Death, Voice::Finished}) {
+        SCOPED_TRACE(int(v));
+        const Channels c = heard({.voice = v});
+        EXPECT_GT(c.left, 300);
+        EXPECT_NEAR(c.left, c.right, c.left * 0.01);
+    }
+    ui::SoundMixer mixer;
+    mixer.play({.voice = Voice::Step});
+    EXPECT_FALSE(mixer.idle());
+    std::vector<std::int16_t> frames(std::size_t(ui::SoundMixer::lengthOf({.voice = Voice::Step})) *
+                                     2);
+    mixer.render(frames);
+    EXPECT_TRUE(mixer.idle());
+    mixer.render(frames);
+    EXPECT_TRUE(std::all_of(frames.begin(), frames.end(), [](std::int16_t s) { return s == 0; }))
+        << "silence once all has played";
+}
+
+namespace {
+// What reached the sound server.
+struct Ears {
+    std::vector<Cue> cues;
+    int silences = 0;
+    int players = 0;
+};
+
+struct Player : ui::CuePlayer {
+    explicit Player(Ears& ears)
+        : ears(ears) {}
+    void play(const std::vector<Cue>& cues) override {
+        ears.cues.insert(ears.cues.end(), cues.begin(), cues.end());
+    }
+    void silence() override { ++ears.silences; }
+    Ears& ears;
+};
+
+// Counts the key presses that get past the sound object to the window.
+struct KeySpy : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+};
+
+QPlatformAccessibility* platformAccessibility() {
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    return platform ? platform->accessibility() : nullptr;
+}
+} // namespace
+
+class SoundOnDesk : public Desk {
+protected:
+    void TearDown() override {
+        if (frontEnd) frontEnd->setSound(nullptr);
+        sound.reset();
+        Desk::TearDown();
+    }
+    void listen(bool asked) {
+        start();
+        sound = std::make_unique<ui::Sound>(asked, [this] {
+            ++ears.players;
+            return std::make_unique<Player>(ears);
+        });
+        frontEnd->setSound(sound.get());
+    }
+    int count(Voice v) const {
+        return int(std::count_if(ears.cues.begin(), ears.cues.end(),
+                                 [v](const Cue& c) { return c.voice == v; }));
+    }
+    // In the steps of a real clock, each tick seen on its own.
+    void playFor(int ms) {
+        for (int t = 0; t < ms; t += 10) stepBy(10);
+    }
+    void sPressed() { key(Qt::Key_S, QStringLiteral("s")); }
+    QString announced(W id) { return window(id).findChild<ui::Announcer*>()->accessibleName(); }
+
+    Ears ears;
+    std::unique_ptr<ui::Sound> sound;
+};
+
+TEST_F(SoundOnDesk, AskedForTheLevelIsHeardAsItPlays) {
+    listen(true);
+    openLevel("cmdLevel1");
+    EXPECT_TRUE(ears.cues.empty()) << "a level just opened makes no sound";
+    typeDigit('2'); // onto imgGem
+    EXPECT_EQ(count(Voice::Step), 1);
+    EXPECT_EQ(count(Voice::Gem), 1);
+    playFor(1000);
+    EXPECT_GT(count(Voice::Googa), 5) << "the Googas patrol and are heard";
+    typeDigit('8'); // back to (500, 500)
+    typeDigit('8'); // onto Barrier(64)
+    stepBy(100);
+    EXPECT_EQ(count(Voice::Death), 1);
+    const std::size_t dead = ears.cues.size();
+    playFor(1000);
+    EXPECT_EQ(ears.cues.size(), dead) << "the Googas of a dead board are not heard";
+}
+
+TEST_F(SoundOnDesk, OffOrPausedNothingIsHeardAndNoServerIsReached) {
+    listen(false);
+    openLevel("cmdLevel1");
+    typeDigit('2');
+    stepBy(1000);
+    EXPECT_TRUE(ears.cues.empty());
+    EXPECT_EQ(ears.players, 0) << "the sound server is only reached once sound is on";
+
+    sound->setOn(true);
+    key(Qt::Key_P, QStringLiteral("p")); // the pause is the front end's
+    EXPECT_GT(ears.silences, 0) << "what sounded is cut off";
+    typeDigit('6');
+    stepBy(1000);
+    EXPECT_TRUE(ears.cues.empty()) << "paused";
+    key(Qt::Key_P, QStringLiteral("p"));
+    stepBy(1);
+    EXPECT_LE(ears.cues.size(), 2u) << "nothing heard at once on resuming";
+    playFor(1000);
+    EXPECT_GT(count(Voice::Googa), 5);
+}
+
+TEST_F(SoundOnDesk, ThePauseKeyStillsTheSoundAndResumingBringsItBack) {
+    listen(true);
+    openLevel("cmdLevel1");
+    playFor(500);
+    ASSERT_GT(count(Voice::Googa), 0);
+    key(Qt::Key_P, QStringLiteral("p"));
+    ASSERT_TRUE(frontEnd->paused());
+    EXPECT_GT(ears.silences, 0) << "what sounded is cut off";
+    const std::size_t before = ears.cues.size();
+    key(Qt::Key_S, QStringLiteral("s")); // off and on again: still paused
+    key(Qt::Key_S, QStringLiteral("s"));
+    playFor(1000);
+    EXPECT_EQ(ears.cues.size(), before) << "nothing is heard while paused";
+    key(Qt::Key_P, QStringLiteral("p"));
+    playFor(1000);
+    EXPECT_GT(ears.cues.size(), before) << "the Googas are heard again";
+}
+
+TEST_F(SoundOnDesk, STurnsSoundOnAndOffAndIsSaidNeverReachingTheGame) {
+    listen(false);
+    openLevel("cmdLevel1");
+    KeySpy spy;
+    window(W::Level1).installEventFilter(&spy);
+    sound->watch(window(W::Level1)); // the filter installed last runs first
+    sPressed();
+    EXPECT_TRUE(sound->isOn());
+    EXPECT_EQ(announced(W::Level1), QStringLiteral("Sound on"));
+    playFor(1000);
+    EXPECT_GT(count(Voice::Googa), 5);
+    sPressed();
+    EXPECT_FALSE(sound->isOn());
+    EXPECT_EQ(announced(W::Level1), QStringLiteral("Sound off"));
+    EXPECT_EQ(spy.presses, 0) << "the S key went past the sound object";
+    typeDigit('6');
+    EXPECT_EQ(spy.presses, 1) << "other keys still reach the window";
+}
+
+TEST_F(SoundOnDesk, SoundIsOnWhileAScreenReaderListens) {
+    if (!platformAccessibility()) GTEST_SKIP() << "this Qt platform has no accessibility";
+    listen(false);
+    EXPECT_FALSE(sound->isOn());
+    platformAccessibility()->setActive(true);
+    EXPECT_TRUE(sound->isOn());
+    platformAccessibility()->setActive(false);
+    EXPECT_FALSE(sound->isOn());
+}
+
+TEST(SoundOption, TheCommandLineAsksForSound) {
+    struct Case {
+        std::vector<const char*> args;
+        bool sound, calm;
+        ui::CommandLine::Action action;
+    };
+    const Case cases[] = {
+        {{}, false, false, ui::CommandLine::Action::Play},
+        {{"--sound"}, true, false, ui::CommandLine::Action::Play},
+        {{"--calm", "--sound"}, true, true, ui::CommandLine::Action::Play},
+        {{"--sound=yes"}, false, false, ui::CommandLine::Action::Refuse},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "zorvik");
+        const ui::CommandLine line = ui::readCommandLine(int(args.size()), args.data());
+        EXPECT_EQ(line.action, c.action);
+        if (c.action != ui::CommandLine::Action::Play) continue;
+        EXPECT_EQ(line.sound, c.sound);
+        EXPECT_EQ(line.calm, c.calm);
+    }
+    EXPECT_NE(std::string(ui::kUsage).find("--sound"), std::string::npos);
+}
+
+} // namespace zorvik::test
