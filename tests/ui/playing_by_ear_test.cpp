@@ -72,7 +72,7 @@ TEST(SpokenText, TheQueriesAnswerInShortPhrases) {
     EXPECT_EQ(ui::spokenCell(kWall | kDoor, 9, 10), "door and wall, row 9, column 10");
 }
 
-TEST(PlayerKeys, EveryKeyIsInTheHelpAndNoneIsAHeroKeyOrSound) {
+TEST(PlayerKeys, EveryKeyIsInTheHelpAndNoneIsAHeroKey) {
     const QString help = ui::keysHelp();
     EXPECT_TRUE(help.startsWith("8 up, 2 down, 4 left, 6 right.")) << help.toStdString();
     std::set<int> seen;
@@ -80,10 +80,9 @@ TEST(PlayerKeys, EveryKeyIsInTheHelpAndNoneIsAHeroKeyOrSound) {
         for (int key : k.keys) {
             if (!key) continue;
             EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
-            for (int taken :
-                 {int(Qt::Key_8), int(Qt::Key_4), int(Qt::Key_6), int(Qt::Key_2), int(Qt::Key_S),
-                  int(Qt::Key_Tab), int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space),
-                  int(Qt::Key_Insert), int(Qt::Key_CapsLock)})
+            for (int taken : {int(Qt::Key_8), int(Qt::Key_4), int(Qt::Key_6), int(Qt::Key_2),
+                              int(Qt::Key_Tab), int(Qt::Key_Return), int(Qt::Key_Enter),
+                              int(Qt::Key_Space), int(Qt::Key_Insert), int(Qt::Key_CapsLock)})
                 EXPECT_NE(key, taken);
         }
         if (*k.name) {
@@ -179,7 +178,7 @@ TEST_F(ByEar, TheQueryKeysAnswerOnEachLevel) {
     }
 }
 
-// Questions, the help, the repeat and the speed keys are the front end's: the game gets no
+// Questions, the help, the repeat, the speed and sound keys are the front end's: the game gets no
 // event (no wake is asked for) and its state is as before, also where the window would take
 // the letter as a typed character.
 TEST_F(ByEar, TheKeysForPlayingByEarNeverReachTheGame) {
@@ -195,7 +194,7 @@ TEST_F(ByEar, TheKeysForPlayingByEarNeverReachTheGame) {
     for (const ui::PlayerKey& k : ui::playerKeys())
         for (int code : k.keys)
             if (code && k.command != ui::PlayerCommand::Pause) key(code, QString());
-    for (const char* letter : {"w", "a", "g", "o", "d", "r", "h", "-", "+", "="})
+    for (const char* letter : {"w", "a", "g", "o", "d", "r", "h", "s", "-", "+", "="})
         key(QKeySequence(QString::fromLatin1(letter))[0].key(), QString::fromLatin1(letter));
     EXPECT_EQ(clock.requests, requests) << "no event was handed to the game";
     EXPECT_EQ(proof::dumpState(game()), before);

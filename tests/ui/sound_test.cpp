@@ -2,18 +2,13 @@
 // mixer's samples of them, and the sound object on a real front end (on and off, paused, the
 // S key, a screen reader arriving).
 
-#include "desk.h"
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
-#include "ui/access/announcer.h"
+#include "listening.h"
 #include "ui/access/sound.h"
 #include "ui/access/sound_cues.h"
 #include "ui/access/sound_mixer.h"
 #include "ui/start/command_line.h"
-
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 #include <cmath>
 #include <functional>
@@ -240,35 +235,23 @@ struct Player : ui::CuePlayer {
     Ears& ears;
 };
 
-// Counts the key presses that get past the sound object to the window.
-struct KeySpy : QObject {
-    int presses = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) ++presses;
-        return false;
-    }
-};
-
-QPlatformAccessibility* platformAccessibility() {
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    return platform ? platform->accessibility() : nullptr;
-}
 } // namespace
 
-class SoundOnDesk : public Desk {
+// A front end with a sound whose cues are caught here; on a desk with or without a screen reader.
+template <class Base> class SoundOn : public Base {
 protected:
     void TearDown() override {
-        if (frontEnd) frontEnd->setSound(nullptr);
+        if (this->frontEnd) this->frontEnd->setSound(nullptr);
         sound.reset();
-        Desk::TearDown();
+        Base::TearDown();
     }
     void listen(bool asked) {
-        start();
+        this->start();
         sound = std::make_unique<ui::Sound>(asked, [this] {
             ++ears.players;
             return std::make_unique<Player>(ears);
         });
-        frontEnd->setSound(sound.get());
+        this->frontEnd->setSound(sound.get());
     }
     int count(Voice v) const {
         return int(std::count_if(ears.cues.begin(), ears.cues.end(),
@@ -276,14 +259,14 @@ protected:
     }
     // In the steps of a real clock, each tick seen on its own.
     void playFor(int ms) {
-        for (int t = 0; t < ms; t += 10) stepBy(10);
+        for (int t = 0; t < ms; t += 10) this->stepBy(10);
     }
-    void sPressed() { key(Qt::Key_S, QStringLiteral("s")); }
-    QString announced(W id) { return window(id).findChild<ui::Announcer*>()->accessibleName(); }
 
     Ears ears;
     std::unique_ptr<ui::Sound> sound;
 };
+using SoundOnDesk = SoundOn<Desk>;
+using SoundWithReader = SoundOn<Listening>;
 
 TEST_F(SoundOnDesk, AskedForTheLevelIsHeardAsItPlays) {
     listen(true);
@@ -335,6 +318,7 @@ TEST_F(SoundOnDesk, ThePauseKeyStillsTheSoundAndResumingBringsItBack) {
     const std::size_t before = ears.cues.size();
     key(Qt::Key_S, QStringLiteral("s")); // off and on again: still paused
     key(Qt::Key_S, QStringLiteral("s"));
+    ASSERT_TRUE(sound->isOn());
     playFor(1000);
     EXPECT_EQ(ears.cues.size(), before) << "nothing is heard while paused";
     key(Qt::Key_P, QStringLiteral("p"));
@@ -342,23 +326,22 @@ TEST_F(SoundOnDesk, ThePauseKeyStillsTheSoundAndResumingBringsItBack) {
     EXPECT_GT(ears.cues.size(), before) << "the Googas are heard again";
 }
 
-TEST_F(SoundOnDesk, STurnsSoundOnAndOffAndIsSaidNeverReachingTheGame) {
+// With a screen reader listening sound starts on; S turns it off and on, and says which.
+TEST_F(SoundWithReader, STurnsSoundOffAndOnAndSaysWhich) {
     listen(false);
     openLevel("cmdLevel1");
-    KeySpy spy;
-    window(W::Level1).installEventFilter(&spy);
-    sound->watch(window(W::Level1)); // the filter installed last runs first
-    sPressed();
+    ASSERT_TRUE(sound->isOn());
+    heard();
+    key(Qt::Key_S, QStringLiteral("s"));
+    EXPECT_FALSE(sound->isOn());
+    EXPECT_EQ(heard(), QStringList{"Sound off"});
+    playFor(1000);
+    EXPECT_EQ(count(Voice::Googa), 0);
+    key(Qt::Key_S, QStringLiteral("S"), Qt::ShiftModifier);
     EXPECT_TRUE(sound->isOn());
-    EXPECT_EQ(announced(W::Level1), QStringLiteral("Sound on"));
+    EXPECT_EQ(heard(), QStringList{"Sound on"});
     playFor(1000);
     EXPECT_GT(count(Voice::Googa), 5);
-    sPressed();
-    EXPECT_FALSE(sound->isOn());
-    EXPECT_EQ(announced(W::Level1), QStringLiteral("Sound off"));
-    EXPECT_EQ(spy.presses, 0) << "the S key went past the sound object";
-    typeDigit('6');
-    EXPECT_EQ(spy.presses, 1) << "other keys still reach the window";
 }
 
 TEST_F(SoundOnDesk, SoundIsOnWhileAScreenReaderListens) {

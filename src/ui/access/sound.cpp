@@ -1,10 +1,6 @@
 #include "ui/access/sound.h"
 
 #include "app/program.h"
-#include "ui/access/announcer.h"
-
-#include <QKeyEvent>
-#include <QWidget>
 
 namespace zorvik::ui {
 
@@ -66,24 +62,6 @@ void Sound::heard(const Game& game) {
         board.sight = std::move(now);
     }
     if (player_ && !cues.empty()) player_->play(cues);
-}
-
-void Sound::watch(QWidget& levelWindow) {
-    levelWindow.installEventFilter(this);
-}
-
-bool Sound::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_S || (key->modifiers() & ~Qt::ShiftModifier)) return false;
-    toggleFrom(*static_cast<QWidget*>(watched));
-    return true;
-}
-
-void Sound::toggleFrom(QWidget& window) {
-    setOn(!on_);
-    if (auto* announcer = window.findChild<Announcer*>())
-        announcer->announce(on_ ? QStringLiteral("Sound on") : QStringLiteral("Sound off"));
 }
 
 } // namespace zorvik::ui

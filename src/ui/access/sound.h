@@ -5,28 +5,27 @@
 #include "ui/access/sound_cues.h"
 
 #include <QAccessible>
-#include <QObject>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QWidget;
-
 namespace zorvik::ui {
 
 // What the player hears of the levels: after each change that the screen shows, the boards are
 // read as the screen reads them and what moved or happened is played as cues. Sound is on while
-// an assistive technology listens, when the command line asks for it, and as the S key on a
-// level window last set it; it is silent while the game is paused. It never changes the game,
+// an assistive technology listens, when the command line asks for it, and as the player last
+// set it; it is silent while the game is paused. It never changes the game,
 // and the sound server is only reached once sound is first on.
-class Sound final : public QObject, public QAccessible::ActivationObserver {
+class Sound final : public QAccessible::ActivationObserver {
 public:
     using PlayerMaker = std::function<std::unique_ptr<CuePlayer>()>;
     // `asked`: the command line asked for sound. `makePlayer` is called once, when sound is
     // first on; a null player leaves the game silent.
     Sound(bool asked, PlayerMaker makePlayer);
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
     ~Sound() override;
 
     bool isOn() const { return on_; }
@@ -34,21 +33,13 @@ public:
     void setPaused(bool paused);
     // After each refresh of the windows.
     void heard(const Game& game);
-    // A level window's S key turns sound on and off, and says which.
-    void watch(QWidget& levelWindow);
-
     void accessibilityActiveChanged(bool active) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Board {
         const LiveState* live = nullptr; // the opening that `sight` is of
         std::optional<BoardSight> sight;
     };
-    void toggleFrom(QWidget& window);
-
     bool asked_;
     bool on_ = false;
     bool paused_ = false;

@@ -42,8 +42,7 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::setSound(Sound* sound) {
     sound_ = sound;
-    for (auto& window : windows_)
-        if (sound_ && window && window->design().role == WindowRole::Level) sound_->watch(*window);
+    commands_.setSound(sound);
 }
 
 void FrontEnd::wake() {
@@ -119,13 +118,6 @@ void FrontEnd::keyOnDisabledWindow(WindowId id, const QKeyEvent& key) {
     target->takeKey(key);
 }
 
-bool FrontEnd::command(WindowId id, PlayerCommand command) {
-    const bool done = window(id) && commands_.run(*window(id), command);
-    // The sound is as silent as the game is still while paused.
-    if (sound_) sound_->setPaused(commands_.paused());
-    return done;
-}
-
 void FrontEnd::refresh(std::uint32_t changed) {
     if (game_.ended()) {
         finish();
@@ -134,7 +126,6 @@ void FrontEnd::refresh(std::uint32_t changed) {
     for (WindowId id : kAllWindows)
         if (changed & (1u << index(id))) refreshWindow(id);
     commands_.follow();
-    if (sound_) sound_->setPaused(commands_.paused());
     showHeldPictures();
     if (sound_) sound_->heard(game_);
 }
@@ -201,7 +192,6 @@ GameWindow& FrontEnd::realWindow(WindowId id) {
     if (!window) {
         window = std::make_unique<GameWindow>(game_, id, *this, calm_);
         desktop_->adopt(*window);
-        if (sound_ && window->design().role == WindowRole::Level) sound_->watch(*window);
     }
     return *window;
 }

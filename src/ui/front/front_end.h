@@ -43,8 +43,8 @@ public:
     CalmDisplay& calmDisplay() { return calm_; }
     // Null where the game starts with no window on screen.
     const FontPreload* fontPreload() const { return fontPreload_.get(); }
-    // What the player hears: it reads the boards after every refresh, and takes the S key of
-    // every level window. Null for none.
+    // What the player hears: it reads the boards after every refresh; the S key of a level
+    // window turns it on and off. Null for none.
     void setSound(Sound* sound);
 
     // Events from the windows: see deliver.
@@ -56,7 +56,9 @@ public:
     }
     void closeRequest(WindowId id) override { deliver(Event::closeRequest(id)); }
     // Playing by ear: carried out by the front end, the game never hears of it.
-    bool command(WindowId id, PlayerCommand command) override;
+    bool command(WindowId id, PlayerCommand command) override {
+        return window(id) && commands_.run(*window(id), command);
+    }
     bool paused() const { return commands_.paused(); }
     // The desktop has already moved its focus and the game draws nothing for it, so this
     // neither waits for the clock nor repaints.

@@ -71,10 +71,18 @@ bool PlayerCommands::run(GameWindow& window, PlayerCommand command) {
     case PlayerCommand::Faster:
         changeSpeed(window, command == PlayerCommand::Faster);
         break;
+    case PlayerCommand::Sound:
+        toggleSound(window);
+        break;
     default:
         break;
     }
     return true;
+}
+
+void PlayerCommands::setSound(Sound* sound) {
+    sound_ = sound;
+    if (sound_) sound_->setPaused(paused());
 }
 
 bool PlayerCommands::holdsKeysOf(WindowId id) const {
@@ -95,6 +103,7 @@ bool PlayerCommands::liveLevel(WindowId id) const {
 void PlayerCommands::pause(GameWindow& window) {
     paused_ = &window;
     time_.setPaused(true);
+    if (sound_) sound_->setPaused(true);
     window.showPaused(true);
     window.reading().board()->putCursor();
     window.reading().announce(QStringLiteral("Paused"));
@@ -103,6 +112,7 @@ void PlayerCommands::pause(GameWindow& window) {
 void PlayerCommands::resume() {
     GameWindow& window = *std::exchange(paused_, nullptr);
     time_.setPaused(false);
+    if (sound_) sound_->setPaused(false);
     window.showPaused(false);
     window.reading().board()->putCursorAway();
     window.reading().announce(QStringLiteral("Resumed"));
@@ -122,6 +132,13 @@ void PlayerCommands::changeSpeed(GameWindow& window, bool faster) {
     }
     time_.setSpeed(next);
     window.reading().announce(QStringLiteral("Speed %1").arg(next));
+}
+
+void PlayerCommands::toggleSound(GameWindow& window) {
+    if (!sound_) return;
+    sound_->setOn(!sound_->isOn());
+    window.reading().announce(sound_->isOn() ? QStringLiteral("Sound on")
+                                             : QStringLiteral("Sound off"));
 }
 
 } // namespace zorvik::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/game.h"
+#include "ui/access/sound.h"
 #include "ui/front/player_keys.h"
 #include "ui/front/time_source.h"
 
@@ -9,9 +10,9 @@ namespace zorvik::ui {
 class GameWindow;
 
 // Carries out the keys of a level window for playing by ear (see PlayerKey): questions about
-// the board, saying the last message again, the help, the game's speed, the pause and the
-// reading cursor. Nothing here reaches the game: a pause stops the time source, so the game's
-// clock stands still with every timer's time left as it was, and goes on from there.
+// the board, saying the last message again, the help, the game's speed, sound on and off, the
+// pause and the reading cursor. Nothing here reaches the game: a pause stops the time source, so
+// the game's clock stands still with every timer's time left as it was, and goes on from there.
 class PlayerCommands {
 public:
     // Speed steps of the slower and faster keys.
@@ -29,6 +30,9 @@ public:
     // (an arrow while the game is not paused): the key is then any other key.
     bool run(GameWindow& window, PlayerCommand command);
 
+    // The sound that the S key turns on and off and that a pause stills; none by default.
+    void setSound(Sound* sound);
+
     bool paused() const { return paused_ != nullptr; }
     // While paused no typed character of a level window reaches the game: a step in frozen time
     // would let the hero walk past Googas that cannot move, and a death could not play out.
@@ -43,9 +47,11 @@ private:
     void pause(GameWindow& window);
     void resume();
     void changeSpeed(GameWindow& window, bool faster);
+    void toggleSound(GameWindow& window);
 
     const Game& game_;
     TimeSource& time_;
+    Sound* sound_ = nullptr;
     GameWindow* paused_ = nullptr; // the window the pause was made in
 };
 

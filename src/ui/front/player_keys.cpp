@@ -21,6 +21,7 @@ constexpr PlayerKey kPlayerKeys[] = {
     {{Qt::Key_P, Qt::Key_Pause}, C::Pause,       "P",      "pause or resume"},
     {{Qt::Key_Minus, 0},         C::Slower,      "minus",  "slower"},
     {{Qt::Key_Plus, Qt::Key_Equal}, C::Faster,   "plus",   "faster"},
+    {{Qt::Key_S, 0},             C::Sound,       "S",      "sound on or off"},
     {{Qt::Key_Up, 0},            C::CursorUp,    "arrows", "while paused, read the board"},
     {{Qt::Key_Down, 0},          C::CursorDown,  "",       ""},
     {{Qt::Key_Left, 0},          C::CursorLeft,  "",       ""},

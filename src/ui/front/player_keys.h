@@ -23,6 +23,7 @@ enum class PlayerCommand : std::uint8_t {
     Pause,
     Slower,
     Faster,
+    Sound,
     CursorUp,
     CursorDown,
     CursorLeft,
@@ -41,7 +42,7 @@ struct PlayerKey {
 
 // Plain letters, the Pause key, minus and plus, and the arrows: none is 8, 4, 6 or 2, none is a
 // screen reader's own (Orca's take its Insert or Caps Lock modifier, or the keypad with
-// NumLock off), and S is left for sound.
+// NumLock off).
 std::span<const PlayerKey> playerKeys();
 
 // The command of a key press: the keys of the table, with Shift or from the keypad, but not
