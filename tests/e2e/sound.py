@@ -8,7 +8,7 @@ of the key; a deadly step is followed by the death cue. The game finds the serve
 runtime folder, as on a desktop, and leaves its HOME empty (no cookie written).
 
 Then, with no sound server at all, zorvik --sound still starts and plays, and says in exactly
-one line on stderr that sound is off.
+one line on stderr that sound is off; and so it does when the server ends while it plays.
 
 Skipped (status 77) where the sound server cannot start. Run it inside xvfb-run; it starts
 openbox itself. With --report the key-to-cue latency is printed as a figure.
@@ -166,6 +166,38 @@ def play_without_server(zorvik, scratch):
     return problems
 
 
+def server_goes_away(zorvik, scratch):
+    """The server ends while the Googas sound: the game plays on silently and says so once."""
+    server = SoundServer(os.path.join(scratch, "leaving"))
+    home = os.path.join(scratch, "leaving-home")
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_RUNTIME_DIR=server.runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
+    env.pop("PULSE_SERVER", None)
+    problems = []
+    with open(os.path.join(scratch, "leaving-stderr"), "w+") as stderr:
+        game = start_game(zorvik, stderr, env, args=["--sound"])
+        try:
+            open_level1("easy")
+            time.sleep(1.0)
+            server.close()
+            time.sleep(0.5)
+            type_text(STEP, delay_ms=0)
+            time.sleep(0.3)
+            type_text("88", delay_ms=150)  # back, then onto Barrier(64)
+            wait_window(GAME_OVER, "game-over")
+            if game.poll() is not None:
+                problems.append(f"the game ended when the sound server did ({game.returncode})")
+        finally:
+            stop_game(game)
+        stderr.seek(0)
+        lines = stderr.read().splitlines()
+    if lines != ["zorvik: sound is off: the sound server went away"]:
+        problems.append(f"when the sound server went away stderr should say so in one line, "
+                        f"was: {lines}")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("zorvik")
@@ -181,6 +213,7 @@ def main():
                 print(f"SKIPPED: {why}")
                 return 77
             problems += play_without_server(zorvik, scratch)
+            problems += server_goes_away(zorvik, scratch)
     except Failure as failure:
         problems = [str(failure)]
     finally:

@@ -1,25 +1,30 @@
 #include "ui/access/sound_output.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QAbstractEventDispatcher>
+
+#include <pulse/context.h>
+#include <pulse/glib-mainloop.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace zorvik::ui {
 
 namespace {
-constexpr int kFrameBytes = 4; // 16-bit stereo
-// A cue waits behind what is already written, up to a buffer; a feed every quarter of it keeps
-// the buffer full (a stream that runs dry waits until its buffer is full again). A smaller
-// buffer wakes the game and the sound server's client more often, a larger one is heard late.
-constexpr int kBufferMs = 40;
-constexpr int kBufferBytes = SoundMixer::kRate / 1000 * kBufferMs * kFrameBytes;
-constexpr int kFeedMs = kBufferMs / 4;
+constexpr std::size_t kFrameBytes = 4; // 16-bit stereo
+constexpr std::uint32_t bytesOf(int ms) {
+    return std::uint32_t(SoundMixer::kRate / 1000 * ms) * kFrameBytes;
+}
+// A cue waits behind what is already written, up to the buffer; the server asks for more each
+// time half of it has played. A smaller buffer wakes the game more often, a larger one is
+// heard late.
+constexpr std::uint32_t kBufferBytes = bytesOf(40);
+constexpr std::uint32_t kRequestBytes = bytesOf(20);
 
 void soundIsOff(const char* why) {
     std::fprintf(stderr, "zorvik: sound is off: %s\n", why);
@@ -58,12 +63,14 @@ bool prepareSoundServer() {
     return true;
 }
 
-// Qt warns on stderr when the server does not answer; the game says so once, itself.
-void quietly(const std::function<void()>& run) {
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    run();
-    qInstallMessageHandler(previous);
+// The client is driven by the GLib loop that Qt's own event loop runs on.
+bool eventLoopIsGlib() {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+}
+
+void done(pa_operation* operation) {
+    if (operation) pa_operation_unref(operation);
 }
 } // namespace
 
@@ -72,48 +79,94 @@ std::unique_ptr<SoundOutput> SoundOutput::open() {
         soundIsOff("no sound server is running");
         return nullptr;
     }
-    QAudioDevice device;
-    quietly([&] { device = QMediaDevices::defaultAudioOutput(); });
-    if (device.isNull()) {
-        soundIsOff("no sound server or audio device found");
+    if (!eventLoopIsGlib()) {
+        soundIsOff("the event loop is not GLib's");
         return nullptr;
     }
-    QAudioFormat format;
-    format.setSampleRate(SoundMixer::kRate);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    auto sink = std::make_unique<QAudioSink>(device, format);
-    sink->setBufferSize(kBufferBytes);
-    // Opened once, so that a device that cannot play is known at the start.
-    QIODevice* io = nullptr;
-    quietly([&] { io = sink->start(); });
-    if (!io || sink->error() != QAudio::NoError) {
-        soundIsOff("the audio device cannot be opened");
-        return nullptr;
-    }
-    sink->stop();
-    return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(sink)));
+    return std::unique_ptr<SoundOutput>(new SoundOutput());
 }
 
-SoundOutput::SoundOutput(std::unique_ptr<QAudioSink> sink)
-    : sink_(std::move(sink)) {
-    feeder_.setTimerType(Qt::PreciseTimer);
-    feeder_.setInterval(kFeedMs);
-    connect(&feeder_, &QTimer::timeout, this, [this] { feed(); });
+SoundOutput::SoundOutput()
+    : loop_(pa_glib_mainloop_new(nullptr)) {
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorvik");
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    context_ = pa_context_new_with_proplist(pa_glib_mainloop_get_api(loop_), "Zorvik", properties);
+    pa_proplist_free(properties);
+    pa_context_set_state_callback(context_, &SoundOutput::contextChanged, this);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        fail("the sound server does not answer");
 }
 
 SoundOutput::~SoundOutput() {
-    rest();
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+    }
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    pa_glib_mainloop_free(loop_);
+}
+
+void SoundOutput::contextChanged(pa_context* context, void* self) {
+    auto& out = *static_cast<SoundOutput*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        out.openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        out.fail(out.ready_ ? "the sound server went away" : "the sound server refused the game");
+        break;
+    default:
+        break;
+    }
+}
+
+void SoundOutput::openStream() {
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(SoundMixer::kRate), 2};
+    stream_ = pa_stream_new(context_, "cues", &spec, nullptr);
+    if (!stream_) return fail("the sound server cannot take the game's sound");
+    pa_stream_set_state_callback(stream_, &SoundOutput::streamChanged, this);
+    pa_stream_set_write_callback(stream_, &SoundOutput::writable, this);
+    const pa_buffer_attr buffer{.maxlength = std::uint32_t(-1),
+                                .tlength = kBufferBytes,
+                                .prebuf = std::uint32_t(-1),
+                                .minreq = kRequestBytes,
+                                .fragsize = std::uint32_t(-1)};
+    const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+        fail("the sound server cannot take the game's sound");
+}
+
+void SoundOutput::streamChanged(pa_stream* stream, void* self) {
+    auto& out = *static_cast<SoundOutput*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        out.ready_ = true;
+        if (!out.mixer_.idle()) out.wake(); // a cue that came while connecting
+        break;
+    case PA_STREAM_FAILED:
+        out.fail("the sound server stopped the game's sound");
+        break;
+    default:
+        break;
+    }
+}
+
+void SoundOutput::writable(pa_stream*, std::size_t bytes, void* self) {
+    auto& out = *static_cast<SoundOutput*>(self);
+    if (out.running_) out.write(bytes);
 }
 
 void SoundOutput::play(const std::vector<Cue>& cues) {
-    if (cues.empty()) return;
+    if (cues.empty() || failed_) return;
     for (const Cue& cue : cues) mixer_.play(cue);
     quietBytes_ = 0;
-    if (!device_) device_ = sink_->start();
-    if (!device_) return;
-    if (!feeder_.isActive()) feeder_.start();
-    feed();
+    if (ready_ && !running_) wake();
 }
 
 void SoundOutput::silence() {
@@ -121,26 +174,39 @@ void SoundOutput::silence() {
     rest();
 }
 
-void SoundOutput::feed() {
-    std::vector<std::int16_t> frames;
-    const qsizetype free = sink_->bytesFree() / kFrameBytes * kFrameBytes;
-    if (free > 0) {
-        frames.resize(std::size_t(free) / sizeof(std::int16_t));
-        const bool quiet = mixer_.idle();
-        mixer_.render(frames);
-        device_->write(reinterpret_cast<const char*>(frames.data()), free);
-        if (quiet) quietBytes_ += int(free);
-    }
+void SoundOutput::write(std::size_t bytes) {
+    bytes -= bytes % kFrameBytes;
+    if (bytes == 0) return;
+    const bool quiet = mixer_.idle();
+    std::vector<std::int16_t> frames(bytes / sizeof(std::int16_t));
+    mixer_.render(frames);
+    pa_stream_write(stream_, frames.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    if (quiet) quietBytes_ += bytes;
     // Once the last cue has gone through the buffer, nothing runs until the next cue.
     if (mixer_.idle() && quietBytes_ >= kBufferBytes) rest();
 }
 
-// Even a suspended stream has the client library wake now and then: a stream that is not
-// needed is stopped, and started again for the next cue.
+// The first samples go in before the stream runs, so that it starts with the cue.
+void SoundOutput::wake() {
+    running_ = true;
+    write(pa_stream_writable_size(stream_));
+    if (running_) done(pa_stream_cork(stream_, 0, nullptr, nullptr));
+}
+
+// What is still written is dropped, so that the next cue is not heard behind old silence.
 void SoundOutput::rest() {
-    feeder_.stop();
-    if (device_) sink_->stop();
-    device_ = nullptr;
+    if (!running_) return;
+    running_ = false;
+    done(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    done(pa_stream_flush(stream_, nullptr, nullptr));
+}
+
+void SoundOutput::fail(const char* why) {
+    if (failed_) return;
+    failed_ = true;
+    ready_ = running_ = false;
+    mixer_.clear();
+    soundIsOff(why);
 }
 
 } // namespace zorvik::ui
