@@ -63,13 +63,20 @@ def first_loud_centred(frames, first, last):
     return None
 
 
+def player_env(home, runtime):
+    """A player's environment with an empty HOME of its own: the game finds a sound server only
+    where a desktop keeps it, in the runtime folder."""
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
+    env.pop("PULSE_SERVER", None)
+    return env
+
+
 def play_with_sound(zorvik, scratch, report):
     server = SoundServer(scratch)
     home = os.path.join(scratch, "home")
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_RUNTIME_DIR=server.runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
-    env.pop("PULSE_SERVER", None)
+    env = player_env(home, server.runtime)
     problems = []
     recording = Recording(server)
     with open(os.path.join(scratch, "stderr"), "w+") as stderr:
@@ -141,10 +148,7 @@ def play_without_server(zorvik, scratch):
     runtime = os.path.join(scratch, "bare-runtime")
     os.makedirs(runtime, mode=0o700)
     home = os.path.join(scratch, "bare-home")
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
-               DBUS_SESSION_BUS_ADDRESS="disabled:")
-    env.pop("PULSE_SERVER", None)
+    env = player_env(home, runtime)
     problems = []
     with open(os.path.join(scratch, "bare-stderr"), "w+") as stderr:
         game = start_game(zorvik, stderr, env, args=["--sound"])
@@ -169,11 +173,7 @@ def play_without_server(zorvik, scratch):
 def server_goes_away(zorvik, scratch):
     """The server ends while the Googas sound: the game plays on silently and says so once."""
     server = SoundServer(os.path.join(scratch, "leaving"))
-    home = os.path.join(scratch, "leaving-home")
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_RUNTIME_DIR=server.runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
-    env.pop("PULSE_SERVER", None)
+    env = player_env(os.path.join(scratch, "leaving-home"), server.runtime)
     problems = []
     with open(os.path.join(scratch, "leaving-stderr"), "w+") as stderr:
         game = start_game(zorvik, stderr, env, args=["--sound"])
