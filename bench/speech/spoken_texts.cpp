@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "level_route.h"
 #include "ui/access/spoken_text.h"
+#include "ui/front/player_commands.h"
 #include "ui/front/player_keys.h"
 
 #include <cstdio>
@@ -72,8 +73,10 @@ int main() {
             longest(kinds, "door (D)", ui::spokenDoor(places));
             longest(kinds, "door shown", ui::spokenDoorShown(*places.door));
         });
-        longest(kinds, "pause (P)", QStringLiteral("Resumed"));
-        longest(kinds, "speed (minus, plus)", QStringLiteral("Speed 0.75"));
+        for (bool paused : {true, false}) longest(kinds, "pause (P)", ui::spokenPaused(paused));
+        for (double speed : ui::PlayerCommands::kSpeedSteps)
+            longest(kinds, "speed (minus, plus)", ui::spokenSpeed(speed));
+        for (bool on : {true, false}) longest(kinds, "sound (S)", ui::spokenSound(on));
         longest(kinds, "help (H)", ui::keysHelp());
         for (const auto& [kind, text] : kinds)
             std::printf("Level %d\t%s\t%s\n", number, kind.c_str(), text.toUtf8().constData());

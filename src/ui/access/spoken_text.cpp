@@ -104,6 +104,18 @@ QString spokenGemsLeft(int gemsLeft) {
                          : QStringLiteral("%1 gems left").arg(gemsLeft);
 }
 
+QString spokenPaused(bool paused) {
+    return paused ? QStringLiteral("Paused") : QStringLiteral("Resumed");
+}
+
+QString spokenSpeed(double speed) {
+    return QStringLiteral("Speed %1").arg(speed);
+}
+
+QString spokenSound(bool on) {
+    return on ? QStringLiteral("Sound on") : QStringLiteral("Sound off");
+}
+
 QString spokenGoogas(const BoardPlaces& p) {
     QStringList googas;
     for (std::size_t i = 0; i < p.googas.size(); ++i)

@@ -26,6 +26,11 @@ QString spokenGemsLeft(int gemsLeft);          // "4 gems left", "1 gem left"
 QString spokenGoogas(const BoardPlaces& p);    // "Googa 1: 2 up, 3 left. Googa 2: 1 down."
 QString spokenDoor(const BoardPlaces& p);      // "door: 3 down, 4 right", "door hidden"
 
+// What the pause, the speed and the sound keys say they did.
+QString spokenPaused(bool paused); // "Paused", "Resumed"
+QString spokenSpeed(double speed); // "Speed 0.5"
+QString spokenSound(bool on);      // "Sound on", "Sound off"
+
 // One cell under the reading cursor: what stands there, then where it is, e.g. "gem, row 3,
 // column 2"; the hero is "you".
 QString spokenCell(std::uint8_t contents, int row, int column);

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "ui/access/board_reader.h"
+#include "ui/access/spoken_text.h"
 #include "ui/front/game_window.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void PlayerCommands::pause(GameWindow& window) {
     if (sound_) sound_->setPaused(true);
     window.showPaused(true);
     window.reading().board()->putCursor();
-    window.reading().announce(QStringLiteral("Paused"));
+    window.reading().announce(spokenPaused(true));
 }
 
 void PlayerCommands::resume() {
@@ -115,7 +116,7 @@ void PlayerCommands::resume() {
     if (sound_) sound_->setPaused(false);
     window.showPaused(false);
     window.reading().board()->putCursorAway();
-    window.reading().announce(QStringLiteral("Resumed"));
+    window.reading().announce(spokenPaused(false));
 }
 
 void PlayerCommands::changeSpeed(GameWindow& window, bool faster) {
@@ -131,14 +132,13 @@ void PlayerCommands::changeSpeed(GameWindow& window, bool faster) {
         next = below == steps ? kSpeedSteps[0] : *(below - 1);
     }
     time_.setSpeed(next);
-    window.reading().announce(QStringLiteral("Speed %1").arg(next));
+    window.reading().announce(spokenSpeed(next));
 }
 
 void PlayerCommands::toggleSound(GameWindow& window) {
     if (!sound_) return;
     sound_->setOn(!sound_->isOn());
-    window.reading().announce(sound_->isOn() ? QStringLiteral("Sound on")
-                                             : QStringLiteral("Sound off"));
+    window.reading().announce(spokenSound(sound_->isOn()));
 }
 
 } // namespace zorvik::ui
