@@ -8,7 +8,8 @@ of the key; a deadly step is followed by the death cue. The game finds the serve
 runtime folder, as on a desktop, and leaves its HOME empty (no cookie written).
 
 Then, with no sound server at all, zorvik --sound still starts and plays, and says in exactly
-one line on stderr that sound is off; and so it does when the server ends while it plays.
+one line on stderr that sound is off; and so it does when the server ends while it plays. A
+game without sound has not loaded the sound server's client library; S on a level loads it.
 
 Skipped (status 77) where the sound server cannot start. Run it inside xvfb-run; it starts
 openbox itself. With --report the key-to-cue latency is printed as a figure.
@@ -170,6 +171,36 @@ def play_without_server(zorvik, scratch):
     return problems
 
 
+def loaded_libraries(game):
+    with open(f"/proc/{game.pid}/maps") as maps:
+        return {os.path.basename(line.split()[-1]) for line in maps if "/" in line}
+
+
+def silent_game_loads_no_sound(zorvik, scratch):
+    """A game without sound never loads the sound server's client, nor the codecs it brings."""
+    server = SoundServer(os.path.join(scratch, "silent"))
+    env = player_env(os.path.join(scratch, "silent-home"), server.runtime)
+    problems = []
+    try:
+        with open(os.path.join(scratch, "silent-stderr"), "w") as stderr:
+            game = start_game(zorvik, stderr, env)
+            try:
+                open_level1("easy")
+                silent = {name for name in loaded_libraries(game) if "pulse" in name}
+                type_text("s", delay_ms=0)  # sound on
+                time.sleep(0.5)
+                heard = {name for name in loaded_libraries(game) if "pulse" in name}
+            finally:
+                stop_game(game)
+    finally:
+        server.close()
+    if silent:
+        problems.append(f"a silent game loaded {sorted(silent)}")
+    if not heard:
+        problems.append("S did not load the sound server's client")
+    return problems
+
+
 def server_goes_away(zorvik, scratch):
     """The server ends while the Googas sound: the game plays on silently and says so once."""
     server = SoundServer(os.path.join(scratch, "leaving"))
@@ -214,6 +245,7 @@ def main():
                 return 77
             problems += play_without_server(zorvik, scratch)
             problems += server_goes_away(zorvik, scratch)
+            problems += silent_game_loads_no_sound(zorvik, scratch)
     except Failure as failure:
         problems = [str(failure)]
     finally:

@@ -2,14 +2,10 @@
 
 #include <QAbstractEventDispatcher>
 
-#include <pulse/context.h>
-#include <pulse/glib-mainloop.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,10 +64,6 @@ bool eventLoopIsGlib() {
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
 }
-
-void done(pa_operation* operation) {
-    if (operation) pa_operation_unref(operation);
-}
 } // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::open() {
@@ -83,37 +75,44 @@ std::unique_ptr<SoundOutput> SoundOutput::open() {
         soundIsOff("the event loop is not GLib's");
         return nullptr;
     }
-    return std::unique_ptr<SoundOutput>(new SoundOutput());
+    std::optional<PulseLibrary> pulse = PulseLibrary::load();
+    if (!pulse) {
+        soundIsOff("the sound server's client library is not installed");
+        return nullptr;
+    }
+    return std::unique_ptr<SoundOutput>(new SoundOutput(*pulse));
 }
 
-SoundOutput::SoundOutput()
-    : loop_(pa_glib_mainloop_new(nullptr)) {
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorvik");
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    context_ = pa_context_new_with_proplist(pa_glib_mainloop_get_api(loop_), "Zorvik", properties);
-    pa_proplist_free(properties);
-    pa_context_set_state_callback(context_, &SoundOutput::contextChanged, this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+SoundOutput::SoundOutput(const PulseLibrary& pulse)
+    : pulse_(pulse)
+    , loop_(pulse_.pa_glib_mainloop_new(nullptr)) {
+    pa_proplist* properties = pulse_.pa_proplist_new();
+    pulse_.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorvik");
+    pulse_.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    context_ = pulse_.pa_context_new_with_proplist(pulse_.pa_glib_mainloop_get_api(loop_), "Zorvik",
+                                                   properties);
+    pulse_.pa_proplist_free(properties);
+    pulse_.pa_context_set_state_callback(context_, &SoundOutput::contextChanged, this);
+    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         fail("the sound server does not answer");
 }
 
 SoundOutput::~SoundOutput() {
     if (stream_) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
+        pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pulse_.pa_stream_disconnect(stream_);
+        pulse_.pa_stream_unref(stream_);
     }
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_disconnect(context_);
-    pa_context_unref(context_);
-    pa_glib_mainloop_free(loop_);
+    pulse_.pa_context_set_state_callback(context_, nullptr, nullptr);
+    pulse_.pa_context_disconnect(context_);
+    pulse_.pa_context_unref(context_);
+    pulse_.pa_glib_mainloop_free(loop_);
 }
 
 void SoundOutput::contextChanged(pa_context* context, void* self) {
     auto& out = *static_cast<SoundOutput*>(self);
-    switch (pa_context_get_state(context)) {
+    switch (out.pulse_.pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         out.openStream();
         break;
@@ -128,23 +127,23 @@ void SoundOutput::contextChanged(pa_context* context, void* self) {
 
 void SoundOutput::openStream() {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(SoundMixer::kRate), 2};
-    stream_ = pa_stream_new(context_, "cues", &spec, nullptr);
+    stream_ = pulse_.pa_stream_new(context_, "cues", &spec, nullptr);
     if (!stream_) return fail("the sound server cannot take the game's sound");
-    pa_stream_set_state_callback(stream_, &SoundOutput::streamChanged, this);
-    pa_stream_set_write_callback(stream_, &SoundOutput::writable, this);
+    pulse_.pa_stream_set_state_callback(stream_, &SoundOutput::streamChanged, this);
+    pulse_.pa_stream_set_write_callback(stream_, &SoundOutput::writable, this);
     const pa_buffer_attr buffer{.maxlength = std::uint32_t(-1),
                                 .tlength = kBufferBytes,
                                 .prebuf = std::uint32_t(-1),
                                 .minreq = kRequestBytes,
                                 .fragsize = std::uint32_t(-1)};
     const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+    if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
         fail("the sound server cannot take the game's sound");
 }
 
 void SoundOutput::streamChanged(pa_stream* stream, void* self) {
     auto& out = *static_cast<SoundOutput*>(self);
-    switch (pa_stream_get_state(stream)) {
+    switch (out.pulse_.pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         out.ready_ = true;
         if (!out.mixer_.idle()) out.wake(); // a cue that came while connecting
@@ -180,7 +179,7 @@ void SoundOutput::write(std::size_t bytes) {
     const bool quiet = mixer_.idle();
     std::vector<std::int16_t> frames(bytes / sizeof(std::int16_t));
     mixer_.render(frames);
-    pa_stream_write(stream_, frames.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    pulse_.pa_stream_write(stream_, frames.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
     if (quiet) quietBytes_ += bytes;
     // Once the last cue has gone through the buffer, nothing runs until the next cue.
     if (mixer_.idle() && quietBytes_ >= kBufferBytes) rest();
@@ -189,16 +188,20 @@ void SoundOutput::write(std::size_t bytes) {
 // The first samples go in before the stream runs, so that it starts with the cue.
 void SoundOutput::wake() {
     running_ = true;
-    write(pa_stream_writable_size(stream_));
-    if (running_) done(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    write(pulse_.pa_stream_writable_size(stream_));
+    if (running_) letGo(pulse_.pa_stream_cork(stream_, 0, nullptr, nullptr));
 }
 
 // What is still written is dropped, so that the next cue is not heard behind old silence.
 void SoundOutput::rest() {
     if (!running_) return;
     running_ = false;
-    done(pa_stream_cork(stream_, 1, nullptr, nullptr));
-    done(pa_stream_flush(stream_, nullptr, nullptr));
+    letGo(pulse_.pa_stream_cork(stream_, 1, nullptr, nullptr));
+    letGo(pulse_.pa_stream_flush(stream_, nullptr, nullptr));
+}
+
+void SoundOutput::letGo(pa_operation* operation) {
+    if (operation) pulse_.pa_operation_unref(operation);
 }
 
 void SoundOutput::fail(const char* why) {

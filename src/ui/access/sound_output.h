@@ -1,13 +1,10 @@
 #pragma once
 
 #include "ui/access/cue_player.h"
+#include "ui/access/pulse_library.h"
 #include "ui/access/sound_mixer.h"
 
 #include <memory>
-
-struct pa_context;
-struct pa_glib_mainloop;
-struct pa_stream;
 
 namespace zorvik::ui {
 
@@ -17,10 +14,10 @@ namespace zorvik::ui {
 // all is quiet, so a silent game costs no wakeups.
 class SoundOutput final : public CuePlayer {
 public:
-    // Null, after one line on stderr saying that sound is off, where no sound server runs or
-    // the event loop is not GLib's. Never starts a sound server. Connects in the background: a
-    // server that refuses, or goes away later, is told in one line too, and the game plays on
-    // silently.
+    // Null, after one line on stderr saying that sound is off, where no sound server runs, its
+    // client library is not installed or the event loop is not GLib's. Never starts a sound server.
+    // Connects in the background: a server that refuses, or goes away later, is told in one line
+    // too, and the game plays on silently.
     static std::unique_ptr<SoundOutput> open();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
@@ -30,7 +27,7 @@ public:
     void silence() override;
 
 private:
-    SoundOutput();
+    explicit SoundOutput(const PulseLibrary& pulse);
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writable(pa_stream* stream, std::size_t bytes, void* self);
@@ -38,8 +35,10 @@ private:
     void write(std::size_t bytes);
     void wake();
     void rest();
+    void letGo(pa_operation* operation);
     void fail(const char* why);
 
+    PulseLibrary pulse_;
     pa_glib_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
