@@ -10,7 +10,10 @@ namespace zorvik::ui {
 namespace {
 // Drawn on a 64-unit grid.
 constexpr double kGrid = 64;
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+// The window icon's sizes, all drawn when the first window is made: window managers show 16 to
+// 64, and a launcher shows the installed icon, so no larger size is worth a quarter of a
+// megabyte on every window and most of the drawing at start-up.
+constexpr int kSizes[] = {16, 32, 48, 64, 128};
 } // namespace
 
 void paintIcon(QPainter& painter, const QRectF& square) {
