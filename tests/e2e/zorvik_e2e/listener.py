@@ -44,6 +44,10 @@ FIRST_KEY_TO_CUE_S = 0.03  # until its own steps have been heard
 PHASE_ONSETS = 6  # onsets heard before the phase is chosen
 PHASE_CANDIDATES = 6  # of the first ticks, those tried as the first one heard
 PHASE_SEPARATION = 0.06  # mean balance error by which the best phase beats the next
+# How long the cues of what happens to the hero ring on, hiding what sounds meanwhile; a
+# stream that runs short now and then draws them out to twice that.
+RINGING_S = {"gem": 0.18, "door": 0.35, "death": 0.6, "finished": 0.6}
+STRETCH = 2
 NEXT_WINDOW = {1: (LEVEL2, "Level 2"), 2: (LEVEL3, "Level 3"), 3: (TITLE, "title")}
 
 
@@ -68,6 +72,8 @@ class Tick:
         self.movers = data["movers"]
         self.checkable = bool(self.movers) and not data["events"] and not data["key_events"]
         self.sounds = bool(self.movers) or bool(data["events"])
+        self.rings_s = max((RINGING_S[e] for e in data["events"]), default=0)
+        self.under_ringing = False  # heard while a cue of a tick before still rings
         self.heard = None  # onset time
         self.balance = None  # measured, for a checkable tick
         self.expected = expected_balance(self.movers) if self.checkable else None
@@ -81,6 +87,12 @@ class Listener:
         self.ear = ear
         every = [Tick(level["level"], t) for level in plan["levels"] for t in level["ticks"]]
         self.ticks = [t for t in every if t.sounds]
+        for ringing in self.ticks:
+            until = ringing.game_ms + (STRETCH * ringing.rings_s + 0.05) * 1000 * speed
+            for tick in self.ticks:
+                if ringing.game_ms < tick.game_ms <= until:
+                    tick.under_ringing = True
+                    tick.checkable = False
         self.times = [t.game_ms for t in self.ticks]
         self.matched = []  # ticks heard, in order of hearing
         self.strays = []  # onsets that were neither a tick nor an own step
@@ -210,9 +222,10 @@ class Listener:
 
     def _masked(self, tick):
         """Whether the tick came right after one of its own steps, whose sound (drawn out when
-        the game's stream runs short) may hide the tick's onset."""
+        the game's stream runs short) may hide the tick's onset, or while a longer cue rang."""
         heard = self.heard_at(tick.game_ms)
-        return any(0 <= heard - typed <= MASKED_S for typed, _ in self.keys)
+        return tick.under_ringing or any(0 <= heard - typed <= MASKED_S
+                                         for typed, _ in self.keys)
 
     def heard_of_level(self, level, before):
         return any(t.level == level and t.heard <= before for t in self.matched)
@@ -317,7 +330,6 @@ def one_game(zorvik, plan, speed, scratch, difficulty="easy"):
     result["keys"] = len(listener.keys)
     result["key_to_cue_s"] = listener.key_to_cue()
     result["phase_fits"] = listener.phase_fits
-    result["ear"] = listener.ear
     result["heard"] = {"onsets": listener.ear.onsets, "keys": listener.keys,
                        "ticks": [(t.heard, t.game_ms) for t in listener.matched]}
     return result

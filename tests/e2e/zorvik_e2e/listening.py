@@ -19,12 +19,13 @@ RISE = 2.5  # an onset is this much louder than the quieter of the two blocks be
 REFRACTORY_S = 0.035  # one onset per cue: the next cue of the game comes at least 50 ms later
 BALANCE_S = 0.03  # the part of a cue whose balance is measured: the movers all sound then
 
-# Each voice's loudness (its level times its wave's RMS) and length in seconds, as the game
-# makes them; a voice missing here is never placed beside the hero at a tick.
+# Each voice's loudness and length in seconds, as heard through the sound server: a Googa's is
+# its level times its square wave's RMS; the walker's and the walls' come through at about a
+# third of their level times their wave's RMS (measured on Level 3, beside the Googas).
 VOICES = {
     "googa": (0.30 * 0.6, 0.09),
-    "walker": (0.55 / math.sqrt(3), 0.14),
-    "wall": (0.45 / math.sqrt(3), 0.08),
+    "walker": (0.35 * 0.55 / math.sqrt(3), 0.14),
+    "wall": (0.35 * 0.45 / math.sqrt(3), 0.08),
 }
 
 
