@@ -31,7 +31,7 @@ from zorvik_e2e.real_game import start_game, stop_game
 from zorvik_e2e.sound_server import Recording, SoundServer
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.x_input import type_text
-from zorvik_e2e.x_windows import find, wait_active, wait_window
+from zorvik_e2e.x_windows import find, visible_windows, wait_active, wait_gone, wait_window
 
 REACTION_S = 0.4  # nothing is acted on sooner after it is heard
 MARGIN_MS = 50  # game ms between a key and its tick, and the least room before the key
@@ -292,6 +292,10 @@ def play_by_ear(listener, plan, result):
         wait_active(wait_window(design, name), name)
         listener.listen()
         result["won"] = number
+    # Level 3's exit leads to the title window alone.
+    wait_gone(LEVEL3, "Level 3")
+    if visible_windows("Level [0-9]"):
+        raise Failure("a level window is still on screen after Level 3 was won")
     listener.wait_until(time.monotonic() + 0.2)
 
 
@@ -309,7 +313,7 @@ def one_game(zorvik, plan, speed, scratch, difficulty="easy"):
     recording = Recording(server)
     result = {"won": 0, "stopped": None, "late_s": []}
     listener = Listener(plan, speed, Ear(recording))
-    with open(os.path.join(scratch, "stderr"), "w") as stderr:
+    with open(os.path.join(scratch, "stderr"), "w+") as stderr:
         game = start_game(zorvik, stderr, env, args=["--sound", "--speed", str(speed)])
         try:
             open_level1(difficulty)
@@ -324,6 +328,9 @@ def one_game(zorvik, plan, speed, scratch, difficulty="easy"):
             stop_game(game)
             recording.stop()
             server.close()
+        stderr.seek(0)
+        if "sound is off" in stderr.read():
+            result["stopped"] = "the game said its sound is off"
     result["levels"] = {n: listener.level_report(n) for n in (1, 2, 3)}
     result["strays"] = len(listener.strays)
     result["own_steps_heard"] = len(listener.own_latencies)
