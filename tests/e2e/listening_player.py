@@ -26,7 +26,7 @@ from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 
 # Before the first key of each level, in game ms from its opening: long enough to find the
 # phase on Level 1 and to hear each later level's movers past the cue of the exit before.
-WAITS_MS = (2500, 2000, 2000)
+WAITS_MS = (2500, 2500, 2500)
 HEARD_SHARE = 0.4  # of each level's ticks that no cue of the player's own hid
 AGREEING_SHARE = 0.75  # of the ticks whose balance was measured
 

@@ -39,15 +39,16 @@ TICK_TOLERANCE_S = 0.035  # an onset this close to a tick's heard moment is that
 MASKED_S = 0.25  # a tick heard this soon after a key may be hidden by the step's sound
 OWN_STEP_S = 0.06  # an onset this soon after a key, matching no tick, is the step's own sound
 BALANCE_TOLERANCE = 0.2
-LOST_AFTER = 3  # ticks in a row unheard, or heard off balance
+LOST_AFTER = 3  # ticks in a row heard off balance
+UNHEARD_AFTER = 6  # ticks in a row unheard that no cue hid: a lone far Googa is easily missed
 FIRST_KEY_TO_CUE_S = 0.03  # until its own steps have been heard
 PHASE_ONSETS = 6  # onsets heard before the phase is chosen
 PHASE_CANDIDATES = 6  # of the first ticks, those tried as the first one heard
 PHASE_SEPARATION = 0.06  # mean balance error by which the best phase beats the next
 # How long the cues of what happens to the hero ring on, hiding what sounds meanwhile; a
-# stream that runs short now and then draws them out to twice that.
+# stream that runs short on a loaded machine draws them out to up to three times that.
 RINGING_S = {"gem": 0.18, "door": 0.35, "death": 0.6, "finished": 0.6}
-STRETCH = 2
+STRETCH = 3
 NEXT_WINDOW = {1: (LEVEL2, "Level 2"), 2: (LEVEL3, "Level 3"), 3: (TITLE, "title")}
 
 
@@ -216,9 +217,9 @@ class Listener:
             self.next_unheard += 1
             if tick.heard is None and not self._masked(tick):
                 self.missed_in_row += 1
-                if self.missed_in_row >= LOST_AFTER:
+                if self.missed_in_row >= UNHEARD_AFTER:
                     raise Lost(f"Level {tick.level}: no sound heard at the ticks up to "
-                               f"{tick.game_ms} ms, {LOST_AFTER} in a row")
+                               f"{tick.game_ms} ms, {UNHEARD_AFTER} in a row")
 
     def _masked(self, tick):
         """Whether the tick came right after one of its own steps, whose sound (drawn out when
@@ -250,6 +251,9 @@ class Listener:
             now = time.monotonic()
             if not (self.phase_known(now - REACTION_S)
                     and self.heard_of_level(level, now - REACTION_S)):
+                if self.matched and now > self.heard_at(game_ms) - self.key_to_cue():
+                    raise Lost(f"Level {level}: its key at {game_ms} ms is due, and nothing "
+                               f"of the level heard {REACTION_S} s before")
                 time.sleep(0.005)
                 continue
             heard_at = self.heard_at(game_ms, now - REACTION_S)

@@ -15,7 +15,7 @@ BLOCK_FRAMES = RATE // 200  # 5 ms
 BLOCK_S = BLOCK_FRAMES / RATE
 AUDIBLE = 120  # RMS of 16-bit samples: well above silence, below the furthest Googa
 QUIET_S = 0.03  # a sound after this long below half of AUDIBLE is a new one
-RISE = 2.5  # an onset is this much louder than the quieter of the two blocks before it
+RISE = 2.0  # an onset is this much louder than the quieter of the two blocks before it
 REFRACTORY_S = 0.035  # one onset per cue: the next cue of the game comes at least 50 ms later
 BALANCE_S = 0.03  # the part of a cue whose balance is measured: the movers all sound then
 
