@@ -149,39 +149,55 @@ class Listener:
         return min(near, key=lambda t: abs(onset - base - t.game_ms / 1000 / self.speed),
                    default=None)
 
+    def _fit(self, anchor, tick):
+        """The onsets heard so far placed on the plan with `anchor` taken for `tick`: the
+        mean balance error, the (tick, onset) pairs and the heard moment of game time 0. The
+        moment is then taken again from all the pairs, as the very first sound of a stream may
+        come late."""
+        base = anchor - tick.game_ms / 1000 / self.speed
+        for _ in range(2):
+            pairs = [(self._tick_near(o, base), o) for o in self.early]
+            pairs = [(t, o) for t, o in pairs if t is not None]
+            base = statistics.median(o - t.game_ms / 1000 / self.speed for t, o in pairs)
+        errors = [abs(b - t.expected) for t, o in pairs if t.checkable
+                  for b in [self.ear.balance(o)] if b is not None]
+        if len(errors) < PHASE_ONSETS - 1 or not any(t is tick for t, _ in pairs):
+            return None
+        return statistics.mean(errors), pairs
+
     def _find_phase(self, onset):
-        """Which tick the first onsets are: each of the first few sounding ticks is tried as
-        the first heard, and the one whose balances the onsets heard since fit is taken, once
-        it fits clearly better than every other."""
+        """Which ticks the first onsets are: each of the first few sounding ticks is tried for
+        each of the first onsets, and the fit whose balances agree best with the plan is taken,
+        once it is clearly better than any fit that places the onsets on other ticks."""
         self.early.append(onset)
         if len(self.early) < PHASE_ONSETS:
             return
-        fits = []
-        for first in self.ticks[:PHASE_CANDIDATES]:
-            base = self.early[0] - first.game_ms / 1000 / self.speed
-            pairs = [(self._tick_near(o, base), o) for o in self.early]
-            pairs = [(t, o) for t, o in pairs if t is not None]
-            errors = [abs(b - t.expected) for t, o in pairs if t.checkable
-                      for b in [self.ear.balance(o)] if b is not None]
-            if pairs[0][0] is first and len(errors) >= PHASE_ONSETS - 1:
-                fits.append((statistics.mean(errors), first.game_ms, pairs))
-        fits.sort(key=lambda f: f[0])
-        self.phase_fits = [(round(e, 3), ms) for e, ms, _ in fits[:3]]
-        clear = fits and fits[0][0] <= BALANCE_TOLERANCE / 2 and (
-            len(fits) == 1 or fits[1][0] >= fits[0][0] + PHASE_SEPARATION)
+        fits = {}  # by the first tick heard
+        for anchor in self.early[:3]:
+            for tick in self.ticks[:PHASE_CANDIDATES]:
+                fit = self._fit(anchor, tick)
+                if fit is None:
+                    continue
+                first = fit[1][0][0].game_ms
+                if first not in fits or fit[0] < fits[first][0]:
+                    fits[first] = fit
+        ranked = sorted(fits.items(), key=lambda f: f[1][0])
+        self.phase_fits = [(round(fit[0], 3), first) for first, fit in ranked[:3]]
+        clear = ranked and ranked[0][1][0] <= BALANCE_TOLERANCE / 2 and (
+            len(ranked) == 1 or ranked[1][1][0] >= ranked[0][1][0] + PHASE_SEPARATION)
         if not clear:
             if len(self.early) >= 4 * PHASE_ONSETS:
                 raise Lost("the first sounds fit no tick of the plan clearly: " + ", ".join(
-                    f"{ms} ms off by {error:.2f}" for error, ms in self.phase_fits))
+                    f"{ms} ms off by {error:.2f}" for error, ms in self.phase_fits) +
+                    "; onsets after the first, s: " + " ".join(
+                        f"{o - self.early[0]:.3f}" for o in self.early[1:]))
             return
-        for tick, o in fits[0][2]:
+        pairs = ranked[0][1][1]
+        for tick, o in pairs:
             self._match(tick, o)
-        self.strays += [o for o in self.early if all(o != p for _, p in fits[0][2])]
-        self.next_unheard = self.ticks.index(fits[0][2][0][0])
+        self.strays += [o for o in self.early if all(o != p for _, p in pairs)]
+        self.next_unheard = self.ticks.index(pairs[0][0])
         self.phase_at = onset
-        for tick, o in fits[0][2]:
-            self._match(tick, o)
-        self.next_unheard = self.ticks.index(fits[0][2][0][0])
 
     def _match(self, tick, onset):
         tick.heard = onset
