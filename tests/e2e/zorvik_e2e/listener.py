@@ -5,11 +5,13 @@ What it knows by heart, as a seasoned player: the rules and every board, so it p
 game beforehand (zorvik-plan: each level's route after a wait of its choosing, keys a margin
 before their tick) together with what every tick will sound like, in game time from the opening
 of Level 1. What it does not know is where that game time stands in real time, and so where the
-movers are: that it learns only from what it hears. The first sound after it opens Level 1 is
-the movers' first step; every later onset is matched to the nearest sounding tick of its plan,
-and the real moment of game time 0 is the median over the matched onsets. Each tick's balance
-between the speakers is checked against where the plan says the movers are beside the hero.
-When ticks go unheard, or the balance disagrees, tick after tick, it is lost and says so.
+movers are: that it learns only from what it hears. Level 1's first tick makes no sound, so
+it tries each of the first ticks of its plan for the first onsets it hears, and takes the one
+whose balances between the speakers fit where the plan puts the Googas clearly best. Every
+later onset is matched to the nearest sounding tick of its plan, and the real moment of game
+time 0 is the median over the matched onsets. Each tick's balance is checked against where the
+plan says the movers are beside the hero. When ticks go unheard that no cue hid, or the balance
+disagrees, tick after tick, it is lost and says so.
 
 It acts no sooner than 0.4 s after what it acts on: each key's moment comes from onsets heard
 at least that long before it, and each level's first key waits for an onset of that level heard
