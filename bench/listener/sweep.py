@@ -13,7 +13,9 @@ at speed 1 and twice that at half speed.
 Run it inside an X server without a window manager (xvfb-run -a -s "-screen 0 1280x1024x24"),
 with PYTHONPATH holding tests/e2e and ZORVIK_LAYOUT naming zorvik-layout:
 
-    sweep.py ZORVIK ZORVIK_PLAN [--games 20] [--speeds 1,0.75,0.5,0.25] [--out FILE]
+    sweep.py ZORVIK ZORVIK_PLAN [--games 20] [--speeds 1,0.75,0.5,0.25] [--first N] [--out FILE]
+
+A game whose sound server cannot start is not played, and said so.
 """
 
 import argparse
@@ -47,10 +49,10 @@ def waits_of(game, games, speed):
     return tuple(base[i] + round(game * CYCLE_MS[i + 1] / games / 50) * 50 for i in range(3))
 
 
-def sweep_speed(zorvik, planner, speed, games, scratch, log):
+def sweep_speed(zorvik, planner, speed, games, first, scratch, log):
     reached = {1: 0, 2: 0, 3: 0}
     won = {1: 0, 2: 0, 3: 0}
-    for game in range(games):
+    for game in range(first, games):
         waits = waits_of(game, games, speed)
         started = time.monotonic()
         try:
@@ -58,7 +60,11 @@ def sweep_speed(zorvik, planner, speed, games, scratch, log):
         except Lost as why:
             print(f"  speed {speed} game {game + 1}: {why}", flush=True)
             continue
-        result = one_game(zorvik, plan, speed, os.path.join(scratch, f"{speed}-{game}"))
+        try:
+            result = one_game(zorvik, plan, speed, os.path.join(scratch, f"{speed}-{game}"))
+        except Unavailable as why:
+            print(f"  speed {speed} game {game + 1}: not played, {why}", flush=True)
+            continue
         for level in range(1, 4):
             reached[level] += result["won"] >= level - 1
             won[level] += result["won"] >= level
@@ -75,6 +81,8 @@ def main():
     parser.add_argument("planner", help="zorvik-plan")
     parser.add_argument("--games", type=int, default=20)
     parser.add_argument("--speeds", default="1,0.75,0.5,0.25")
+    parser.add_argument("--first", type=int, default=1,
+                        help="the first game to play, to go on with a sweep cut short")
     parser.add_argument("--out", help="every game's result as JSON")
     args = parser.parse_args()
     zorvik = os.path.abspath(args.zorvik)
@@ -87,15 +95,13 @@ def main():
             for speed in speeds:
                 if len(fastest) == 3:
                     break
-                reached, won = sweep_speed(zorvik, args.planner, speed, args.games, scratch, log)
+                reached, won = sweep_speed(zorvik, args.planner, speed, args.games,
+                                           args.first - 1, scratch, log)
                 print(f"speed {speed}: " + ", ".join(
                     f"Level {n} won {won[n]} of {reached[n]}" for n in range(1, 4)), flush=True)
                 for n in range(1, 4):
                     if n not in fastest and won[n] >= WINS_NEEDED:
                         fastest[n] = speed
-    except Unavailable as why:
-        print(f"SKIPPED: {why}")
-        return 77
     finally:
         stop_window_manager(wm)
         if args.out:
