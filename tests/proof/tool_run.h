@@ -17,6 +17,7 @@ namespace zorvik::proof::test {
 
 inline const std::string kReplay = ZORVIK_REPLAY;
 inline const std::string kSolve = ZORVIK_SOLVE;
+inline const std::string kPlan = ZORVIK_PLAN;
 inline const std::string kLogs = PROOF_LOGS;
 
 // A file name of our own: tests run in parallel processes.

@@ -69,12 +69,12 @@ private:
         return !g.ended() && w.isShown() && w.live().enabled;
     }
     bool armed(const Game& g) const { return g.timerEnabled(goal_.window, deathTimer_); }
-    bool mayType(const BeforeTick& s) const {
-        return accepting(s.game) && !armed(s.game) &&
+    bool mayType(const BeforeTick& s, bool roomForKeys) const {
+        return roomForKeys && accepting(s.game) && !armed(s.game) &&
                (options_.maxKeysPerGap == 0 || int(s.keys.size()) < options_.maxKeysPerGap);
     }
 
-    void expandGap(std::vector<Node>& nodes, std::int64_t due);
+    void expandGap(std::vector<Node>& nodes, std::int64_t from, std::int64_t due);
     void keep(BeforeTick& state, std::int64_t keyTime, std::int64_t due);
     Route route(const Node& node, std::int64_t time) const;
 
@@ -110,7 +110,7 @@ std::optional<Route> Search::run(const Game& start) {
             const std::optional<std::int64_t> due = n.second.nextDue();
             if (due && *due <= limit) byDue[*due].push_back(std::move(n));
         }
-        for (auto& [due, group] : byDue) expandGap(group, due);
+        for (auto& [due, group] : byDue) expandGap(group, time, due);
     }
     return std::nullopt;
 }
@@ -118,8 +118,10 @@ std::optional<Route> Search::run(const Game& start) {
 // Types keys into every node of a gap, breadth first over all of them at once and in order of
 // the keys typed since the level opened, so that each state before the tick is reached once,
 // with the fewest keys.
-void Search::expandGap(std::vector<Node>& nodes, std::int64_t due) {
-    const std::int64_t keyTime = due - 1;
+void Search::expandGap(std::vector<Node>& nodes, std::int64_t from, std::int64_t due) {
+    const std::int64_t margin = options_.keyMarginMs;
+    const bool roomForKeys = margin == 0 || due - from >= 2 * margin;
+    const std::int64_t keyTime = margin == 0 || !roomForKeys ? due - 1 : due - margin;
     std::vector<BeforeTick> states;
     std::unordered_set<std::uint64_t> seenBefore;
     std::map<int, std::vector<Pending>> queue; // by total keys
@@ -133,7 +135,7 @@ void Search::expandGap(std::vector<Node>& nodes, std::int64_t due) {
         if (!seenBefore.insert(h).second) return;
         ++states_;
         states.push_back({std::move(game), parent, std::move(keys), totalKeys});
-        if (!mayType(states.back())) return;
+        if (!mayType(states.back(), roomForKeys)) return;
         for (char16_t key : kMoves) queue[totalKeys + 1].push_back({int(states.size() - 1), key});
     };
 

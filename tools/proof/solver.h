@@ -27,7 +27,11 @@ struct LevelGoal {
 const LevelGoal* levelGoal(int number);
 
 struct SolveOptions {
-    int maxKeysPerGap = 0;             // keys the player may type between two ticks; 0: any number
+    int maxKeysPerGap = 0; // keys the player may type between two ticks; 0: any number
+    // With a margin, keys go this long before the tick that follows them, and only into gaps
+    // at least twice as wide: room on either side for a player whose keys land a little early
+    // or late. 0: in the last millisecond before the tick.
+    std::int64_t keyMarginMs = 0;
     std::int64_t horizonMs = 60'000;   // no route that wins later than this after the start
     std::size_t maxStates = 4'000'000; // states tried before the search gives up
 };
@@ -44,9 +48,9 @@ struct Route {
 //
 // What happens between two ticks is only the hero's steps, so the search runs from tick to tick:
 // before each tick the player may type keys, and every distinct state found at a tick is kept
-// once. The keys go in the last millisecond before the tick, so that a death timer armed on the
-// way (the step onto the door arms one) starts as late as it can; a state with a running death
-// timer is only kept if it has taken the exit by the next tick.
+// once. The keys go in the last millisecond before the tick (or the margin before it), so that
+// a death timer armed on the way (the step onto the door arms one) starts as late as it can; a
+// state with a running death timer is only kept if it has taken the exit by the next tick.
 std::optional<Route> solveLevel(const Game& start, const LevelGoal& goal,
                                 const SolveOptions& options);
 

@@ -1,0 +1,129 @@
+"""Hearing the game as a player does: the recording of the sound server's monitor, taken in as
+it comes, cut into short blocks, with the onsets of its sounds and their balance between the
+speakers; and what the game's cues should sound like where the plan says the movers are.
+
+The sound of a cue is known as a player who knows the game knows it: its voice's loudness and
+length, its pan from where it is beside the hero and its gain from how far it is.
+"""
+
+import math
+from array import array
+
+from zorvik_e2e.sound_server import FRAME_BYTES, RATE
+
+BLOCK_FRAMES = RATE // 200  # 5 ms
+BLOCK_S = BLOCK_FRAMES / RATE
+AUDIBLE = 120  # RMS of 16-bit samples: well above silence, below the furthest Googa
+QUIET_S = 0.03  # a sound after this long below half of AUDIBLE is a new one
+RISE = 2.0  # an onset is this much louder than the quieter of the two blocks before it
+REFRACTORY_S = 0.035  # one onset per cue: the next cue of the game comes at least 50 ms later
+BALANCE_S = 0.03  # the part of a cue whose balance is measured: the movers all sound then
+
+# Each voice's loudness and length in seconds, as heard through the sound server: a Googa's is
+# its level times its square wave's RMS; the walker's and the walls' come through at about a
+# third of their level times their wave's RMS (measured on Level 3, beside the Googas).
+VOICES = {
+    "googa": (0.30 * 0.6, 0.09),
+    "walker": (0.35 * 0.55 / math.sqrt(3), 0.14),
+    "wall": (0.35 * 0.45 / math.sqrt(3), 0.08),
+}
+
+
+class Ear:
+    """Blocks of 5 ms of a Recording, each with its heard time and the RMS of either speaker,
+    and the onsets found in them; poll() takes in what has arrived since the last call."""
+
+    def __init__(self, recording):
+        self.recording = recording
+        self.done_bytes = 0
+        self.times = []
+        self.left = []
+        self.right = []
+        self.onsets = []  # heard times, in order
+
+    def poll(self):
+        """Takes in the blocks that have arrived; returns the onsets found in them."""
+        stamps = self.recording.stamps
+        if not stamps:
+            return []
+        end, arrived = stamps[-1]
+        block_bytes = BLOCK_FRAMES * FRAME_BYTES
+        whole = (end - self.done_bytes) // block_bytes * block_bytes
+        if whole <= 0:
+            return []
+        samples = array("h", bytes(self.recording.data[self.done_bytes:self.done_bytes + whole]))
+        found = []
+        for start in range(0, len(samples), 2 * BLOCK_FRAMES):
+            part = samples[start:start + 2 * BLOCK_FRAMES]
+            left, right = part[0::2], part[1::2]
+            block_end = self.done_bytes + (start + 2 * BLOCK_FRAMES) * 2
+            self.times.append(arrived - (end - block_end) / FRAME_BYTES / RATE - BLOCK_S)
+            self.left.append(math.sqrt(sum(map(int.__mul__, left, left)) / BLOCK_FRAMES))
+            self.right.append(math.sqrt(sum(map(int.__mul__, right, right)) / BLOCK_FRAMES))
+            if self._onset(len(self.times) - 1):
+                found.append(self.times[-1])
+                self.onsets.append(self.times[-1])
+        self.done_bytes += whole
+        return found
+
+    def _level(self, i):
+        return math.sqrt((self.left[i] ** 2 + self.right[i] ** 2) / 2)
+
+    def _onset(self, i):
+        if i < 2 or self._level(i) < AUDIBLE:
+            return False
+        if self.onsets and self.times[i] - self.onsets[-1] < REFRACTORY_S:
+            return False
+        # After a quiet while, any sound is new. Within a sound, the louder of the two blocks
+        # before counts: a stream that runs short leaves silent blocks inside a cue, which
+        # are no new sound.
+        quiet = round(QUIET_S / BLOCK_S)
+        if i >= quiet and all(self._level(j) < AUDIBLE / 2 for j in range(i - quiet, i)):
+            return True
+        before = max(self._level(i - 1), self._level(i - 2))
+        return self._level(i) > RISE * before + AUDIBLE / 2
+
+    def balance(self, onset, seconds=BALANCE_S):
+        """(right - left) / (right + left) of the RMS over `seconds` from an onset; None until
+        that much has been heard."""
+        first = self._index(onset)
+        count = max(1, round(seconds / BLOCK_S))
+        if first is None or first + count > len(self.times):
+            return None
+        left = math.sqrt(sum(v * v for v in self.left[first:first + count]))
+        right = math.sqrt(sum(v * v for v in self.right[first:first + count]))
+        return (right - left) / (right + left) if right + left else 0.0
+
+    def _index(self, moment):
+        lo, hi = 0, len(self.times)
+        while lo < hi:
+            mid = (lo + hi) // 2
+            if self.times[mid] < moment - BLOCK_S / 2:
+                lo = mid + 1
+            else:
+                hi = mid
+        return lo if lo < len(self.times) else None
+
+
+def pan_of(dx):
+    """Where the game puts a sound dx cells right of the hero: -1 all left, 1 all right."""
+    return dx / (abs(dx) + 1.5)
+
+
+def gain_of(dx, dy):
+    return 1 / (1 + math.hypot(dx, dy) / 2)
+
+
+def expected_balance(movers, seconds=BALANCE_S):
+    """The balance of the movers' cues heard together over their first `seconds`: each voice's
+    loudness, its decay over that time, its gain, split between the speakers at equal power."""
+    left = right = 0.0
+    for m in movers:
+        loudness, length = VOICES[m["kind"]]
+        decay = 8 * seconds / length  # the envelope falls by e^-4 over the length, in amplitude
+        energy = (loudness * gain_of(m["dx"], m["dy"])) ** 2 * (1 - math.exp(-decay)) / decay
+        angle = (pan_of(m["dx"]) + 1) * math.pi / 4
+        left += energy * math.cos(angle) ** 2
+        right += energy * math.sin(angle) ** 2
+    left, right = math.sqrt(left), math.sqrt(right)
+    return (right - left) / (right + left) if right + left else 0.0
