@@ -53,8 +53,8 @@ def problems_of(result, speed):
 
 
 def report(result, seconds):
-    print(f"won {result['won']} levels in {seconds:.1f} s; phase fits (error, first tick heard "
-          f"in game ms): {result['phase_fits']}")
+    print(f"won {result['won']} levels in {seconds:.1f} s; phase fits (error, second sound "
+          f"at game ms): {result['phase_fits']}")
     for number, level in result["levels"].items():
         print(f"Level {number}: {level['heard']} of {level['ticks']} sounding ticks heard "
               f"({level['masked']} hidden by the player's own cues), balance as planned at "

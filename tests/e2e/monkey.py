@@ -174,7 +174,14 @@ def wind_down(game, rng):
             window, design = on_screen[end[0]]
             x_input.activate(window.wid)
             time.sleep(0.05)
-            click(window, design, end[1])
+            x, y = window.point(design, *centre(end[1]))
+            width, height = x_input.display_size()
+            if 0 <= x < width and 0 <= y < height:
+                click(window, design, end[1])
+            else:
+                # Dragged off the screen by a random click on its title bar: brought back
+                # first, as a player would.
+                x_input.move(window.wid, 0, 0)
         elif level:
             window, _ = on_screen[level]
             x_input.activate(window.wid)

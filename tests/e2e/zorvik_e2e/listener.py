@@ -20,6 +20,7 @@ is typed, which it types that much earlier. It never reads the game's state.
 """
 
 import bisect
+import itertools
 import json
 import os
 import statistics
@@ -106,7 +107,7 @@ class Listener:
         self.off_in_row = 0
         self.pending_balance = []
         self.early = []  # onsets heard before the phase is known
-        self.phase_fits = []  # (balance error, first tick's game ms), best first
+        self.phase_fits = []  # (balance error, second onset's game ms), best first
         self.phase_at = None  # the onset that settled the phase
 
     def base(self, heard_before=None):
@@ -151,21 +152,20 @@ class Listener:
         return min(near, key=lambda t: abs(onset - base - t.game_ms / 1000 / self.speed),
                    default=None)
 
-    def _fit(self, anchor, tick):
-        """The onsets heard so far placed on the plan with `anchor` taken for `tick`: the
-        mean balance error, the (tick, onset) pairs and the heard moment of game time 0. The
-        moment is then taken again from all the pairs, as the very first sound of a stream may
-        come late."""
+    def _fit(self, anchor, tick, onsets):
+        """`onsets` placed on the plan with `anchor` taken for `tick`: the mean balance error,
+        the (tick, onset) pairs and the heard moment of game time 0. The moment is then taken
+        again from all the pairs, as the very first sound of a stream may come late."""
         base = anchor - tick.game_ms / 1000 / self.speed
         for _ in range(2):
-            pairs = [(self._tick_near(o, base), o) for o in self.early]
+            pairs = [(self._tick_near(o, base), o) for o in onsets]
             pairs = [(t, o) for t, o in pairs if t is not None]
             base = statistics.median(o - t.game_ms / 1000 / self.speed for t, o in pairs)
         errors = [abs(b - t.expected) for t, o in pairs if t.checkable
                   for b in [self.ear.balance(o)] if b is not None]
         if len(errors) < PHASE_ONSETS - 1 or not any(t is tick for t, _ in pairs):
             return None
-        return statistics.mean(errors), pairs
+        return statistics.mean(errors), pairs, base
 
     def _find_phase(self, onset):
         """Which ticks the first onsets are: each of the first few sounding ticks is tried for
@@ -174,17 +174,20 @@ class Listener:
         self.early.append(onset)
         if len(self.early) < PHASE_ONSETS:
             return
-        fits = {}  # by the first tick heard
-        for anchor in self.early[:3]:
-            for tick in self.ticks[:PHASE_CANDIDATES]:
-                fit = self._fit(anchor, tick)
+        fits = {}  # by where they put the second onset, in game ms: one entry per phase
+        # The first onset may be heard out of step with the rest (a stream that starts late, a
+        # recording that starts in a burst), and then pulls every fit that holds it apart: the
+        # fits are also made without it.
+        for onsets in (self.early, self.early[1:]):
+            for anchor, tick in itertools.product(onsets[:3], self.ticks[:PHASE_CANDIDATES]):
+                fit = self._fit(anchor, tick, onsets)
                 if fit is None:
                     continue
-                first = fit[1][0][0].game_ms
-                if first not in fits or fit[0] < fits[first][0]:
-                    fits[first] = fit
+                second = round((self.early[1] - fit[2]) * 1000 * self.speed / 50) * 50
+                if second not in fits or fit[0] < fits[second][0]:
+                    fits[second] = fit
         ranked = sorted(fits.items(), key=lambda f: f[1][0])
-        self.phase_fits = [(round(fit[0], 3), first) for first, fit in ranked[:3]]
+        self.phase_fits = [(round(fit[0], 3), second) for second, fit in ranked[:3]]
         clear = ranked and ranked[0][1][0] <= BALANCE_TOLERANCE / 2 and (
             len(ranked) == 1 or ranked[1][1][0] >= ranked[0][1][0] + PHASE_SEPARATION)
         if not clear:

@@ -52,6 +52,11 @@ def activate(wid):
     run("xdotool", "windowactivate", wid)
 
 
+def move(wid, x, y):
+    """Moves a window to (x, y) of the screen, as a player drags it there by its title bar."""
+    run("xdotool", "windowmove", wid, str(x), str(y))
+
+
 def request_close(wid):
     """The window manager's close request (WM_DELETE_WINDOW), as from a title bar's close
     button."""
