@@ -155,6 +155,17 @@ def play_until(game, monkey, deadline):
     return game.poll() is not None
 
 
+def bring_on_screen(window):
+    """A window dragged off the screen by a random drag of its title bar is moved back whole
+    before it is used, as a player would; True if it had to be."""
+    width, height = x_input.display_size()
+    if (window.x >= 0 and window.y >= 0 and window.x + window.width <= width
+            and window.y + window.height <= height):
+        return False
+    x_input.move(window.wid, 0, 0)
+    return True
+
+
 def wind_down(game, rng):
     """Ends the game through its own buttons, or by dying on a level first."""
     ends = [("game-over", CMD_EXIT_GAME), ("title", CMD_EXIT), ("select", CMD_BACK)]
@@ -172,19 +183,16 @@ def wind_down(game, rng):
         # first, as a player would bring it there from the taskbar.
         if end:
             window, design = on_screen[end[0]]
-            x_input.activate(window.wid)
-            time.sleep(0.05)
-            x, y = window.point(design, *centre(end[1]))
-            width, height = x_input.display_size()
-            if 0 <= x < width and 0 <= y < height:
+            if not bring_on_screen(window):
+                x_input.activate(window.wid)
+                time.sleep(0.05)
                 click(window, design, end[1])
-            else:
-                # Dragged off the screen by a random click on its title bar: brought back
-                # first, as a player would.
-                x_input.move(window.wid, 0, 0)
-        elif level:
+        elif level and not bring_on_screen(on_screen[level][0]):
             window, _ = on_screen[level]
             x_input.activate(window.wid)
+            # A click on the board too, as a player whose keys do nothing makes sure the
+            # window has them: the window manager may call a window active that Qt does not.
+            x_input.click_at(window.x + window.width // 2, window.y + window.height // 2)
             time.sleep(0.05)
             # A random P may have left the level paused, where steps do nothing: P now and
             # then, as a player would, resumes it (or pauses it for the next ten steps).
