@@ -126,8 +126,8 @@ void SoundOutput::contextChanged(pa_context* context, void* self) {
 }
 
 void SoundOutput::openStream() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(SoundMixer::kRate), 2};
-    stream_ = pulse_.pa_stream_new(context_, "cues", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(SoundMixer::kRate), 2};
+    stream_ = pulse_.pa_stream_new(context_, "cues", &format, nullptr);
     if (!stream_) return fail("the sound server cannot take the game's sound");
     pulse_.pa_stream_set_state_callback(stream_, &SoundOutput::streamChanged, this);
     pulse_.pa_stream_set_write_callback(stream_, &SoundOutput::writable, this);
