@@ -144,6 +144,20 @@ def play_with_sound(zorvik, scratch, report):
     return problems
 
 
+def sound_on_stderr(zorvik, env, stderr_path, play, when, problems):
+    """Runs zorvik --sound through `play`, after which it must still run; its stderr lines."""
+    with open(stderr_path, "w+") as stderr:
+        game = start_game(zorvik, stderr, env, args=["--sound"])
+        try:
+            play()
+            if game.poll() is not None:
+                problems.append(f"{when} the game ended ({game.returncode})")
+        finally:
+            stop_game(game)
+        stderr.seek(0)
+        return stderr.read().splitlines()
+
+
 def play_without_server(zorvik, scratch):
     """No server: the game starts, plays, and says once that sound is off."""
     runtime = os.path.join(scratch, "bare-runtime")
@@ -151,18 +165,14 @@ def play_without_server(zorvik, scratch):
     home = os.path.join(scratch, "bare-home")
     env = player_env(home, runtime)
     problems = []
-    with open(os.path.join(scratch, "bare-stderr"), "w+") as stderr:
-        game = start_game(zorvik, stderr, env, args=["--sound"])
-        try:
-            open_level1("easy")
-            type_text("8", delay_ms=0)
-            wait_window(GAME_OVER, "game-over")
-            if game.poll() is not None:
-                problems.append(f"without a sound server the game ended ({game.returncode})")
-        finally:
-            stop_game(game)
-        stderr.seek(0)
-        lines = stderr.read().splitlines()
+
+    def die():
+        open_level1("easy")
+        type_text("8", delay_ms=0)
+        wait_window(GAME_OVER, "game-over")
+
+    lines = sound_on_stderr(zorvik, env, os.path.join(scratch, "bare-stderr"), die,
+                            "without a sound server", problems)
     if len(lines) != 1 or "sound is off" not in lines[0]:
         problems.append(f"without a sound server stderr should be one line saying sound is off, "
                         f"was: {lines}")
@@ -171,9 +181,11 @@ def play_without_server(zorvik, scratch):
     return problems
 
 
-def loaded_libraries(game):
+def sound_libraries(game):
+    """The sound server's client libraries that the game has mapped."""
     with open(f"/proc/{game.pid}/maps") as maps:
-        return {os.path.basename(line.split()[-1]) for line in maps if "/" in line}
+        return {os.path.basename(line.split()[-1]) for line in maps
+                if "/" in line and "pulse" in os.path.basename(line.split()[-1])}
 
 
 def silent_game_loads_no_sound(zorvik, scratch):
@@ -186,10 +198,10 @@ def silent_game_loads_no_sound(zorvik, scratch):
             game = start_game(zorvik, stderr, env)
             try:
                 open_level1("easy")
-                silent = {name for name in loaded_libraries(game) if "pulse" in name}
+                silent = sound_libraries(game)
                 type_text("s", delay_ms=0)  # sound on
                 time.sleep(0.5)
-                heard = {name for name in loaded_libraries(game) if "pulse" in name}
+                heard = sound_libraries(game)
             finally:
                 stop_game(game)
     finally:
@@ -206,23 +218,20 @@ def server_goes_away(zorvik, scratch):
     server = SoundServer(os.path.join(scratch, "leaving"))
     env = player_env(os.path.join(scratch, "leaving-home"), server.runtime)
     problems = []
-    with open(os.path.join(scratch, "leaving-stderr"), "w+") as stderr:
-        game = start_game(zorvik, stderr, env, args=["--sound"])
-        try:
-            open_level1("easy")
-            time.sleep(1.0)
-            server.close()
-            time.sleep(0.5)
-            type_text(STEP, delay_ms=0)
-            time.sleep(0.3)
-            type_text("88", delay_ms=150)  # back, then onto Barrier(64)
-            wait_window(GAME_OVER, "game-over")
-            if game.poll() is not None:
-                problems.append(f"the game ended when the sound server did ({game.returncode})")
-        finally:
-            stop_game(game)
-        stderr.seek(0)
-        lines = stderr.read().splitlines()
+
+    def lose_the_server_then_die():
+        open_level1("easy")
+        time.sleep(1.0)
+        server.close()
+        time.sleep(0.5)
+        type_text(STEP, delay_ms=0)
+        time.sleep(0.3)
+        type_text("88", delay_ms=150)  # back, then onto Barrier(64)
+        wait_window(GAME_OVER, "game-over")
+
+    lines = sound_on_stderr(zorvik, env, os.path.join(scratch, "leaving-stderr"),
+                            lose_the_server_then_die, "when the sound server went away",
+                            problems)
     if lines != ["zorvik: sound is off: the sound server went away"]:
         problems.append(f"when the sound server went away stderr should say so in one line, "
                         f"was: {lines}")
