@@ -177,9 +177,9 @@ void SoundOutput::write(std::size_t bytes) {
     bytes -= bytes % kFrameBytes;
     if (bytes == 0) return;
     const bool quiet = mixer_.idle();
-    std::vector<std::int16_t> frames(bytes / sizeof(std::int16_t));
-    mixer_.render(frames);
-    pulse_.pa_stream_write(stream_, frames.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    frames_.resize(bytes / sizeof(std::int16_t));
+    mixer_.render(frames_);
+    pulse_.pa_stream_write(stream_, frames_.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
     if (quiet) quietBytes_ += bytes;
     // Once the last cue has gone through the buffer, nothing runs until the next cue.
     if (mixer_.idle() && quietBytes_ >= kBufferBytes) rest();

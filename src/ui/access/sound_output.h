@@ -4,7 +4,9 @@
 #include "ui/access/pulse_library.h"
 #include "ui/access/sound_mixer.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace zorvik::ui {
 
@@ -46,7 +48,8 @@ private:
     bool running_ = false; // and not corked
     bool failed_ = false;
     SoundMixer mixer_;
-    std::size_t quietBytes_ = 0; // silence written since the last cue ended
+    std::vector<std::int16_t> frames_; // kept between requests, fifty a second while it sounds
+    std::size_t quietBytes_ = 0;       // silence written since the last cue ended
 };
 
 } // namespace zorvik::ui
