@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layer check on small trees: it passes a tree whose includes point down and names the
-file and line of each include that points up, sideways to a neighbour, or into Qt."""
+file and line of each include that points up, sideways to a neighbour, into Qt or into another
+system library from the core, however the include is spelt and whatever the file's suffix."""
 import pathlib
 import subprocess
 import sys
@@ -22,14 +23,16 @@ def run_on(files):
 
 
 GOOD = {
-    "toolkit/game.h": "#pragma once\n#include <vector>\n",
-    "engine/hero.h": '#include "toolkit/game.h"\n',
+    "toolkit/game.h": "#pragma once\n#include <vector>\n#include <cstdint>\n",
+    "engine/hero.h": '#include "toolkit/game.h"\n#include "hero_parts.inl"\n',
+    "engine/hero_parts.inl": '#include "../toolkit/game.h"\n',
     "levels/level1/level1.h": '#include "engine/hero.h"\n#include "toolkit/game.h"\n',
     "screens/title.cpp": '#include "engine/hero.h"\n',
     "app/program.cpp": '#include "levels/level1/level1.h"\n#include "screens/title.h"\n',
     "ui/widgets/board.cpp": '#include <QWidget>\n#include "app/program.h"\n',
     "ui/access/reader.cpp": '#include "ui/widgets/board.h"\n',
     "ui/desktop/hints.cpp": '#include "ui/widgets/board.h"\n',
+    "ui/front/window.h": "#pragma once\n",
     "ui/front/window.cpp": '#include "ui/access/reader.h"\n#include "ui/desktop/hints.h"\n',
     "ui/start/run.cpp": '#include "ui/front/window.h"\n',
     "main.cpp": '#include "ui/start/run.h"\n',
@@ -69,6 +72,41 @@ class LayerCheck(unittest.TestCase):
                 self.assertIn(named, out)
                 self.assertIn(kind, out)
                 self.assertEqual(len(out.strip().splitlines()), 1, out)
+
+    def test_the_ways_round_the_order_are_named_too(self):
+        cases = [
+            # A path from the including file's own folder reaches the front end.
+            ("engine/hero.cpp", '#include "../ui/front/window.h"\n',
+             "src/engine/hero.cpp:1: engine includes ui/front", "up the order"),
+            ("toolkit/clock.cpp", '#include "toolkit/../app/program.h"\n',
+             "src/toolkit/clock.cpp:1: toolkit includes app", "up the order"),
+            ("engine/hero.cpp", '#include "../../outside.h"\n',
+             'src/engine/hero.cpp:1: "../../outside.h" is outside src', ""),
+            # System libraries other than the standard one stay out of the core.
+            ("toolkit/clock.cpp", "#include <xcb/xcb.h>\n",
+             "src/toolkit/clock.cpp:1: toolkit includes <xcb/xcb.h>", "not the C++ standard"),
+            ("app/program.cpp", "#include <pulse/stream.h>\n",
+             "src/app/program.cpp:1: app includes <pulse/stream.h>", "not the C++ standard"),
+            ("engine/hero.cpp", "#include <unistd.h>\n",
+             "src/engine/hero.cpp:1: engine includes <unistd.h>", "not the C++ standard"),
+            # Inline and template files are read like the rest.
+            ("engine/hero.inl", '#include "app/program.h"\n',
+             "src/engine/hero.inl:1: engine includes app", "up the order"),
+            ("levels/level1/tracks.hpp", "#include <QPoint>\n",
+             "src/levels/level1/tracks.hpp:1: levels/level1 includes Qt <QPoint>", ""),
+        ]
+        for path, text, named, kind in cases:
+            with self.subTest(path=path, text=text):
+                code, out = run_on({**GOOD, path: text})
+                self.assertEqual(code, 1, out)
+                self.assertIn(named, out)
+                self.assertIn(kind, out)
+                self.assertEqual(len(out.strip().splitlines()), 1, out)
+
+    def test_the_front_end_may_include_any_system_library(self):
+        code, out = run_on({**GOOD, "ui/desktop/hints.cpp": "#include <xcb/xcb.h>\n"
+                                                            "#include <pulse/stream.h>\n"})
+        self.assertEqual(code, 0, out)
 
     def test_a_file_outside_every_layer_is_reported(self):
         code, out = run_on({**GOOD, "patrols/patrol.cpp": "\n"})
