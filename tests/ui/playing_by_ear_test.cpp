@@ -269,4 +269,35 @@ TEST_F(ByEar, TheReadingCursorReadsTheBoardWhilePaused) {
     EXPECT_EQ(ask(Qt::Key_Right, ""), QStringList{"wall, row 2, column 3"});
 }
 
+// Holding a key sends its auto-repeats: a pause or a query acts on the first press alone, or
+// holding P would toggle the pause on and off and a held W would talk over everything. Only
+// the reading cursor runs on with a held arrow.
+TEST_F(ByEar, AHeldKeyActsOnceAndOnlyTheReadingCursorRunsOn) {
+    struct Held {
+        int key;
+        const char* text;
+        bool pausedFirst;
+        QStringList said;
+    };
+    const Held cases[] = {
+        {Qt::Key_P, "p", false, {"Paused"}},
+        {Qt::Key_G, "g", false, {"5 gems left"}},
+        {Qt::Key_Minus, "-", false, {"Speed 0.75"}},
+        {Qt::Key_Down, "", true, {"gem, row 3, column 2", "wall, row 4, column 2"}},
+    };
+    for (const Held& c : cases) {
+        SCOPED_TRACE(c.text);
+        start();
+        time.setSpeed(1);
+        openLevel("cmdLevel1");
+        if (c.pausedFirst) press(Qt::Key_P, "p");
+        heard();
+        key(c.key, QString::fromLatin1(c.text));
+        key(c.key, QString::fromLatin1(c.text), Qt::NoModifier, /*autoRepeat=*/true);
+        const QStringList said = heard();
+        EXPECT_EQ(said, c.said) << said.join(" | ").toStdString();
+        EXPECT_EQ(frontEnd->paused(), c.key == Qt::Key_P || c.pausedFirst);
+    }
+}
+
 } // namespace zorvik::test
