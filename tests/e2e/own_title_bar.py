@@ -64,7 +64,7 @@ def stalled(game, at):
         os.kill(game.pid, signal.SIGCONT)
 
 
-def drag(game, at):
+def drag(at):
     x_input.move_pointer(*at)
     x_input.left_button(True)
     for i in range(1, DRAG_STEPS + 1):
@@ -124,7 +124,7 @@ def click_round(game, level, click, what):
 
 def drag_round(game, level):
     level, at = bar_middle(level)
-    drag(game, at)
+    drag(at)
     time.sleep(SETTLE)
     moved = Window(level.wid)
     dx, dy = moved.x - level.x, moved.y - level.y
