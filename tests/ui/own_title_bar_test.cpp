@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <functional>
+#include <vector>
 
 namespace zorvik::test {
 
@@ -57,6 +58,21 @@ protected:
         QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(&target, &event);
         settle();
+    }
+    // The pointer moved over the bar with `held` down.
+    void moveTo(ui::GameWindow& w, QPoint at, Qt::MouseButtons held) {
+        ui::OwnTitleBar& target = bar(w);
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), target.mapToGlobal(QPointF(at)),
+                          Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+        settle();
+    }
+    // Counts in `moves` the bar's requests to the window manager to move `w`, from now on.
+    static void countMoves(ui::GameWindow& w, int& moves) {
+        bar(w).setMoveRequest([&moves, &w](QWindow& handle) {
+            EXPECT_EQ(&handle, w.windowHandle());
+            ++moves;
+        });
     }
     void clickBar(ui::GameWindow& w, QPoint at) {
         mouse(w, QEvent::MouseButtonPress, at);
@@ -192,6 +208,113 @@ TEST_F(OwnTitleBar, TheSecondPressOfADoubleClickPressesTheCloseButtonAgain) {
     ASSERT_TRUE(onScreen(W::GameOver));
     mouse(w, QEvent::MouseButtonDblClick, button);
     mouse(w, QEvent::MouseButtonRelease, button);
+    EXPECT_FALSE(game().window(W::GameOver).isShown());
+    EXPECT_FALSE(onScreen(W::GameOver));
+}
+
+// A click that is only a click leaves the window manager out of it: asked for a move at the
+// press of a click whose release it has already seen, it moves the window on with no button
+// held and keeps the keyboard. The move is asked for once the left button has gone the drag
+// distance from where it went down, on a dead window too; a drag the window manager took,
+// whose release the bar never hears, leaves nothing behind for the next press.
+TEST_F(OwnTitleBar, AsksForAMoveOnlyOnceTheLeftButtonHasGoneTheDragDistance) {
+    const int d = QApplication::startDragDistance();
+    ASSERT_GT(d, 1);
+    enum class From { Middle, CloseButton };
+    struct Step {
+        QEvent::Type type;
+        QPoint by;                              // from where the case starts
+        Qt::MouseButtons held = Qt::LeftButton; // for a move
+    };
+    constexpr auto press = QEvent::MouseButtonPress, second = QEvent::MouseButtonDblClick,
+                   release = QEvent::MouseButtonRelease, move = QEvent::MouseMove;
+    struct Case {
+        const char* what;
+        From from;
+        std::vector<Step> steps;
+        int moves;
+    };
+    const Case cases[] = {
+        {"a click", From::Middle, {{press, {}}, {release, {}}}, 0},
+        {"held and let go short of the drag distance",
+         From::Middle,
+         {{press, {}}, {move, {d - 1, 0}}, {move, {0, 1 - d}}, {release, {0, 1 - d}}},
+         0},
+        {"dragged the drag distance, across and down",
+         From::Middle,
+         {{press, {}}, {move, {d / 2, d - d / 2}}},
+         1},
+        {"dragged on and on: one request",
+         From::Middle,
+         {{press, {}},
+          {move, {d, 0}},
+          {move, {2 * d, 0}},
+          {move, {3 * d, d}},
+          {release, {3 * d, d}}},
+         1},
+        {"a click, then a move with the left button down",
+         From::Middle,
+         {{press, {}}, {release, {}}, {move, {-3 * d, 0}}},
+         0},
+        // Its release gone elsewhere, the left button is up when the right drags over the bar.
+        {"pressed, then dragged with the right button alone",
+         From::Middle,
+         {{press, {}}, {move, {-3 * d, 0}, Qt::RightButton}, {move, {-4 * d, 0}}},
+         0},
+        {"pressed on the close button and dragged off it",
+         From::CloseButton,
+         {{press, {}}, {move, {-3 * d, 0}}, {release, {-3 * d, 0}}},
+         0},
+        {"the second press of a double click, dragged",
+         From::Middle,
+         {{press, {}}, {release, {}}, {second, {}}, {move, {-d, 0}}},
+         1},
+        {"a drag the window manager took, then a click",
+         From::Middle,
+         {{press, {}}, {move, {d, 0}}, {press, {}}, {release, {}}},
+         1},
+        {"a drag the window manager took, then another drag",
+         From::Middle,
+         {{press, {}}, {move, {d, 0}}, {press, {}}, {move, {0, d}}},
+         2},
+    };
+    for (W id : {W::GameOver, W::Level3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(id == W::Level3 ? "dead Level 3" : "game over");
+            SCOPED_TRACE(c.what);
+            start(dying(W::Level3));
+            stepBy(100);
+            ui::GameWindow& w = withBar(id);
+            ASSERT_EQ(w.isEnabled(), id == W::GameOver);
+            int moves = 0;
+            countMoves(w, moves);
+            const QPoint from =
+                c.from == From::Middle ? QPoint(w.width() / 2, kBar / 2) : closeButtonPlace(w);
+            for (const Step& step : c.steps) {
+                if (step.type == move)
+                    moveTo(w, from + step.by, step.held);
+                else
+                    mouse(w, step.type, from + step.by);
+            }
+            EXPECT_EQ(moves, c.moves);
+            EXPECT_TRUE(onScreen(id));
+        }
+    }
+}
+
+// Once the window manager has the pointer the release may never come: the next click on the
+// close button is a click on it.
+TEST_F(OwnTitleBar, AfterADragTheWindowManagerTookTheCloseButtonStillCloses) {
+    start(dying(W::Level1));
+    stepBy(100);
+    ui::GameWindow& w = withBar(W::GameOver);
+    int moves = 0;
+    countMoves(w, moves);
+    const QPoint middle(w.width() / 2, kBar / 2);
+    mouse(w, QEvent::MouseButtonPress, middle);
+    moveTo(w, middle + QPoint(QApplication::startDragDistance(), 0), Qt::LeftButton);
+    ASSERT_EQ(moves, 1);
+    clickBar(w, closeButtonPlace(w));
     EXPECT_FALSE(game().window(W::GameOver).isShown());
     EXPECT_FALSE(onScreen(W::GameOver));
 }

@@ -1,5 +1,6 @@
 #include "ui/desktop/own_title_bar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +16,8 @@ constexpr int kGlyphSize = 10; // the close button's cross
 OwnTitleBar::OwnTitleBar(QWidget& window, bool closeButton)
     : QWidget(&window)
     , window_(window)
-    , closeButton_(closeButton) {
+    , closeButton_(closeButton)
+    , moveRequest_([](QWindow& handle) { handle.startSystemMove(); }) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Title bar"));
     setGeometry(0, 0, window.width(), kHeight);
@@ -42,34 +44,53 @@ bool OwnTitleBar::event(QEvent* event) {
     const QEvent::Type type = event->type();
     // The second press of a double click is a press like any other: the bar maximises nothing.
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if (!press && type != QEvent::MouseButtonRelease) return QWidget::event(event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) {
-        if (press)
-            this->press(mouse->position().toPoint());
-        else
-            release(mouse->position().toPoint());
-    }
+    if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return QWidget::event(event);
+    const auto& mouse = *static_cast<QMouseEvent*>(event);
+    const bool left = mouse.button() == Qt::LeftButton;
+    if (type == QEvent::MouseMove)
+        drag(mouse);
+    else if (left && press)
+        this->press(mouse);
+    else if (left)
+        release(mouse);
     event->accept();
     return true;
 }
 
-void OwnTitleBar::press(const QPoint& at) {
-    if (closeButtonRect().contains(at)) {
+void OwnTitleBar::press(const QMouseEvent& mouse) {
+    dragFrom_.reset();
+    if (closeButtonRect().contains(mouse.position().toPoint())) {
         closePressed_ = true;
         update(closeButtonRect());
-    } else if (QWindow* handle = window_.windowHandle()) {
-        // The compositor moves the window while the button is held.
-        handle->startSystemMove();
+    } else {
+        dragFrom_ = mouse.globalPosition();
     }
 }
 
-void OwnTitleBar::release(const QPoint& at) {
+void OwnTitleBar::drag(const QMouseEvent& mouse) {
+    if (!dragFrom_) return;
+    // A left button no longer down let go where the bar did not hear it.
+    if (!(mouse.buttons() & Qt::LeftButton)) {
+        dragFrom_.reset();
+        return;
+    }
+    if ((mouse.globalPosition() - *dragFrom_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    // From here the window manager has the pointer, and this drag's release may never come
+    // back to the bar: nothing of it is kept.
+    dragFrom_.reset();
+    if (QWindow* handle = window_.windowHandle()) moveRequest_(*handle);
+}
+
+void OwnTitleBar::release(const QMouseEvent& mouse) {
+    dragFrom_.reset();
     if (!closePressed_) return;
     closePressed_ = false;
     update(closeButtonRect());
     // A close request, as from a window manager's close button: the game decides.
-    if (closeButtonRect().contains(at) && window_.isEnabled()) window_.close();
+    if (closeButtonRect().contains(mouse.position().toPoint()) && window_.isEnabled())
+        window_.close();
 }
 
 void OwnTitleBar::paintEvent(QPaintEvent*) {

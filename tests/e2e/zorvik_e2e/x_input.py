@@ -35,6 +35,20 @@ def click_at(x, y, then_keys=()):
                    *(_keys(then_keys, None, None) if then_keys else []))
 
 
+def move_pointer(x, y):
+    _xdotool_input("mousemove", str(int(x)), str(int(y)))
+
+
+def left_button(down):
+    """The left button pressed, or released, where the pointer is."""
+    _xdotool_input("mousedown" if down else "mouseup", "1")
+
+
+def press_and_release_at(x, y):
+    """The left button pressed and released at a point by one xdotool, back to back."""
+    _xdotool_input("mousemove", str(int(x)), str(int(y)), "mousedown", "1", "mouseup", "1")
+
+
 def key(*names, window=None, delay_ms=None):
     """Keys pressed in turn, to the window with the keyboard or, sent, to `window`."""
     _xdotool_input(*_keys(names, window, delay_ms))
