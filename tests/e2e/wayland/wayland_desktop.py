@@ -172,16 +172,36 @@ def click_close_button(session, window):
     session.click(x0 + width - height / 2, y0 + height / 2)
 
 
+def standing_still(session, design):
+    """The window once it has stood still for a moment: a window given the game's own title
+    bar grows by it and is centred again after its first frame."""
+    last = None
+
+    def still():
+        nonlocal last
+        now = find(session, design)
+        same = now and last and (now.x, now.y) == (last.x, last.y)
+        last = now
+        return now if same else None
+    return wait_until(f"{design} to stand still", still, timeout=3.0)
+
+
+DRAG_STEPS = 10
+
+
 def check_drag(session, design, what):
-    """Dragging the title bar moves the window."""
-    window = find(session, design)
+    """Dragging the title bar moves the window, with the pointer from the step where it went
+    past the drag distance: the first of the drag's steps is further than that."""
+    window = standing_still(session, design)
     x0, y0, width, height = window.title_bar()
     start = (x0 + width / 3, y0 + height / 2)
-    session.drag(start, (start[0] - 100, start[1] + 60))
+    session.drag(start, (start[0] - 100, start[1] + 60), steps=DRAG_STEPS)
+    first_step = (-100 / DRAG_STEPS, 60 / DRAG_STEPS)
 
     def moved():
         now = find(session, design)
-        return now and abs(now.x - (window.x - 100)) <= 2 and abs(now.y - (window.y + 60)) <= 2
+        return now and abs(now.x - (window.x - 100 - first_step[0])) <= 2 and \
+            abs(now.y - (window.y + 60 - first_step[1])) <= 2
     try:
         wait_until(f"the {what} window to move", moved, timeout=3.0)
     except Failure:
