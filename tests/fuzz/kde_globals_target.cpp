@@ -1,5 +1,6 @@
 // libFuzzer entry point for the kdeglobals reader: every input is a whole kdeglobals file.
-// Whatever comes before it, a [KDE] group at the end has the last word, as KDE reads one file.
+// Whatever comes before it, a [KDE] group at the end has the last word, as KDE reads one file,
+// and another group at the end has none.
 
 #include "reader_check.h"
 #include "ui/start/kde_globals.h"
@@ -19,6 +20,8 @@ bool animationsOff(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using zorvik::fuzz::require;
     const std::string text(reinterpret_cast<const char*>(data), size);
+    require(animationsOff(text + "\n[Other]\nAnimationDurationFactor=0\n") == animationsOff(text),
+            "a setting in another group changes nothing");
     require(animationsOff(text + "\n[KDE]\nAnimationDurationFactor=0\n"),
             "a last factor of 0 switches animations off");
     require(!animationsOff(text + "\n[KDE]\nAnimationDurationFactor=1\n"),
