@@ -8,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -188,6 +193,53 @@ TEST(ReducedMotion, AnyOneSettingsFileOfAnyDesktopCounts) {
         alone.write(c.file, c.text);
         EXPECT_TRUE(ui::filesAskForNoAnimations(alone.home()));
     }
+}
+
+TEST(ReducedMotion, OnlyARegularFileOfASaneSizeIsReadAndNothingIsWaitedOn) {
+    // A reader that waited on the FIFO would hang the suite: the alarm ends the run instead.
+    ::alarm(60);
+    const std::string asking = "[KDE]\nAnimationDurationFactor=0\n";
+    using Make = std::function<void(const std::filesystem::path& kdeglobals)>;
+    const auto linkTo = [](const char* target) -> Make {
+        return [target](const auto& path) { std::filesystem::create_symlink(target, path); };
+    };
+    const auto asLarge = [&](std::uintmax_t size) -> Make {
+        return [&asking, size](const auto& path) {
+            std::ofstream(path, std::ios::binary) << asking;
+            std::filesystem::resize_file(path, size);
+        };
+    };
+    struct Case {
+        const char* what;
+        Make make;
+        bool off;
+    };
+    const Case cases[] = {
+        {"a link to a settings file",
+         [&](const auto& path) {
+             std::ofstream(path.parent_path() / "kept-elsewhere", std::ios::binary) << asking;
+             std::filesystem::create_symlink("kept-elsewhere", path);
+         },
+         true},
+        {"a FIFO that no one writes",
+         [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false},
+        {"a link to /dev/zero", linkTo("/dev/zero"), false},
+        {"a link to /dev/urandom", linkTo("/dev/urandom"), false},
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, false},
+        {"a file of the largest size", asLarge(ui::kLargestSettingsFile), true},
+        {"a file a byte larger", asLarge(ui::kLargestSettingsFile + 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConfigFolder config;
+        std::filesystem::create_directories(config.home());
+        c.make(config.home() / "kdeglobals");
+        EXPECT_EQ(ui::filesAskForNoAnimations(config.home()), c.off);
+        // The files read after it are read all the same.
+        config.write("dconf/user", dconfFixture("animations_off.db"));
+        EXPECT_TRUE(ui::filesAskForNoAnimations(config.home()));
+    }
+    ::alarm(0);
 }
 
 TEST(ReducedMotion, TheWatchCoversEveryFileAndTheNearestFolderOfAMissingOne) {

@@ -4,9 +4,14 @@
 #include "ui/start/gtk_settings.h"
 #include "ui/start/kde_globals.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -38,19 +43,42 @@ constexpr SettingsFile kSettingsFiles[] = {
     {"dconf/user", dconfDatabase},
 };
 
-// Settings files are small; anything larger is no settings file and is not read whole.
-constexpr std::size_t kLargestFile = 16 << 20;
+// A file opened for reading without waiting, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int fd() const { return fd_; }
 
+private:
+    int fd_;
+};
+
+// The whole of a regular file no larger than kLargestSettingsFile; none for anything else.
+// Opening never waits (a FIFO with no writer), and what is opened is checked, not its name, so
+// a FIFO, a device or a folder in a settings file's place, or linked there, is never read.
 std::optional<std::string> contents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    const OpenFile file(path);
+    struct stat status {};
+    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        std::uintmax_t(status.st_size) > kLargestSettingsFile)
+        return std::nullopt;
     std::string text;
     char buffer[4096];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, std::size_t(file.gcount()));
-        if (text.size() > kLargestFile) return std::nullopt;
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
+        if (got == 0) return text;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        text.append(buffer, std::size_t(got));
+        // A file that grows while it is read, or a kernel file whose size says nothing.
+        if (text.size() > kLargestSettingsFile) return std::nullopt;
     }
-    return text;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -13,7 +14,12 @@ namespace zorvik::ui {
 // The XDG configuration folder: $XDG_CONFIG_HOME, else ~/.config; none without either.
 std::optional<std::filesystem::path> configHome();
 
-// Whether any of the files under `configHome` asks for no animations.
+// Settings files are small: a larger file is no settings file, and is not read.
+constexpr std::size_t kLargestSettingsFile = 16 << 20;
+
+// Whether any of the files under `configHome` asks for no animations. Only regular files (or
+// links to them) of at most kLargestSettingsFile bytes are read; anything else in a file's
+// place asks for nothing, and reading never waits on it.
 bool filesAskForNoAnimations(const std::filesystem::path& configHome);
 
 // The files and the folders that hold them, so that a watcher sees files that editors and
