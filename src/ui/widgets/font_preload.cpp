@@ -18,7 +18,6 @@ bool isPlayerInput(QEvent::Type type) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
-    case QEvent::Wheel:
         return true;
     default:
         return false;
