@@ -8,11 +8,16 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegion>
+#include <QWindow>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zorvik::test {
 
@@ -235,29 +240,61 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
 }
 
 // The fonts of windows not yet shown load one a turn of the event loop once the first window
-// has painted its first frame, each design font once, so that no later window waits for
-// several at once.
-TEST_F(Windows, EveryDesignFontLoadsOneATurnAfterTheFirstWindow) {
+// has painted its first frame and the player has acted on it, each design font once, so that no
+// later window waits for several at once, and a title window left alone holds only its own.
+TEST_F(Windows, EveryDesignFontLoadsOneATurnOnceThePlayerActsOnTheFirstWindow) {
     std::set<std::string> fonts;
     for (W id : kAllWindows)
         for (const ControlDesign& c : startProgram().window(id).design().controls)
             fonts.insert(std::string(c.font.family) + "/" + std::to_string(c.font.points) +
                          (c.font.bold ? "b" : "") + (c.font.italic ? "i" : ""));
-    frontEnd = std::make_unique<ui::FrontEnd>(startProgram(), time);
-    const ui::FontPreload& preload = *frontEnd->fontPreload();
-    const std::size_t queued = preload.pending();
-    // Each design font once, and the application's where no design font is the same.
-    EXPECT_GE(queued, fonts.size());
-    EXPECT_LE(queued, fonts.size() + 1);
-    QApplication::processEvents();
-    EXPECT_EQ(preload.pending(), queued) << "nothing loads before the first frame";
-    window(W::Title).repaint(); // the first frame
-    for (std::size_t turn = 0; turn < 2 * queued && preload.pending() > 0; ++turn) {
-        const std::size_t before = preload.pending();
+    // What reaches the window first as the player reaches for a button: a bare background
+    // point, and a key that the game ignores.
+    const QPointF bare(250, 150);
+    const std::vector<std::pair<const char*, std::function<void(QWindow&)>>> acts{
+        {"pointer move",
+         [&](QWindow& w) {
+             QMouseEvent move(QEvent::MouseMove, bare, w.mapToGlobal(bare), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(&w, &move);
+         }},
+        {"button press",
+         [&](QWindow& w) {
+             QMouseEvent press(QEvent::MouseButtonPress, bare, w.mapToGlobal(bare), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+             QMouseEvent release(QEvent::MouseButtonRelease, bare, w.mapToGlobal(bare),
+                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(&w, &press);
+             QApplication::sendEvent(&w, &release);
+         }},
+        {"key press",
+         [](QWindow& w) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+             QApplication::sendEvent(&w, &press);
+         }},
+    };
+    for (const auto& [name, act] : acts) {
+        SCOPED_TRACE(name);
+        frontEnd.reset();
+        frontEnd = std::make_unique<ui::FrontEnd>(startProgram(), time);
+        const ui::FontPreload& preload = *frontEnd->fontPreload();
+        const std::size_t queued = preload.pending();
+        // Each design font once, and the application's where no design font is the same.
+        EXPECT_GE(queued, fonts.size());
+        EXPECT_LE(queued, fonts.size() + 1);
         QApplication::processEvents();
-        EXPECT_LE(before - preload.pending(), 1u) << "at most one font a turn";
+        EXPECT_EQ(preload.pending(), queued) << "nothing loads before the first frame";
+        window(W::Title).repaint(); // the first frame
+        settle();
+        EXPECT_EQ(preload.pending(), queued) << "nothing loads while the window is left alone";
+        act(*window(W::Title).windowHandle());
+        for (std::size_t turn = 0; turn < 2 * queued && preload.pending() > 0; ++turn) {
+            const std::size_t before = preload.pending();
+            QApplication::processEvents();
+            EXPECT_LE(before - preload.pending(), 1u) << "at most one font a turn";
+        }
+        EXPECT_EQ(preload.pending(), 0u);
     }
-    EXPECT_EQ(preload.pending(), 0u);
 }
 
 } // namespace zorvik::test

@@ -114,7 +114,8 @@ private:
     std::array<Shown, kWindowCount> shown_;
     std::uint64_t activations_ = 0;
     PlayerCommands commands_{game_, time_};
-    // Made with the first window shown, and at work once that window's first frame is painted.
+    // Made with the first window shown, and at work once that window's first frame is painted
+    // and the player acts on it.
     std::unique_ptr<FontPreload> fontPreload_;
     Sound* sound_ = nullptr;
 };

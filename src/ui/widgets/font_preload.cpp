@@ -12,7 +12,21 @@
 
 namespace zorvik::ui {
 
-FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs, QWidget& first) {
+namespace {
+bool isPlayerInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs, QWidget& first)
+    : input_(first.windowHandle()) {
     // The buttons' and labels' own fonts, and the application's, which text boxes and the own
     // title bar use.
     fonts_.push_back(QApplication::font());
@@ -23,13 +37,19 @@ FontPreload::FontPreload(const std::vector<const WindowDesign*>& designs, QWidge
                 fonts_.push_back(font);
         }
     first.installEventFilter(this);
+    if (input_) input_->installEventFilter(this);
 }
 
 bool FontPreload::eventFilter(QObject* watched, QEvent* event) {
-    // Right after the first frame, which nothing here may delay.
-    if (event->type() == QEvent::Paint) {
+    // After the first frame, which nothing here may delay, and once the player acts.
+    if (watched == input_) {
+        if (painted_ && isPlayerInput(event->type())) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { loadNext(); });
+        }
+    } else if (event->type() == QEvent::Paint) {
+        painted_ = true;
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { loadNext(); });
     }
     return false;
 }
