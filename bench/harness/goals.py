@@ -31,7 +31,7 @@ IDLE_SCREENS = ("title", "select", "game_over")
 GOALS = [
     Goal("ratio.startup", "≤ 1.25", at_most(1.25)),
     Goal("ratio.instructions_to_first_frame", "≤ 1.2", at_most(1.2)),
-    Goal("ratio.rss", "≤ 1.25", at_most(1.25)),
+    Goal("ratio.rss", "≤ 1.10", at_most(1.10)),
     Goal("rss_growth.zorvik", "≤ 1024 KiB", at_most(1024)),
     Goal("ratio.quit", "≤ 1.5", at_most(1.5)),
     *[Goal(f"idle.{screen}.{what}.zorvik", "0", none)
