@@ -127,7 +127,8 @@ void Game::create(Window& w) {
     live->background = d.background;
     live->caption = std::string(d.caption);
     w.live_ = std::move(live);
-    changed(d.id);
+    deathCauses_[std::size_t(index(d.id))].reset();
+    windowChanged(d.id, happened::WindowChange::Opened);
 }
 
 void Game::show(Window& w) {
@@ -146,7 +147,7 @@ void Game::show(Window& w) {
         }
         live.focus = best;
     }
-    changed(w.id());
+    windowChanged(w.id(), happened::WindowChange::Shown);
 }
 
 void Game::open(WindowId id) {
@@ -162,6 +163,7 @@ void Game::open(WindowId id) {
 void Game::hide(WindowId id) {
     Window& w = window(id);
     if (!w.isOpen()) return;
+    if (w.live().visible) windowChanged(id, happened::WindowChange::Hidden);
     w.live().visible = false;
     changed(id);
 }
@@ -171,17 +173,19 @@ void Game::close(WindowId id) {
     if (!w.isOpen()) return;
     for (TimerId t : w.live().timers) clock_.destroy(t);
     retired_.keep(std::move(w.live_));
-    changed(id);
+    windowChanged(id, happened::WindowChange::Closed);
 }
 
 void Game::enable(WindowId id) {
     if (!window(id).isOpen()) return;
+    if (!live(id).enabled) windowChanged(id, happened::WindowChange::Enabled);
     live(id).enabled = true;
     changed(id);
 }
 
 void Game::disable(WindowId id) {
     if (!window(id).isOpen()) return;
+    if (live(id).enabled) windowChanged(id, happened::WindowChange::Disabled);
     live(id).enabled = false;
     changed(id);
 }
@@ -189,6 +193,45 @@ void Game::disable(WindowId id) {
 void Game::end() {
     for (WindowId id : kAllWindows) close(id);
     ended_ = true;
+}
+
+// ---- what happened ----
+
+void Game::keepHappenings(bool keep) {
+    keepHappenings_ = keep;
+    if (!keep) happenings_.clear();
+}
+
+void Game::report(const Happening& happening) {
+    changed(windowOf(happening));
+    if (keepHappenings_) happenings_.push_back(happening);
+}
+
+void Game::movePiece(WindowId id, int index, float left, float top) {
+    Piece& p = piece(id, index);
+    const happened::Place from{p.left, p.top};
+    p.left = left;
+    p.top = top;
+    if (from != happened::Place{left, top})
+        report(happened::PieceMoved{id, index, from, {left, top}});
+}
+
+void Game::setPieceVisible(WindowId id, int index, bool visible) {
+    Piece& p = piece(id, index);
+    if (p.visible == visible) return;
+    p.visible = visible;
+    if (visible)
+        report(happened::PieceShown{id, index});
+    else
+        report(happened::PieceHidden{id, index});
+}
+
+void Game::setPieceFill(WindowId id, int index, Color fill) {
+    Piece& p = piece(id, index);
+    if (p.fill == fill) return;
+    const Color from = p.fill;
+    p.fill = fill;
+    report(happened::PieceRecoloured{id, index, from, fill});
 }
 
 // ---- properties ----

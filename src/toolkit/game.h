@@ -2,6 +2,7 @@
 
 #include "toolkit/clock.h"
 #include "toolkit/event.h"
+#include "toolkit/happening.h"
 #include "toolkit/random.h"
 #include "toolkit/window.h"
 
@@ -49,6 +50,17 @@ public:
     // Windows whose look or state changed since the last call, one bit per window.
     std::uint32_t takeChanges() { return std::exchange(changes_, 0u); }
 
+    // What happened, in order, is kept only once someone asks for it: the proof tools and the
+    // solver run without. takeHappenings hands over what was kept since the last call and keeps
+    // the buffer handed in for the next ones, so that a steady game allocates nothing for them.
+    void keepHappenings(bool keep);
+    void takeHappenings(std::vector<Happening>& into) {
+        into.clear();
+        std::swap(into, happenings_);
+    }
+    // A fact of the rules (a step, a gem, a death, ...); the window counts as changed.
+    void report(const Happening& happening);
+
     // Window operations.
     void open(WindowId id);
     void hide(WindowId id);
@@ -63,6 +75,21 @@ public:
     Piece& piece(WindowId id, int piece) { return live(id).pieces[std::size_t(piece)]; }
     std::int16_t& variable(WindowId id, int var) { return window(id).variable(var); }
     Random& random() { return random_; }
+
+    // A rule changes a piece through these, so that the change is reported; piece() is for
+    // reading and for a test's set-up. Nothing is reported when nothing changes.
+    void movePiece(WindowId id, int piece, float left, float top);
+    void setPieceVisible(WindowId id, int piece, bool visible);
+    void setPieceFill(WindowId id, int piece, Color fill);
+
+    // What armed a level's death timer, kept for the death tick; forgotten when the window is
+    // created anew.
+    void setDeathCause(WindowId id, happened::DeathCause cause) {
+        deathCauses_[std::size_t(index(id))] = cause;
+    }
+    std::optional<happened::DeathCause> deathCause(WindowId id) const {
+        return deathCauses_[std::size_t(index(id))];
+    }
 
     // Window properties. Reading or writing one on a closed window first re-creates the
     // window, hidden.
@@ -104,6 +131,9 @@ private:
     void create(Window& w);
     void show(Window& w);
     void changed(WindowId id) { changes_ |= 1u << index(id); }
+    void windowChanged(WindowId id, happened::WindowChange change) {
+        report(happened::WindowChanged{id, change});
+    }
     // Every event ends here: live states closed during it are released only now, so a handler
     // that closes its own window can safely run on to its last step.
     void finishEvent() { retired_.release(); }
@@ -116,6 +146,9 @@ private:
     Random random_;
     Retired retired_;
     std::uint32_t changes_ = 0;
+    bool keepHappenings_ = false;
+    std::vector<Happening> happenings_;
+    std::array<std::optional<happened::DeathCause>, kWindowCount> deathCauses_{};
     bool ended_ = false;
 };
 
