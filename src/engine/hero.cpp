@@ -22,9 +22,11 @@ constexpr Step kSteps[] = {
 };
 
 void barrierScan(Game& game, const LevelRules& level) {
-    const Piece& hero = game.piece(level.window, level.hero);
+    // Arming changes no piece: the board is looked up once for the whole scan.
+    const std::vector<Piece>& pieces = game.live(level.window).pieces;
+    const Piece& hero = pieces[std::size_t(level.hero)];
     for (int i = 0; i < level.scanCount; ++i)
-        if (coincide(hero, game.piece(level.window, level.firstBarrier + i)))
+        if (coincide(hero, pieces[std::size_t(level.firstBarrier + i)]))
             armDeath(game, level.window, level.deathTimer,
                      {happened::DeathBy::Barrier, level.firstBarrier + i});
 }

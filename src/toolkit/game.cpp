@@ -133,6 +133,7 @@ void Game::create(Window& w) {
 
 void Game::show(Window& w) {
     LiveState& live = w.live();
+    if (!live.visible) windowChanged(w.id(), happened::WindowChange::Shown);
     live.visible = true;
     ++live.shows;
     if (!live.shownBefore) {
@@ -147,7 +148,7 @@ void Game::show(Window& w) {
         }
         live.focus = best;
     }
-    windowChanged(w.id(), happened::WindowChange::Shown);
+    changed(w.id());
 }
 
 void Game::open(WindowId id) {
@@ -178,15 +179,17 @@ void Game::close(WindowId id) {
 
 void Game::enable(WindowId id) {
     if (!window(id).isOpen()) return;
-    if (!live(id).enabled) windowChanged(id, happened::WindowChange::Enabled);
-    live(id).enabled = true;
+    LiveState& l = live(id);
+    if (!l.enabled) windowChanged(id, happened::WindowChange::Enabled);
+    l.enabled = true;
     changed(id);
 }
 
 void Game::disable(WindowId id) {
     if (!window(id).isOpen()) return;
-    if (live(id).enabled) windowChanged(id, happened::WindowChange::Disabled);
-    live(id).enabled = false;
+    LiveState& l = live(id);
+    if (l.enabled) windowChanged(id, happened::WindowChange::Disabled);
+    l.enabled = false;
     changed(id);
 }
 
@@ -202,36 +205,8 @@ void Game::keepHappenings(bool keep) {
     if (!keep) happenings_.clear();
 }
 
-void Game::report(const Happening& happening) {
-    changed(windowOf(happening));
-    if (keepHappenings_) happenings_.push_back(happening);
-}
-
-void Game::movePiece(WindowId id, int index, float left, float top) {
-    Piece& p = piece(id, index);
-    const happened::Place from{p.left, p.top};
-    p.left = left;
-    p.top = top;
-    if (from != happened::Place{left, top})
-        report(happened::PieceMoved{id, index, from, {left, top}});
-}
-
-void Game::setPieceVisible(WindowId id, int index, bool visible) {
-    Piece& p = piece(id, index);
-    if (p.visible == visible) return;
-    p.visible = visible;
-    if (visible)
-        report(happened::PieceShown{id, index});
-    else
-        report(happened::PieceHidden{id, index});
-}
-
-void Game::setPieceFill(WindowId id, int index, Color fill) {
-    Piece& p = piece(id, index);
-    if (p.fill == fill) return;
-    const Color from = p.fill;
-    p.fill = fill;
-    report(happened::PieceRecoloured{id, index, from, fill});
+void Game::keep(const Happening& happening) {
+    happenings_.push_back(happening);
 }
 
 // ---- properties ----

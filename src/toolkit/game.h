@@ -58,8 +58,12 @@ public:
         into.clear();
         std::swap(into, happenings_);
     }
-    // A fact of the rules (a step, a gem, a death, ...); the window counts as changed.
-    void report(const Happening& happening);
+    // A fact of the rules (a step, a gem, a death, ...); its window counts as changed. Inline,
+    // and taking the fact's own type, so that a game nobody listens to pays only for the bit.
+    template <class Fact> void report(const Fact& fact) {
+        changed(fact.window);
+        if (keepHappenings_) keep(fact);
+    }
 
     // Window operations.
     void open(WindowId id);
@@ -78,9 +82,30 @@ public:
 
     // A rule changes a piece through these, so that the change is reported; piece() is for
     // reading and for a test's set-up. Nothing is reported when nothing changes.
-    void movePiece(WindowId id, int piece, float left, float top);
-    void setPieceVisible(WindowId id, int piece, bool visible);
-    void setPieceFill(WindowId id, int piece, Color fill);
+    void movePiece(WindowId id, int index, float left, float top) {
+        Piece& p = piece(id, index);
+        const happened::Place from{p.left, p.top};
+        p.left = left;
+        p.top = top;
+        if (from != happened::Place{left, top})
+            report(happened::PieceMoved{id, index, from, {left, top}});
+    }
+    void setPieceVisible(WindowId id, int index, bool visible) {
+        Piece& p = piece(id, index);
+        if (p.visible == visible) return;
+        p.visible = visible;
+        if (visible)
+            report(happened::PieceShown{id, index});
+        else
+            report(happened::PieceHidden{id, index});
+    }
+    void setPieceFill(WindowId id, int index, Color fill) {
+        Piece& p = piece(id, index);
+        if (p.fill == fill) return;
+        const Color from = p.fill;
+        p.fill = fill;
+        report(happened::PieceRecoloured{id, index, from, fill});
+    }
 
     // What armed a level's death timer, kept for the death tick; forgotten when the window is
     // created anew.
@@ -131,6 +156,7 @@ private:
     void create(Window& w);
     void show(Window& w);
     void changed(WindowId id) { changes_ |= 1u << index(id); }
+    void keep(const Happening& happening);
     void windowChanged(WindowId id, happened::WindowChange change) {
         report(happened::WindowChanged{id, change});
     }

@@ -85,9 +85,9 @@ struct PieceRecoloured {
     friend bool operator==(const PieceRecoloured&, const PieceRecoloured&) = default;
 };
 
-// Opened is a window created (its pieces are the design's); Shown is every show, also of a
-// window already on screen, which comes to the front. The others are reported only when the
-// window's state really changes.
+// Opened is a window created (its pieces are the design's), hidden until it is Shown. Each is
+// reported only when the window's state really changes: a window shown again while on screen
+// comes to the front (LiveState::shows) but is not Shown anew.
 enum class WindowChange : std::uint8_t { Opened, Closed, Shown, Hidden, Enabled, Disabled };
 struct WindowChanged {
     WindowId window;

@@ -504,20 +504,15 @@ TEST(Happenings, WindowsOpenCloseShowHideAndAreEnabledOrDisabled) {
          atSelect,
          [](Play& p) { p.click(W::Select, "cmdBack"); },
          {{W::Title, C::Shown}, {W::Select, C::Hidden}}},
-        // The level is disabled once; the game-over window comes to the front at every barrier
-        // of the tick.
+        // The level is disabled once and the game-over window shown once, though the tick
+        // shows it again at every barrier.
         {"the first death tick",
          [](Play& p) {
              p.openLevel(W::Level1);
              p.type(W::Level1, "8");
          },
          [](Play& p) { p.advance(100); },
-         [] {
-             std::vector<WindowChanged> c{
-                 {W::Level1, C::Disabled}, {W::GameOver, C::Opened}, {W::GameOver, C::Shown}};
-             c.insert(c.end(), level1::kBarriers - 1, {W::GameOver, C::Shown});
-             return c;
-         }()},
+         {{W::Level1, C::Disabled}, {W::GameOver, C::Opened}, {W::GameOver, C::Shown}}},
         // RETRY reads the death marker of each level; reading it on the closed game-over window
         // creates that window again, hidden.
         {"RETRY LEVEL",

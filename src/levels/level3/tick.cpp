@@ -50,8 +50,12 @@ void squadTick(Game& game) {
         if (coincide(heroPiece, game.piece(kLevel, firstGem + i)))
             takeGem(game, kLevel, firstGem + i, rules().gems);
 
+    // Any gem taken shows the door.
     for (int i = 0; i < kGems; ++i)
-        if (!game.piece(kLevel, firstGem + i).visible) showDoor(game, kLevel, door);
+        if (!game.piece(kLevel, firstGem + i).visible) {
+            showDoor(game, kLevel, door);
+            break;
+        }
 
     if (coincide(heroPiece, game.piece(kLevel, door))) finishLevel(game, kLevel, kExit);
 }
