@@ -1,5 +1,6 @@
 #include "engine/contact.h"
 
+#include "engine/board_changes.h"
 #include "toolkit/game.h"
 
 namespace zorvik {
@@ -8,7 +9,8 @@ void deathOnContact(Game& game, WindowId level, int hero, std::span<const int> g
                     int deathTimer) {
     const Piece& h = game.piece(level, hero);
     for (int googa : googas)
-        if (coincide(h, game.piece(level, googa))) game.setTimerEnabled(level, deathTimer, true);
+        if (coincide(h, game.piece(level, googa)))
+            armDeath(game, level, deathTimer, {happened::DeathBy::Googa, googa});
 }
 
 } // namespace zorvik

@@ -15,7 +15,7 @@ inline bool coincide(const Piece& hero, const Piece& other) {
 }
 
 // Tests the Googas in the given order and arms the level's death timer for each that stands on
-// the hero.
+// the hero: the first one found is the cause.
 void deathOnContact(Game& game, WindowId level, int hero, std::span<const int> googas,
                     int deathTimer);
 

@@ -6,16 +6,26 @@
 
 namespace zorvik {
 
+namespace {
+// The death itself: the tick that hides the hero tells what armed the timer.
+void hideHero(Game& game, const LevelRules& level) {
+    if (!game.piece(level.window, level.hero).visible) return;
+    game.setPieceVisible(level.window, level.hero, false);
+    if (const std::optional<happened::DeathCause> cause = game.deathCause(level.window))
+        game.report(happened::HeroDied{level.window, *cause});
+}
+} // namespace
+
 void deathTick(Game& game, const LevelRules& level) {
     for (int i = 0; i < level.scanCount; ++i) {
         for (DeathStep step : level.deathOrder) {
             switch (step) {
             case DeathStep::HideHero:
-                game.piece(level.window, level.hero).visible = false;
+                hideHero(game, level);
                 break;
             case DeathStep::Recolour:
-                game.piece(level.window, level.firstBarrier + i).fill =
-                    randomPaletteColor(game.random());
+                game.setPieceFill(level.window, level.firstBarrier + i,
+                                  randomPaletteColor(game.random()));
                 break;
             case DeathStep::DisableWindow:
                 game.disable(level.window);

@@ -1,5 +1,6 @@
 #include "engine/hero.h"
 
+#include "engine/board_changes.h"
 #include "engine/contact.h"
 #include "toolkit/game.h"
 
@@ -8,42 +9,52 @@ namespace zorvik {
 namespace {
 struct Step {
     char16_t code;
-    float Piece::*axis;
-    float delta;
+    float dLeft;
+    float dTop;
 };
 
 // Tested one after the other, in this order.
 constexpr Step kSteps[] = {
-    {u'4', &Piece::left, -500.0f},
-    {u'6', &Piece::left, +500.0f},
-    {u'8', &Piece::top, -500.0f},
-    {u'2', &Piece::top, +500.0f},
+    {u'4', -500.0f, 0},
+    {u'6', +500.0f, 0},
+    {u'8', 0, -500.0f},
+    {u'2', 0, +500.0f},
 };
 
 void barrierScan(Game& game, const LevelRules& level) {
-    const Piece& hero = game.piece(level.window, level.hero);
+    // Arming changes no piece: the board is looked up once for the whole scan.
+    const std::vector<Piece>& pieces = game.live(level.window).pieces;
+    const Piece& hero = pieces[std::size_t(level.hero)];
     for (int i = 0; i < level.scanCount; ++i)
-        if (coincide(hero, game.piece(level.window, level.firstBarrier + i)))
-            armDeathTimer(game, level);
+        if (coincide(hero, pieces[std::size_t(level.firstBarrier + i)]))
+            armDeath(game, level.window, level.deathTimer,
+                     {happened::DeathBy::Barrier, level.firstBarrier + i});
+}
+
+void step(Game& game, const LevelRules& level, const Step& s) {
+    const Piece& hero = game.piece(level.window, level.hero);
+    const happened::Place from{hero.left, hero.top};
+    // Only the axis of the step is written anew, as the game adds to it.
+    const happened::Place to{s.dLeft != 0 ? hero.left + s.dLeft : hero.left,
+                             s.dTop != 0 ? hero.top + s.dTop : hero.top};
+    game.movePiece(level.window, level.hero, to.left, to.top);
+    game.report(happened::HeroStepped{level.window, from, to});
 }
 } // namespace
 
-void armDeathTimer(Game& game, const LevelRules& level) {
-    game.setTimerEnabled(level.window, level.deathTimer, true);
-}
-
 void keyPress(Game& game, const LevelRules& level, char16_t code) {
-    for (const Step& step : kSteps) {
-        if (code != step.code) continue;
-        Piece& hero = game.piece(level.window, level.hero);
-        hero.*step.axis = hero.*step.axis + step.delta;
+    bool stepped = false;
+    for (const Step& s : kSteps) {
+        if (code != s.code) continue;
+        step(game, level, s);
         barrierScan(game, level);
+        stepped = true;
     }
+    if (!stepped) game.report(happened::HeroBlocked{level.window, code});
     const Piece& hero = game.piece(level.window, level.hero);
-    for (int gem : level.keyGems) {
-        Piece& g = game.piece(level.window, gem);
-        if (coincide(hero, g)) g.visible = false;
-    }
+    for (int gem : level.keyGems)
+        if (coincide(hero, game.piece(level.window, gem)))
+            takeGem(game, level.window, gem, level.gems);
 }
 
 } // namespace zorvik

@@ -10,7 +10,4 @@ class Game;
 // a step, and on Levels 1 and 2 the gem pick-up for every character.
 void keyPress(Game& game, const LevelRules& level, char16_t code);
 
-// Arms a level's death timer; an armed timer stays armed, with its period running.
-void armDeathTimer(Game& game, const LevelRules& level);
-
 } // namespace zorvik

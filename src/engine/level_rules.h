@@ -28,9 +28,9 @@ struct LevelRules {
     int deathTimer = 0;
     std::array<DeathStep, 5> deathOrder{};
     int marker = 0; // palette entry shown by the game-over window
-    // Read only by the front end, for what the player hears.
+    // The sound reads these three to know what the player hears.
     int door = 0;
-    std::vector<int> gems; // every gem of the board
+    std::vector<int> gems; // every gem of the board: a gem taken tells how many are left
     std::vector<Mover> movers;
 };
 

@@ -97,6 +97,12 @@ std::uint8_t contentsOf(const Game& game, const LevelRules& level, int row, int 
                         (coincide(probe, hero) ? kHero : 0));
 }
 
+bool besideHero(const Piece& hero, float left, float top) {
+    for (const Step& step : kSteps)
+        if (hero.left + step.dLeft == left && hero.top + step.dTop == top) return true;
+    return false;
+}
+
 std::optional<BoardPlaces> boardPlaces(const Game& game, const LevelRules& level) {
     const Window& window = game.window(level.window);
     const LiveState* live = window.liveOrNull();

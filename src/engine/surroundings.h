@@ -44,6 +44,9 @@ std::optional<Surroundings> surroundings(const Game& game, const LevelRules& lev
 // test: bits of NeighbourBit, the hero included; 0 on a closed window. Only reads the game.
 std::uint8_t contentsOf(const Game& game, const LevelRules& level, int row, int column);
 
+// Whether (left, top) is one of the four places one step from the hero, by the same exact test.
+bool besideHero(const Piece& hero, float left, float top);
+
 // How far a piece stands from the hero, in whole cells (rounded): negative is up or left.
 struct CellOffset {
     int down = 0;

@@ -127,11 +127,13 @@ void Game::create(Window& w) {
     live->background = d.background;
     live->caption = std::string(d.caption);
     w.live_ = std::move(live);
-    changed(d.id);
+    deathCauses_[std::size_t(index(d.id))].reset();
+    windowChanged(d.id, happened::WindowChange::Opened);
 }
 
 void Game::show(Window& w) {
     LiveState& live = w.live();
+    if (!live.visible) windowChanged(w.id(), happened::WindowChange::Shown);
     live.visible = true;
     ++live.shows;
     if (!live.shownBefore) {
@@ -162,6 +164,7 @@ void Game::open(WindowId id) {
 void Game::hide(WindowId id) {
     Window& w = window(id);
     if (!w.isOpen()) return;
+    if (w.live().visible) windowChanged(id, happened::WindowChange::Hidden);
     w.live().visible = false;
     changed(id);
 }
@@ -171,24 +174,39 @@ void Game::close(WindowId id) {
     if (!w.isOpen()) return;
     for (TimerId t : w.live().timers) clock_.destroy(t);
     retired_.keep(std::move(w.live_));
-    changed(id);
+    windowChanged(id, happened::WindowChange::Closed);
 }
 
 void Game::enable(WindowId id) {
     if (!window(id).isOpen()) return;
-    live(id).enabled = true;
+    LiveState& l = live(id);
+    if (!l.enabled) windowChanged(id, happened::WindowChange::Enabled);
+    l.enabled = true;
     changed(id);
 }
 
 void Game::disable(WindowId id) {
     if (!window(id).isOpen()) return;
-    live(id).enabled = false;
+    LiveState& l = live(id);
+    if (l.enabled) windowChanged(id, happened::WindowChange::Disabled);
+    l.enabled = false;
     changed(id);
 }
 
 void Game::end() {
     for (WindowId id : kAllWindows) close(id);
     ended_ = true;
+}
+
+// ---- what happened ----
+
+void Game::keepHappenings(bool keep) {
+    keepHappenings_ = keep;
+    if (!keep) happenings_.clear();
+}
+
+void Game::keep(const Happening& happening) {
+    happenings_.push_back(happening);
 }
 
 // ---- properties ----

@@ -2,6 +2,7 @@
 
 #include "toolkit/clock.h"
 #include "toolkit/event.h"
+#include "toolkit/happening.h"
 #include "toolkit/random.h"
 #include "toolkit/window.h"
 
@@ -49,6 +50,21 @@ public:
     // Windows whose look or state changed since the last call, one bit per window.
     std::uint32_t takeChanges() { return std::exchange(changes_, 0u); }
 
+    // What happened, in order, is kept only once someone asks for it: the proof tools and the
+    // solver run without. takeHappenings hands over what was kept since the last call and keeps
+    // the buffer handed in for the next ones, so that a steady game allocates nothing for them.
+    void keepHappenings(bool keep);
+    void takeHappenings(std::vector<Happening>& into) {
+        into.clear();
+        std::swap(into, happenings_);
+    }
+    // A fact of the rules (a step, a gem, a death, ...); its window counts as changed. Inline,
+    // and taking the fact's own type, so that a game nobody listens to pays only for the bit.
+    template <class Fact> void report(const Fact& fact) {
+        changed(fact.window);
+        if (keepHappenings_) keep(fact);
+    }
+
     // Window operations.
     void open(WindowId id);
     void hide(WindowId id);
@@ -63,6 +79,42 @@ public:
     Piece& piece(WindowId id, int piece) { return live(id).pieces[std::size_t(piece)]; }
     std::int16_t& variable(WindowId id, int var) { return window(id).variable(var); }
     Random& random() { return random_; }
+
+    // A rule changes a piece through these, so that the change is reported; piece() is for
+    // reading and for a test's set-up. Nothing is reported when nothing changes.
+    void movePiece(WindowId id, int index, float left, float top) {
+        Piece& p = piece(id, index);
+        const happened::Place from{p.left, p.top};
+        p.left = left;
+        p.top = top;
+        if (from != happened::Place{left, top})
+            report(happened::PieceMoved{id, index, from, {left, top}});
+    }
+    void setPieceVisible(WindowId id, int index, bool visible) {
+        Piece& p = piece(id, index);
+        if (p.visible == visible) return;
+        p.visible = visible;
+        if (visible)
+            report(happened::PieceShown{id, index});
+        else
+            report(happened::PieceHidden{id, index});
+    }
+    void setPieceFill(WindowId id, int index, Color fill) {
+        Piece& p = piece(id, index);
+        if (p.fill == fill) return;
+        const Color from = p.fill;
+        p.fill = fill;
+        report(happened::PieceRecoloured{id, index, from, fill});
+    }
+
+    // What armed a level's death timer, kept for the death tick; forgotten when the window is
+    // created anew.
+    void setDeathCause(WindowId id, happened::DeathCause cause) {
+        deathCauses_[std::size_t(index(id))] = cause;
+    }
+    std::optional<happened::DeathCause> deathCause(WindowId id) const {
+        return deathCauses_[std::size_t(index(id))];
+    }
 
     // Window properties. Reading or writing one on a closed window first re-creates the
     // window, hidden.
@@ -104,6 +156,10 @@ private:
     void create(Window& w);
     void show(Window& w);
     void changed(WindowId id) { changes_ |= 1u << index(id); }
+    void keep(const Happening& happening);
+    void windowChanged(WindowId id, happened::WindowChange change) {
+        report(happened::WindowChanged{id, change});
+    }
     // Every event ends here: live states closed during it are released only now, so a handler
     // that closes its own window can safely run on to its last step.
     void finishEvent() { retired_.release(); }
@@ -116,6 +172,9 @@ private:
     Random random_;
     Retired retired_;
     std::uint32_t changes_ = 0;
+    bool keepHappenings_ = false;
+    std::vector<Happening> happenings_;
+    std::array<std::optional<happened::DeathCause>, kWindowCount> deathCauses_{};
     bool ended_ = false;
 };
 

@@ -20,6 +20,8 @@ namespace zorvik::test {
 struct SpokenEvents {
     std::map<QObject*, QStringList> told; // NameChanged, per object
     QStringList notified;
+    // Notifications and alerts as they come on screen, in order: an alert as "alert".
+    QStringList shown;
 
     static SpokenEvents*& current() {
         static SpokenEvents* events = nullptr;
@@ -29,8 +31,13 @@ struct SpokenEvents {
         if (!current()) return;
         QAccessibleInterface* iface = event->accessibleInterface();
         if (event->type() == QAccessible::ObjectShow && iface &&
-            iface->role() == QAccessible::Notification)
+            iface->role() == QAccessible::Notification) {
             current()->notified.push_back(iface->text(QAccessible::Name));
+            current()->shown.push_back(iface->text(QAccessible::Name));
+        }
+        if (event->type() == QAccessible::ObjectShow && iface &&
+            iface->role() == QAccessible::AlertMessage)
+            current()->shown.push_back(QStringLiteral("alert"));
         if (event->type() != QAccessible::NameChanged) return;
         current()->told[event->object()].push_back(iface ? iface->text(QAccessible::Name)
                                                          : QString());

@@ -4,6 +4,7 @@
 
 #include "counting_time.h"
 #include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "listening.h"
 #include "proof/dump.h"
 #include "ui/access/spoken_text.h"
@@ -11,6 +12,7 @@
 
 #include <QKeySequence>
 
+#include <functional>
 #include <set>
 
 namespace zorvik::test {
@@ -140,6 +142,67 @@ TEST_F(ByEar, TheDoorIsToldWhenItShows) {
     EXPECT_EQ(
         ask(Qt::Key_D, "d"),
         QStringList{said.last().mid(QStringLiteral("door shown, ").size()).prepend("door: ")});
+    // Said once, whatever changes on the board after.
+    typeDigit('8');
+    stepBy(2000);
+    for (const QString& later : heard())
+        EXPECT_FALSE(later.contains("door shown")) << later.toStdString();
+}
+
+// A death says what killed the hero, alone and before the game-over window comes up; then the
+// dead board says nothing more, though the Googas walk on beside the hero's last cell.
+TEST_F(ByEar, ADeathSaysItsCauseFirstAndTheDeadBoardIsSilent) {
+    struct Case {
+        const char* what;
+        W level;
+        std::function<void(Game&)> setUp; // on the level as it opens
+        char key;                         // 0: none
+        std::int64_t armedAfterMs;        // the death timer is armed by then
+        const char* toldBefore;           // what the board says as the death is armed
+        const char* said;
+    };
+    const auto placeHero = [](W level, int hero, float left, float top) {
+        return [=](Game& g) {
+            g.piece(level, hero).left = left;
+            g.piece(level, hero).top = top;
+        };
+    };
+    const Case cases[] = {
+        {"a wall", W::Level1, [](Game&) {}, '8', 0, "", "walked into a wall"},
+        // On imgGooga's start it is caught by the first tick, which moves it on to the cell above.
+        {"a Googa", W::Level1, placeHero(W::Level1, level1::hero, 1000, 4500), '4', 250, "Googa up",
+         "caught by Googa 1"},
+        {"a sliding wall", W::Level3,
+         [&](Game& g) {
+             g.setTimerEnabled(W::Level3, level3::wallTimer, false); // the wall stays out on 4500
+             placeHero(W::Level3, level3::hero, 4500, 4000)(g);
+         },
+         0, 250, "", "hit by a red door"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g = startProgram();
+        g.advanceTo(time.now()); // one clock for every case
+        test::openLevel(g, c.level);
+        c.setUp(g);
+        start(std::move(g));
+        if (c.key) typeDigit(c.key);
+        heard();
+        stepBy(c.armedAfterMs);
+        const QStringList before = heard();
+        if (*c.toldBefore) {
+            ASSERT_FALSE(before.isEmpty());
+            EXPECT_TRUE(before.last().startsWith(c.toldBefore)) << before.last().toStdString();
+        }
+        const int deathTimer = levelRules(c.level)->deathTimer;
+        ASSERT_TRUE(game().timerEnabled(c.level, deathTimer));
+        events.shown.clear();
+        stepBy(100); // the death tick
+        EXPECT_EQ(heard(), QStringList{c.said});
+        EXPECT_EQ(events.shown, (QStringList{c.said, "alert"})) << "the cause, then the alert";
+        stepBy(3000);
+        EXPECT_EQ(heard(), QStringList{}) << "the dead board is silent";
+    }
 }
 
 // Each level as it opens on easy, asked every question.

@@ -8,10 +8,12 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QWindow>
+#include <QtGui/qpa/qplatformbackingstore.h>
 
 #include <functional>
 #include <set>
@@ -237,6 +239,49 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
     const QRect board(QPoint(0, 0), window(W::Level1).size());
     EXPECT_TRUE(level.painted.boundingRect().contains(board.adjusted(1, 1, -2, -2)));
     EXPECT_EQ(pixel(W::Level1, 750, 750), QColor(0, 255, 0)) << "the hidden hero is painted over";
+}
+
+// What a run of partial repaints left on screen is what one whole repaint draws: every moved,
+// shown, hidden or recoloured piece's cells are painted again with the margin that an outline's
+// antialiasing reaches into, and nothing is left behind. Read from the window's backing store,
+// which keeps what each repaint painted.
+TEST_F(Windows, PartialRepaintsLeaveWhatAWholeRepaintDraws) {
+    struct Walk {
+        const char* level;
+        W window;
+        const char* keys;     // one a tick of 130 ms
+        std::int64_t dieAtMs; // after the walk: a death's flash repaints every barrier; 0: none
+    };
+    const Walk walks[] = {
+        {"cmdLevel1", W::Level1, "2666", 1000},
+        {"cmdLevel2", W::Level2, "2", 0},
+        // The sliding walls move by fifths of a cell.
+        {"cmdLevel3", W::Level3, "2", 0},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.level);
+        start();
+        openLevel(w.level);
+        ui::GameWindow& shown = window(w.window);
+        if (!shown.backingStore() || shown.backingStore()->handle()->toImage().isNull())
+            GTEST_SKIP() << "this Qt platform shows no backing store to read";
+        for (const char* k = w.keys; *k; ++k) {
+            typeDigit(*k);
+            stepBy(130);
+        }
+        for (int tick = 0; tick < 40; ++tick) stepBy(70);
+        const auto screen = [&] {
+            return shown.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto whole = [&] {
+            return shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_EQ(screen(), whole()) << "after the moves";
+        if (w.dieAtMs == 0) continue;
+        typeDigit('8');
+        stepBy(w.dieAtMs);
+        EXPECT_EQ(screen(), whole()) << "after the death flash";
+    }
 }
 
 // The fonts of windows not yet shown load one a turn of the event loop once the first window

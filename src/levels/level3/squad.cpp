@@ -25,10 +25,9 @@ void squadStep(Game& game) {
     stepCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
               [&](std::size_t step) {
                   for (int googa : {0, 2, 4, 1, 3}) {
-                      Piece& p = game.piece(WindowId::Level3, firstGooga + googa);
                       const Cell cell = kSquadTable[step][std::size_t(googa)];
-                      p.left = cell.left; // one combined move: nothing runs in between
-                      p.top = cell.top;
+                      // One combined move: nothing runs in between.
+                      game.movePiece(WindowId::Level3, firstGooga + googa, cell.left, cell.top);
                   }
               });
 }

@@ -1,7 +1,7 @@
 #include "levels/level3/tick.h"
 
+#include "engine/board_changes.h"
 #include "engine/contact.h"
-#include "engine/hero.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
 #include "toolkit/game.h"
@@ -12,6 +12,7 @@ namespace zorvik::level3 {
 
 namespace {
 constexpr WindowId kLevel = WindowId::Level3;
+constexpr WindowStep kExit[] = {{WindowOp::Close, kLevel}, {WindowOp::Open, WindowId::Title}};
 
 // Every Googa, tested in index order.
 constexpr int kGoogaPieces[] = {firstGooga + 0, firstGooga + 1, firstGooga + 2,
@@ -43,21 +44,20 @@ void squadTick(Game& game) {
     for (const WallKill& k : kWallKills)
         if (heroPiece.left == k.heroLeft && heroPiece.top == k.heroTop &&
             game.piece(kLevel, k.wallPiece).left == k.wallLeft)
-            armDeathTimer(game, rules());
+            armDeath(game, kLevel, deathTimer, {happened::DeathBy::SlidingWall, k.wallPiece});
 
-    for (int i = 0; i < kGems; ++i) {
-        Piece& gem = game.piece(kLevel, firstGem + i);
-        if (coincide(heroPiece, gem)) gem.visible = false;
-    }
-
-    Piece& doorPiece = game.piece(kLevel, door);
     for (int i = 0; i < kGems; ++i)
-        if (!game.piece(kLevel, firstGem + i).visible) doorPiece.visible = true;
+        if (coincide(heroPiece, game.piece(kLevel, firstGem + i)))
+            takeGem(game, kLevel, firstGem + i, rules().gems);
 
-    if (coincide(heroPiece, doorPiece)) {
-        game.close(kLevel);
-        game.open(WindowId::Title);
-    }
+    // Any gem taken shows the door.
+    for (int i = 0; i < kGems; ++i)
+        if (!game.piece(kLevel, firstGem + i).visible) {
+            showDoor(game, kLevel, door);
+            break;
+        }
+
+    if (coincide(heroPiece, game.piece(kLevel, door))) finishLevel(game, kLevel, kExit);
 }
 
 } // namespace zorvik::level3

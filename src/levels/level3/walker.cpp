@@ -15,21 +15,26 @@ constexpr std::int16_t kHoldStep = 8;
 void walkerTick(Game& game) {
     std::int16_t& step = game.variable(WindowId::Level3, walkerCounter);
     step = std::int16_t(step + 1);
-    Piece& walker = game.piece(WindowId::Level3, kLoopWalker);
+    const Piece& walker = game.piece(WindowId::Level3, kLoopWalker);
+    const auto move = [&](float dLeft, float dTop) {
+        game.movePiece(WindowId::Level3, kLoopWalker,
+                       dLeft != 0 ? walker.left + dLeft : walker.left,
+                       dTop != 0 ? walker.top + dTop : walker.top);
+    };
     if (step >= 1 && step <= 4)
-        walker.top -= 500;
+        move(0, -500);
     else if (step >= 5 && step <= 7)
-        walker.left += 500;
+        move(+500, 0);
     else if (step == kHoldStep) {
-        walker.top += 500;
+        move(0, +500);
         step = kHoldStep - 1;
         if (walker.top == kHoldTop && walker.left == kHoldLeft) step = kHoldStep;
     } else if (step == 9 || step == 10)
-        walker.left -= 500;
+        move(-500, 0);
     else if (step >= 11 && step <= 13)
-        walker.top -= 500;
+        move(0, -500);
     else if (step == 14) {
-        walker.left -= 500;
+        move(-500, 0);
         step = 0;
     }
 }

@@ -31,10 +31,11 @@ void wallTick(Game& game) {
     stepCycle(game, WindowId::Level3, wallCounter, std::int16_t(kWallCycle.size()), 0,
               [&](std::size_t step) {
                   const WallMove& s = kWallCycle[step];
-                  if (s.move != 0) {
-                      game.piece(WindowId::Level3, wall1).left += s.move;
-                      game.piece(WindowId::Level3, wall2).left += s.move;
-                  }
+                  if (s.move != 0)
+                      for (int wall : {wall1, wall2}) {
+                          const Piece& p = game.piece(WindowId::Level3, wall);
+                          game.movePiece(WindowId::Level3, wall, p.left + s.move, p.top);
+                      }
                   if (s.setInterval != 0)
                       game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);
               });

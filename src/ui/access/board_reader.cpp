@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <utility>
 
 namespace zorvik::ui {
 
@@ -25,24 +24,48 @@ QString BoardReader::spokenText() const {
     return s ? spokenSurroundings(*s) : QString();
 }
 
-std::optional<QString> BoardReader::refresh() {
-    if (!QAccessible::isActive()) return std::nullopt;
-    const LiveState* opening = game_.window(level_.window).liveOrNull();
-    const bool first = opening != toldFor_ || !told_;
-    toldFor_ = opening;
-    const std::optional<Surroundings> now = surroundings(game_, level_);
-    const std::optional<BoardPlaces> places = boardPlaces(game_, level_);
-    const bool doorShown = places && places->door;
-    const bool doorJustShown = doorShown && !doorTold_ && !first;
-    doorTold_ = doorShown;
-    if (now == told_ && !first && !doorJustShown) return std::nullopt;
-    const std::optional<Surroundings> before = std::exchange(told_, now);
-    if (first || !now) return std::nullopt;
-    QStringList said;
-    if (before && now->gemsLeft < before->gemsLeft) said << spokenGemTaken(now->gemsLeft);
-    if (now != before) said << spokenStep(*now);
-    if (doorJustShown) said << spokenDoorShown(*places->door);
+std::optional<QString> BoardReader::follow(std::span<const Happening> happened) const {
+    const LiveState* live = game_.window(level_.window).liveOrNull();
+    if (!QAccessible::isActive() || !live || !isVisible()) return std::nullopt;
+    const Piece& hero = live->pieces[std::size_t(level_.hero)];
+    QStringList gems;
+    bool step = false;
+    bool door = false;
+    for (const Happening& h : happened) {
+        if (windowOf(h) != level_.window) continue;
+        if (const auto* w = std::get_if<happened::WindowChanged>(&h)) {
+            if (w->change == happened::WindowChange::Opened) return std::nullopt;
+        } else if (const auto* d = std::get_if<happened::HeroDied>(&h)) {
+            return spokenDeath(d->cause.by, googaNumber(d->cause.piece));
+        } else if (const auto* g = std::get_if<happened::GemTaken>(&h)) {
+            gems << spokenGemTaken(g->left);
+        } else if (std::holds_alternative<happened::HeroStepped>(h)) {
+            step = true;
+        } else if (const auto* m = std::get_if<happened::PieceMoved>(&h)) {
+            step = step || besideHero(hero, m->from.left, m->from.top) ||
+                   besideHero(hero, m->to.left, m->to.top);
+        } else if (std::holds_alternative<happened::DoorShown>(h)) {
+            door = true;
+        }
+    }
+    // The dead board is silent: what goes on behind the game-over window is not the player's.
+    if (!hero.visible) return std::nullopt;
+    QStringList said = gems;
+    if (step)
+        if (const std::optional<Surroundings> s = surroundings(game_, level_))
+            said << spokenStep(*s);
+    if (door)
+        if (const std::optional<BoardPlaces> places = boardPlaces(game_, level_); places->door)
+            said << spokenDoorShown(*places->door);
+    if (said.isEmpty()) return std::nullopt;
     return said.join(QStringLiteral(". "));
+}
+
+int BoardReader::googaNumber(int piece) const {
+    int before = 0;
+    for (const Mover& m : level_.movers)
+        if (m.kind != MoverKind::Wall && m.piece < piece) ++before;
+    return before + 1;
 }
 
 QString BoardReader::answer(BoardQuestion question) const {
@@ -106,8 +129,6 @@ QString BoardReader::spokenCursorCell() const {
 
 void BoardReader::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    told_.reset();
-    doorTold_ = false;
     cursor_.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 
 namespace zorvik::ui {
 
@@ -22,11 +23,12 @@ public:
 
     // Built from the game as it stands, only when asked.
     QString spokenText() const;
-    // After the game changed the window: what a step is told (see spokenStep), after the gem
-    // just taken and with the door just shown, when an assistive technology listens and the
-    // surroundings changed since the last call, else nothing. The first call of each opening of
-    // the window only notes them.
-    std::optional<QString> refresh();
+    // What the board says of what the game reports happened: a death, by its cause alone;
+    // else a gem taken, what a step is told (see spokenStep) after a step or after a mover came
+    // to or left the hero's side, and the door shown, in that order. Nothing on the opening of
+    // the window (its board is read as it takes the focus), nothing once the hero is dead, and
+    // nothing unless an assistive technology listens.
+    std::optional<QString> follow(std::span<const Happening> happened) const;
 
     // Empty on a closed window.
     QString answer(BoardQuestion question) const;
@@ -40,7 +42,7 @@ public:
     bool cursorOut() const { return cursor_.has_value(); }
 
 protected:
-    // A window that comes back is read out afresh when its board takes the focus.
+    // A window that comes back has its cursor on the hero again.
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -50,14 +52,11 @@ private:
     };
     QString spokenCursorCell() const;
 
+    // "Googa 2": counted as the O key counts them.
+    int googaNumber(int piece) const;
+
     const Game& game_;
     const LevelRules& level_;
-    std::optional<Surroundings> told_;
-    bool doorTold_ = false;
-    // The opening of the window that told_ is about. A window closed and opened again within one
-    // event gets a new live state while the old one still exists, so the two never share an
-    // address; between events a closed window is hidden.
-    const LiveState* toldFor_ = nullptr;
     std::optional<Cell> cursor_;
 };
 

@@ -52,11 +52,13 @@ void ScreenReading::showState(const LiveState& live) {
         told_[k] = text;
         if (!text.empty()) announce(widgetText(text));
     }
-    // A change of the focused board's description is not spoken by every screen reader (nor is
-    // a change of its name, for a canvas): the change is announced.
+}
+
+// A change of the focused board's description is not spoken by every screen reader (nor is a
+// change of its name, for a canvas): what happened on it is announced.
+void ScreenReading::follow(std::span<const Happening> happened) {
     if (board_)
-        if (const std::optional<QString> changed = board_->refresh())
-            announcer_->announce(*changed);
+        if (const std::optional<QString> said = board_->follow(happened)) announce(*said);
 }
 
 void ScreenReading::announce(const QString& message) {

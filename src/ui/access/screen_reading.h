@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 namespace zorvik::ui {
@@ -29,6 +30,9 @@ public:
 
     // After the window took over the game's live state.
     void showState(const LiveState& live);
+    // Tells what the game reports happened on the window's board (for every window, since the
+    // last call), when a screen reader listens.
+    void follow(std::span<const Happening> happened);
 
     // The spoken board of a level window; null on any other window.
     BoardReader* board() const { return board_; }

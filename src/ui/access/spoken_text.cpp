@@ -89,6 +89,18 @@ QString spokenDoorShown(CellOffset door) {
     return QStringLiteral("door shown, ") + offsetWords(door);
 }
 
+QString spokenDeath(happened::DeathBy by, int googaNumber) {
+    switch (by) {
+    case happened::DeathBy::Googa:
+        return QStringLiteral("caught by Googa %1").arg(googaNumber);
+    case happened::DeathBy::SlidingWall:
+        return QStringLiteral("hit by a red door");
+    case happened::DeathBy::Barrier:
+        break;
+    }
+    return QStringLiteral("walked into a wall");
+}
+
 QString spokenPosition(const Surroundings& s) {
     return QStringLiteral("Row %1, column %2").arg(s.row).arg(s.column);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/surroundings.h"
+#include "toolkit/happening.h"
 #include "toolkit/window.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ QString spokenStep(const Surroundings& s);
 QString spokenGemTaken(int gemsLeft);
 // "door shown, 2 down, 3 left"
 QString spokenDoorShown(CellOffset door);
+// What killed the hero, said before anything else: "walked into a wall", "caught by Googa 2",
+// "hit by a red door" (the sliding walls are the help text's red doors).
+QString spokenDeath(happened::DeathBy by, int googaNumber);
 
 // The answers of the query keys.
 QString spokenPosition(const Surroundings& s); // "Row 3, column 2"

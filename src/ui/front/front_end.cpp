@@ -18,6 +18,7 @@ FrontEnd::FrontEnd(Game game, TimeSource& time, bool calm, std::unique_ptr<Deskt
     , desktop_(desktop ? std::move(desktop) : Desktop::forPlatform()) {
     desktop_->attach(this);
     time_.setWakeHandler([this] { wake(); });
+    game_.keepHappenings(true);
     // The game's clock is brought to the time source's now before anything is shown.
     catchUp();
     refresh(game_.takeChanges() | kAllWindowBits);
@@ -119,10 +120,15 @@ void FrontEnd::keyOnDisabledWindow(WindowId id, const QKeyEvent& key) {
 }
 
 void FrontEnd::refresh(std::uint32_t changed) {
+    game_.takeHappenings(happened_);
     if (game_.ended()) {
         finish();
         return;
     }
+    // What happened is told before any window comes or goes: a death's cause before the
+    // game-over window it opens.
+    for (auto& window : windows_)
+        if (window) window->reading().follow(happened_);
     for (WindowId id : kAllWindows)
         if (changed & (1u << index(id))) refreshWindow(id);
     commands_.follow();
@@ -183,7 +189,7 @@ void FrontEnd::refreshWindow(WindowId id) {
 
 void FrontEnd::showState(GameWindow& window, const LiveState& live) {
     const bool wasEnabled = window.isEnabled();
-    window.showState(live);
+    window.showState(live, happened_);
     if (window.isEnabled() != wasEnabled) desktop_->setAcceptsKeyboard(window, live.enabled);
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QKeyEvent;
 
@@ -98,6 +99,7 @@ private:
     // The time source may have jumped (a suspended machine, a stopped process): the clock
     // resumes as after a stall, the same event as a log's stall line.
     void catchUp() { game_.deliver(Event::resume(time_.now())); }
+    // Brings the changed windows in line with the game, each told what happened.
     void refresh(std::uint32_t changed);
     void refreshWindow(WindowId id);
     // Made, and adopted by the desktop, when the game first shows it.
@@ -112,6 +114,8 @@ private:
     std::unique_ptr<Desktop> desktop_;
     std::array<std::unique_ptr<GameWindow>, kWindowCount> windows_;
     std::array<Shown, kWindowCount> shown_;
+    // What happened since the last refresh; its buffer is kept from one refresh to the next.
+    std::vector<Happening> happened_;
     std::uint64_t activations_ = 0;
     PlayerCommands commands_{game_, time_};
     // Made with the first window shown, and at work once that window's first frame is painted

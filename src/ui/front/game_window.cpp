@@ -114,7 +114,7 @@ bool GameWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
-void GameWindow::showState(const LiveState& live) {
+void GameWindow::showState(const LiveState& live, std::span<const Happening> happened) {
     const QString caption = toQString(live.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     const auto& designs = design().controls;
@@ -123,7 +123,7 @@ void GameWindow::showState(const LiveState& live) {
     reading_->showState(live);
     if (isEnabled() != live.enabled) setEnabled(live.enabled);
     if (live.visible) showFocus(live);
-    repaintChanges(live);
+    repaintChanges(live, happened);
 }
 
 QRectF GameWindow::clientTwips() const {
@@ -131,14 +131,21 @@ QRectF GameWindow::clientTwips() const {
     return QRectF(0, 0, d.clientWidth, d.clientHeight);
 }
 
-bool GameWindow::changesColours(const LiveState& live) const {
-    if (live.background != paintedBackground_ || live.pieces.size() != paintedPieces_.size())
-        return true;
-    for (std::size_t i = 0; i < live.pieces.size(); ++i)
-        if (live.pieces[i].fill != paintedPieces_[i].fill ||
-            live.pieces[i].border != paintedPieces_[i].border)
-            return true;
-    return false;
+bool GameWindow::changesColours(const LiveState& live, std::span<const Happening> happened,
+                                bool opened) const {
+    if (live.background != paintedBackground_) return true;
+    if (opened) {
+        // Without the calm display's picture nothing waits for this answer: it only counts.
+        if (!calmPicture_ || calmPicture_->size() != live.pieces.size()) return true;
+        for (std::size_t i = 0; i < live.pieces.size(); ++i)
+            if (live.pieces[i].fill != (*calmPicture_)[i].fill ||
+                live.pieces[i].border != (*calmPicture_)[i].border)
+                return true;
+        return false;
+    }
+    return std::any_of(happened.begin(), happened.end(), [this](const Happening& h) {
+        return windowOf(h) == id_ && std::holds_alternative<happened::PieceRecoloured>(h);
+    });
 }
 
 int GameWindow::clientTop() const {
@@ -163,33 +170,86 @@ void GameWindow::showHeldPicture() {
     if (!live)
         pictureHeld_ = false; // closed: nothing left to show
     else if (pictureHeld_)
-        repaintChanges(*live);
+        repaintChanges(*live, {});
+}
+
+std::vector<Piece> GameWindow::withoutChanges(std::vector<Piece> pieces,
+                                              std::span<const Happening> happened) const {
+    for (auto h = happened.rbegin(); h != happened.rend(); ++h) {
+        if (windowOf(*h) != id_) continue;
+        if (const auto* m = std::get_if<happened::PieceMoved>(&*h)) {
+            pieces[std::size_t(m->piece)].left = m->from.left;
+            pieces[std::size_t(m->piece)].top = m->from.top;
+        } else if (const auto* s = std::get_if<happened::PieceShown>(&*h)) {
+            pieces[std::size_t(s->piece)].visible = false;
+        } else if (const auto* d = std::get_if<happened::PieceHidden>(&*h)) {
+            pieces[std::size_t(d->piece)].visible = true;
+        } else if (const auto* c = std::get_if<happened::PieceRecoloured>(&*h)) {
+            pieces[std::size_t(c->piece)].fill = c->from;
+        }
+    }
+    return pieces;
+}
+
+const std::vector<Piece>* GameWindow::picture() const {
+    if (pictureHeld_) return &*calmPicture_;
+    const LiveState* live = game_.window(id_).liveOrNull();
+    return live ? &live->pieces : nullptr;
+}
+
+// What the game says it changed on this board: a moved piece where it stood and where it
+// stands, a piece shown, hidden or recoloured where it stands.
+QRegion GameWindow::changedPixels(const LiveState& live,
+                                  std::span<const Happening> happened) const {
+    QRegion changed;
+    const QRectF client = clientTwips();
+    const auto add = [&](std::optional<QRect> r) {
+        if (r) changed += *r;
+    };
+    for (const Happening& h : happened) {
+        if (windowOf(h) != id_) continue;
+        if (const auto* m = std::get_if<happened::PieceMoved>(&h)) {
+            const Piece& p = live.pieces[std::size_t(m->piece)];
+            add(pixelsCovered(p, m->from.left, m->from.top, client));
+            add(pixelsCovered(p, client));
+        } else if (const auto* s = std::get_if<happened::PieceShown>(&h)) {
+            add(pixelsCovered(live.pieces[std::size_t(s->piece)], client));
+        } else if (const auto* d = std::get_if<happened::PieceHidden>(&h)) {
+            add(pixelsCovered(live.pieces[std::size_t(d->piece)], client));
+        } else if (const auto* c = std::get_if<happened::PieceRecoloured>(&h)) {
+            add(pixelsCovered(live.pieces[std::size_t(c->piece)], client));
+        }
+    }
+    return changed;
 }
 
 // A board changes a few pieces at a time (a step, a Googa's move, a gem taken); only what they
-// covered before and cover now is painted again. A new opening or a new background is painted
-// whole. A window's first picture is never held back: there is nothing to show instead.
-void GameWindow::repaintChanges(const LiveState& live) {
-    pictureHeld_ = painted_ && changesColours(live) && !calm_.mayChangeColours(game_.now());
-    if (pictureHeld_) return;
-    if (&live != painted_ || live.background != paintedBackground_ ||
-        live.pieces.size() != paintedPieces_.size()) {
-        update();
-    } else {
-        QRegion changed;
-        const QRectF client = clientTwips();
-        for (std::size_t i = 0; i < live.pieces.size(); ++i) {
-            const Piece& now = live.pieces[i];
-            const Piece& before = paintedPieces_[i];
-            if (now == before) continue;
-            if (auto r = pixelsCovered(before, client); r && before.visible) changed += *r;
-            if (auto r = pixelsCovered(now, client); r && now.visible) changed += *r;
-        }
-        if (!changed.isEmpty()) update(changed.translated(0, clientTop()));
+// covered before and cover now is painted again. A new opening, a new background or a picture
+// the calm display held back is painted whole. A window's first picture is never held back:
+// there is nothing to show instead.
+void GameWindow::repaintChanges(const LiveState& live, std::span<const Happening> happened) {
+    const bool opened = &live != painted_;
+    // A held picture stays until the gate opens, whatever comes meanwhile.
+    if (painted_ && (pictureHeld_ || changesColours(live, happened, opened)) &&
+        !calm_.mayChangeColours(game_.now())) {
+        // Switched on since the last picture: that picture is the live state without what just
+        // happened. A new opening's last picture is gone with its live state: it goes on screen.
+        if (!calmPicture_ && !opened) calmPicture_ = withoutChanges(live.pieces, happened);
+        pictureHeld_ = calmPicture_.has_value();
+        if (pictureHeld_) return;
     }
+    if (opened || pictureHeld_ || live.background != paintedBackground_) {
+        update();
+    } else if (const QRegion changed = changedPixels(live, happened); !changed.isEmpty()) {
+        update(changed.translated(0, clientTop()));
+    }
+    pictureHeld_ = false;
     painted_ = &live;
     paintedBackground_ = live.background;
-    paintedPieces_ = live.pieces;
+    if (calm_.on())
+        calmPicture_ = live.pieces;
+    else
+        calmPicture_.reset();
 }
 
 void GameWindow::showFocus(const LiveState& live) {
@@ -212,8 +272,9 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     if (design().picture) paintTitleGraphic(painter);
     const QRectF area(exposed.x() * kTwipsPerPixel, exposed.y() * kTwipsPerPixel,
                       exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
-    paintPieces(painter, paintedPieces_, design().drawOrder, area & clientTwips(), palette(),
-                &pieceImages_);
+    if (const std::vector<Piece>* pieces = picture())
+        paintPieces(painter, *pieces, design().drawOrder, area & clientTwips(), palette(),
+                    &pieceImages_);
     if (showsPaused_) {
         const QRectF client = clientTwips();
         paintPausedMark(painter, QRectF(0, 0, client.width() / kTwipsPerPixel,

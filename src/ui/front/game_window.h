@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace zorvik::ui {
@@ -30,8 +32,9 @@ public:
     // The widget of the design's control `index`.
     QWidget* control(int index) const { return controls_[std::size_t(index)]; }
 
-    // Takes over the live state's caption, enabled flag, controls and focus, and repaints.
-    void showState(const LiveState& live);
+    // Takes over the live state's caption, enabled flag, controls and focus, and repaints what
+    // `happened` changed on this window (the game's facts since the last call, all windows').
+    void showState(const LiveState& live, std::span<const Happening> happened);
     // True while the calm display holds back this window's latest picture.
     bool pictureHeld() const { return pictureHeld_; }
     // Shows the held-back picture, as the game stands now, if the calm display lets it.
@@ -66,8 +69,15 @@ private:
     bool tookCommand(const QKeyEvent& event);
     void makeControls();
     void showFocus(const LiveState& live);
-    void repaintChanges(const LiveState& live);
-    bool changesColours(const LiveState& live) const;
+    void repaintChanges(const LiveState& live, std::span<const Happening> happened);
+    bool changesColours(const LiveState& live, std::span<const Happening> happened,
+                        bool opened) const;
+    QRegion changedPixels(const LiveState& live, std::span<const Happening> happened) const;
+    // `pieces` as they were before `happened`.
+    std::vector<Piece> withoutChanges(std::vector<Piece> pieces,
+                                      std::span<const Happening> happened) const;
+    // The pieces on screen: the held picture, or the live state's.
+    const std::vector<Piece>* picture() const;
     QRectF clientTwips() const;
     // Where the client area starts in the widget: below the game's own title bar, if any.
     int clientTop() const;
@@ -81,10 +91,13 @@ private:
     // The controls that can take the focus, in the design's tab order: Tab and Shift+Tab go
     // round these alone, the window itself never among them.
     std::vector<QWidget*> tabRing_;
-    // What the screen shows, so that a change repaints only the pieces it touched.
+    // The opening last put on screen, and its background there.
     const LiveState* painted_ = nullptr;
     Color paintedBackground_;
-    std::vector<Piece> paintedPieces_;
+    // The pieces on screen, kept only while the calm display is on: it may hold that picture
+    // on screen behind the live state, and a new opening changes colours only where they
+    // differ from it. Nothing while it is off.
+    std::optional<std::vector<Piece>> calmPicture_;
     PieceImages pieceImages_;
     bool pictureHeld_ = false;
     bool showsPaused_ = false;

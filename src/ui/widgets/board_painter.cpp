@@ -20,10 +20,12 @@ constexpr double kMaxCachedSide = 256;
 constexpr int kLayerMargin = 1;
 
 // Written so that NaN and infinite positions fail the test as well.
-bool overlaps(const Piece& p, const QRectF& area) {
-    const double left = p.left, top = p.top;
+bool overlaps(double left, double top, const Piece& p, const QRectF& area) {
     return left < area.right() && left + p.width > area.left() && top < area.bottom() &&
            top + p.height > area.top();
+}
+bool overlaps(const Piece& p, const QRectF& area) {
+    return overlaps(p.left, p.top, p, area);
 }
 
 QPainterPath shapePath(Outline outline, const QRectF& box) {
@@ -153,8 +155,13 @@ void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
 }
 
 std::optional<QRect> pixelsCovered(const Piece& p, const QRectF& clientTwips) {
-    if (!overlaps(p, clientTwips)) return std::nullopt;
-    const QRectF twips = QRectF(double(p.left), double(p.top), p.width, p.height) & clientTwips;
+    return pixelsCovered(p, p.left, p.top, clientTwips);
+}
+
+std::optional<QRect> pixelsCovered(const Piece& p, float left, float top,
+                                   const QRectF& clientTwips) {
+    if (!overlaps(left, top, p, clientTwips)) return std::nullopt;
+    const QRectF twips = QRectF(double(left), double(top), p.width, p.height) & clientTwips;
     const QRectF pixels(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
                         twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
     return pixels.toAlignedRect().adjusted(-1, -1, 1, 1);

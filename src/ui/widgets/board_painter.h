@@ -27,5 +27,8 @@ void paintPieces(QPainter& painter, const std::vector<Piece>& pieces,
 // The logical pixels a piece covers inside the client area, outline and antialiasing included;
 // nothing for a piece wholly outside it.
 std::optional<QRect> pixelsCovered(const Piece& piece, const QRectF& clientTwips);
+// The same for the piece standing at (left, top), where it stood before a move.
+std::optional<QRect> pixelsCovered(const Piece& piece, float left, float top,
+                                   const QRectF& clientTwips);
 
 } // namespace zorvik::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/happening.h"
+#include "toolkit/window.h"
+#include "toolkit/window_steps.h"
+
+#include <span>
+
+namespace zorvik {
+
+class Game;
+
+// The rules' changes that are facts of their own, each done and reported in one place.
+
+// Arms a level's death timer. An armed timer stays armed, with its period running, and keeps
+// the cause it was first armed by: the death tick tells that one.
+void armDeath(Game& game, WindowId level, int deathTimer, happened::DeathCause cause);
+
+// Hides a gem still shown and tells how many of `gems` are left.
+void takeGem(Game& game, WindowId level, int gem, std::span<const int> gems);
+
+// Shows a hidden door.
+void showDoor(Game& game, WindowId level, int door);
+
+// The hero is out by the door: the level's exit steps follow.
+void finishLevel(Game& game, WindowId level, std::span<const WindowStep> steps);
+
+} // namespace zorvik
