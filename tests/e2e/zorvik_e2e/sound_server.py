@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import threading
 import time
+from array import array
 
 from zorvik_e2e import pipewire_config
 from zorvik_e2e.failure import Failure
@@ -180,7 +181,11 @@ class SoundServer:
 
 class Recording:
     """The sink's monitor from now on, as (left, right) samples; arrival times of each piece
-    read give the monotonic time at which every sample was heard."""
+    read give the monotonic time at which every sample was heard.
+
+    It is ready once the first piece is in: a null sink that no client asks for a short latency
+    renders ahead in blocks of up to 2 s (PulseAudio's does, after it starts), and only after
+    the block it was in does it follow the recording's 5 ms, as a desktop's sink does."""
 
     def __init__(self, server):
         self.process = subprocess.Popen(
@@ -192,6 +197,13 @@ class Recording:
         self.stamps = []  # (bytes so far, monotonic time they had arrived by)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
+        deadline = time.monotonic() + START_S
+        while not self.stamps:
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.process.kill()
+                self.process.wait()
+                raise Failure("the recording of the sound server's monitor never starts")
+            time.sleep(0.01)
 
     def _read(self):
         while True:
@@ -209,9 +221,13 @@ class Recording:
         if not self.stamps:
             raise Failure("the recording of the sound server's monitor is empty")
 
-    def frames(self):
+    def samples(self):
+        """Interleaved left and right samples, as heard so far."""
         usable = len(self.data) // FRAME_BYTES * FRAME_BYTES
-        samples = memoryview(bytes(self.data[:usable])).cast("h")
+        return array("h", bytes(self.data[:usable]))
+
+    def frames(self):
+        samples = self.samples()
         return list(zip(samples[0::2], samples[1::2]))
 
     def time_of(self, frame):
