@@ -123,10 +123,17 @@ class SoundServer:
         # Ready once it answers with the null sink as the one that streams play to.
         self._wait(lambda: self._default_sink() == SINK, deadline)
 
+    def _asked(self, command):
+        """What `command` prints, asked of the server; nothing where it fails or hangs."""
+        try:
+            result = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                    timeout=2)
+        except subprocess.TimeoutExpired:
+            return ""
+        return result.stdout.strip() if result.returncode == 0 else ""
+
     def _pipewire_default_sink(self):
-        result = subprocess.run(["pw-metadata", "-n", "default", "0", "default.audio.sink"],
-                                env=self.env, capture_output=True, text=True, timeout=10)
-        return result.stdout if result.returncode == 0 else ""
+        return self._asked(["pw-metadata", "-n", "default", "0", "default.audio.sink"])
 
     def _wait(self, ready, deadline):
         while not ready():
@@ -138,9 +145,7 @@ class SoundServer:
             time.sleep(0.05)
 
     def _default_sink(self):
-        result = subprocess.run(["pactl", "get-default-sink"], env=self.env,
-                                capture_output=True, text=True, timeout=10)
-        return result.stdout.strip() if result.returncode == 0 else None
+        return self._asked(["pactl", "get-default-sink"])
 
     def stop(self):
         """The server goes away, its socket with it; the client sees its connection end."""
