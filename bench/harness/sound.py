@@ -12,17 +12,22 @@ Every figure's name holds its kind.
   just before xdotool is started, so the figure also holds xdotool's own start: an upper
   bound. Two cases, each key told from what was heard just before it: `idle`, nothing heard
   for 200 ms (at half speed, a key in the middle of the Googas' silence, so the stream has
-  gone quiet), and `playing`, a Googa's cue sounding (a key 60 ms after their tick).
+  gone quiet), and `playing`, a Googa's cue sounding (a key 60 ms after their tick). Its
+  `.unheard` counts the keys of the case whose step was not heard within 250 ms.
 - Mover tick to cue, on Level 1 at "easy", the hero standing still: each Googa tick's first
   audible sample against the tick's moment. The game's clock starts at the level's opening
   and its ticks fall at the game times zorvik-plan prints; the opening is taken as the click
   on the level's button, which comes before it, so each figure is an upper bound, over by the
-  time the game took to open the level. That time is at most the click-to-window time and at
-  most the least of the figures, the smaller of which is printed as `opening_bound`; the
-  spread (worst less best) does not depend on it.
+  time the game took to open the level, which is at most the click-to-window time,
+  `.opening_bound`; `.spread` (worst less best) does not depend on it. A cue heard up to 5 ms
+  before its tick's moment so reckoned counts (the game's clock counts whole milliseconds, and
+  a null sink's monitor gives a sound up to its latency before a sound card would play it), so
+  `.min` may be a little below 0; a tick whose start a cue before it hides is left out, and
+  `.unheard` counts the others not heard within 250 ms.
 
-A cue's sample is found to the sample within the first millisecond loud enough; a step's noise
-rises over 1 ms, so its figure may be up to 1 ms late.
+A cue's sample is found to the sample within the first millisecond loud enough: after quiet,
+any sound in both speakers; over a Googa, a step's noise as loud as only a step is, which rises
+over 1 ms, so that figure may be up to 1 ms late.
 """
 
 import argparse
@@ -51,6 +56,9 @@ IDLE_QUIET_S = 0.2
 PLAYING_KEY_S = 0.06  # after a tick: the Googas' cues last 90 ms
 IDLE_KEY_SHARE = 0.8  # of the tick period at half speed
 IDLE_SPEED = 0.5
+# A tick's cue may be heard this much before the tick's moment as reckoned here: the game's
+# clock counts whole milliseconds, and a recorded piece's arrival is known to about one.
+EARLY_S = 0.005
 
 
 def busy(pid, seconds):
@@ -154,16 +162,22 @@ def key_to_cue(desk, paths, server, count, out, kind):
         recording, _, _ = level1_recorded(desk, paths["zorvik"], server, speed, play)
         samples = recording.samples()
         name = f"sound.{kind}.key_to_cue.{case}"
+        fitting = 0
         for at in sent:
             key = recording.frame_at(at)
             before_idle = quiet(samples, key - int(IDLE_QUIET_S * RATE), key, AUDIBLE)
             before_playing = not quiet(samples, key - RATE // 100, key, AUDIBLE)
             if before_idle if case == "idle" else before_playing:
-                heard = first_over(samples, key, key + int(CUE_WITHIN_S * RATE), STEP_LOUD,
-                                   centred=True)
+                fitting += 1
+                # After quiet the step is the first sound; over a Googa, its loud noise.
+                heard = first_over(samples, key, key + int(CUE_WITHIN_S * RATE),
+                                   AUDIBLE if case == "idle" else STEP_LOUD, centred=True)
                 if heard is not None:
                     out[name].append((recording.time_of(heard) - at - latency) * 1000)
-        print(f"bench: {name}: {len(out[name])} of {len(sent)} keys heard", file=sys.stderr)
+        # A step that fits its case and is not heard is a cue lost, or one far too late.
+        out[f"{name}.unheard"].append(fitting - len(out[name]))
+        print(f"bench: {name}: {fitting} of {len(sent)} keys fit the case, {len(out[name])} of "
+              "them heard", file=sys.stderr)
 
 
 def mover_tick_to_cue(desk, paths, server, count, out, kind):
@@ -176,20 +190,27 @@ def mover_tick_to_cue(desk, paths, server, count, out, kind):
     recording, clicked, seen = level1_recorded(desk, paths["zorvik"], server, 1.0, stand)
     samples = recording.samples()
     late = []
+    slack = int(EARLY_S * RATE)
+    unheard = 0
     for tick in ticks:
         at = recording.frame_at(clicked + tick)
         # A cue that still sounds from the tick before hides this one's start.
-        if quiet(samples, at - RATE // 50, at, AUDIBLE):
-            heard = first_over(samples, at, at + int(CUE_WITHIN_S * RATE), AUDIBLE,
+        if quiet(samples, at - RATE // 50, at - slack, AUDIBLE):
+            heard = first_over(samples, at - slack, at + int(CUE_WITHIN_S * RATE), AUDIBLE,
                                centred=False)
-            if heard is not None:
+            if heard is None:
+                unheard += 1
+            else:
                 late.append((recording.time_of(heard) - clicked - tick - latency) * 1000)
     name = f"sound.{kind}.mover_tick_to_cue"
-    print(f"bench: {name}: {len(late)} of {len(ticks)} ticks heard", file=sys.stderr)
+    print(f"bench: {name}: {len(late)} of {len(ticks)} ticks heard, {unheard} unheard after "
+          "quiet", file=sys.stderr)
+    out[f"{name}.unheard"].append(unheard)
     if late:
         out[f"{name}.max"].append(max(late))
         out[f"{name}.spread"].append(max(late) - min(late))
-        out[f"{name}.opening_bound"].append(min((seen - clicked) * 1000, min(late)))
+        out[f"{name}.min"].append(min(late))
+        out[f"{name}.opening_bound"].append((seen - clicked) * 1000)
         out[f"{name}.heard"].append(len(late))
 
 
@@ -214,12 +235,13 @@ def measure_kind(desk, paths, kind, scratch, settings, out):
 def figures_of(out):
     """The median of each measure's runs; the worst and the median of each key-to-cue case,
     with its count; the extra CPU share that sound costs."""
-    units = {"cpu": "ms", "wakeups": "count", "cpu_share": "%", "heard": "count"}
+    units = {"cpu": "ms", "wakeups": "count", "cpu_share": "%", "heard": "count",
+             "unheard": "count"}
     figures = []
     for name, values in out.items():
         if not values:
             continue
-        if ".key_to_cue." in name:
+        if ".key_to_cue." in name and not name.endswith(".unheard"):
             figures += [Figure(f"{name}.max", max(values), "ms"),
                         Figure(f"{name}.median", statistics.median(values), "ms"),
                         Figure(f"{name}.heard", len(values), "count")]
