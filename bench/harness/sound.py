@@ -1,31 +1,56 @@
-"""What sound costs, run inside a virtual display (bench/run starts it), with a sound server of
-its own (PulseAudio with a null sink, as the real-window sound test starts it):
+"""What sound costs and how soon it is heard, run inside a virtual display (bench/run starts it),
+under each kind of sound server in turn: PulseAudio, then PipeWire with its PulseAudio server,
+each of its own with a null sink whose monitor is recorded, as the real-window sound tests start
+them (zorvik_e2e/sound_server.py). A kind that cannot start here is not measured, and said so.
+Every figure's name holds its kind.
 
-- the idle cost of the title window with sound on, where nothing sounds: CPU and wake-ups;
+- The idle cost of the title window with sound on, where nothing sounds: CPU and wake-ups.
 - Level 3 at "insane" with the hero standing still, with and without --sound, one after the
-  other in each run: the CPU share of each and the difference;
-- from a typed step to the step's first audible sample in the recording of the null sink's
-  monitor, less the latency the server reports for that recording. The key's time is taken
-  just before xdotool is started, so the figure also holds xdotool's own start: it is an upper
-  bound of the time from the game's handling of the key to the sound.
+  other in each run: the CPU share of each and the difference.
+- Key to cue, on Level 1 at "easy": from a typed step to its cue's first loud sample in the
+  recording, less the latency the server reports for that recording. The key's time is taken
+  just before xdotool is started, so the figure also holds xdotool's own start: an upper
+  bound. Two cases, each key told from what was heard just before it: `idle`, nothing heard
+  for 200 ms (at half speed, a key in the middle of the Googas' silence, so the stream has
+  gone quiet), and `playing`, a Googa's cue sounding (a key 60 ms after their tick).
+- Mover tick to cue, on Level 1 at "easy", the hero standing still: each Googa tick's first
+  audible sample against the tick's moment. The game's clock starts at the level's opening
+  and its ticks fall at the game times zorvik-plan prints; the opening is taken as the click
+  on the level's button, which comes before it, so each figure is an upper bound, over by the
+  time the game took to open the level. That time is at most the click-to-window time and at
+  most the least of the figures, the smaller of which is printed as `opening_bound`; the
+  spread (worst less best) does not depend on it.
+
+A cue's sample is found to the sample within the first millisecond loud enough; a step's noise
+rises over 1 ms, so its figure may be up to 1 ms late.
 """
 
 import argparse
+import collections
 import json
+import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
 
+from cue_onsets import first_over, quiet
 from desktop import Desktop, end, usage
 from figures import Figure, save
 from sessions import BACKGROUND, PROBE_PIXEL
 from whole_program import layout_in_pixels
-from zorvik_e2e.sound_server import Recording, SoundServer, Unavailable
+from zorvik_e2e.sound_server import (KINDS, RATE, Recording, SoundServer, Unavailable,
+                                     player_env)
 from zorvik_e2e.x_input import type_text
 
-BLOCK_S = 0.001
-LOUD = 2500  # as the real-window sound test: a cue at the hero's own place
+AUDIBLE = 150  # a sample over this is sound: the furthest Googa's is ten times that
+STEP_LOUD = 5000  # a step's noise in both speakers; only a Googa on the hero's cell is as loud
+CUE_WITHIN_S = 0.25  # a cue heard later than this after its key or tick is not its own
+IDLE_QUIET_S = 0.2
+PLAYING_KEY_S = 0.06  # after a tick: the Googas' cues last 90 ms
+IDLE_KEY_SHARE = 0.8  # of the tick period at half speed
+IDLE_SPEED = 0.5
 
 
 def busy(pid, seconds):
@@ -35,78 +60,180 @@ def busy(pid, seconds):
     return used.cpu_ns, used.switches, 100 * used.cpu_ns / 1e9 / elapsed
 
 
-def launch(desk, zorvik, sound):
-    return desk.launch([zorvik, *(["--sound"] if sound else [])], desk.size_of("Form3"),
-                       PROBE_PIXEL, BACKGROUND["zorvik"])[0]
+def launch(desk, zorvik, sound, args=()):
+    argv = [zorvik, *(["--sound"] if sound else []), *args]
+    return desk.launch(argv, desk.size_of("Form3"), PROBE_PIXEL, BACKGROUND["zorvik"])[0]
 
 
 def to_level(desk, difficulty, level):
+    """Opens a level; the monotonic time of the click that opens it, and of its window's being
+    seen on screen."""
     desk.click("Form3", "cmdStart")
     desk.wait_for("Form4")
     desk.click("Form4", difficulty)
-    desk.click("Form4", level)
-    desk.wait_for({"cmdLevel1": "Form1", "cmdLevel3": "Form7"}[level])
+    clicked = desk.click("Form4", level) / 1e9
+    size = desk.size_of({"cmdLevel1": "Form1", "cmdLevel3": "Form7"}[level])
+    deadline = clicked + 10
+    while size not in desk.windows():
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"{level} did not open")
+    return clicked, time.monotonic()
 
 
-def idle_title(desk, zorvik, seconds, out):
+def idle_title(desk, zorvik, seconds, out, kind):
     process = launch(desk, zorvik, True)
     try:
         time.sleep(1)
         cpu_ns, switches, _ = busy(process.pid, seconds)
-        out["idle.title.cpu.sound"].append(cpu_ns / 1e6)
-        out["idle.title.wakeups.sound"].append(switches)
+        out[f"idle.title.cpu.sound.{kind}"].append(cpu_ns / 1e6)
+        out[f"idle.title.wakeups.sound.{kind}"].append(switches)
     finally:
         end(process)
 
 
-def level3_insane(desk, zorvik, seconds, out):
+def level3_insane(desk, zorvik, seconds, out, kind):
     for sound in (False, True):
         process = launch(desk, zorvik, sound)
         try:
             to_level(desk, "cmdInsane", "cmdLevel3")
             time.sleep(1)
-            out[f"idle.level3_insane.cpu_share.{'sound' if sound else 'silent'}"].append(
+            out[f"idle.level3_insane.cpu_share.{'sound' if sound else 'silent'}.{kind}"].append(
                 busy(process.pid, seconds)[2])
         finally:
             end(process)
 
 
-def first_loud(frames, start):
-    step = max(1, int(BLOCK_S * 48000))
-    for i in range(start, len(frames) - step, step):
-        if max(abs(frames[j][0]) for j in range(i, i + step)) > LOUD:
-            return i
-    return None
+def googa_ticks(planner, count, speed):
+    """The first `count` Googa ticks of Level 1 at "easy" with the hero standing still, in real
+    seconds from the level's opening at `speed`."""
+    wait_ms = 1000 + 1000 * count  # the plan's first key comes after them all
+    plan = json.loads(subprocess.run([planner, f"--waits={wait_ms},2500,2500", "easy"],
+                                     check=True, capture_output=True, text=True).stdout)
+    level1 = plan["levels"][0]
+    moments = [t["time"] - level1["opened"] for t in level1["ticks"]
+               if any(m["kind"] == "googa" for m in t["movers"]) and t["time"] < wait_ms]
+    if len(moments) < count:
+        raise RuntimeError(f"the plan has {len(moments)} Googa ticks before its first key")
+    return [ms / 1000 / speed for ms in moments[:count]]
 
 
-def key_to_cue(desk, zorvik, server, steps, difficulty, name, out):
+def level1_recorded(desk, zorvik, server, speed, play):
+    """zorvik --sound at `speed` on Level 1 at "easy", recorded while `play(clicked)` runs;
+    the recording, the click that opened the level and the time its window was seen."""
     recording = Recording(server)
-    process = launch(desk, zorvik, True)
-    sent = []
+    process = launch(desk, zorvik, True, ["--speed", str(speed)])
     try:
-        to_level(desk, difficulty, "cmdLevel1")
-        time.sleep(0.5)
-        # Down onto imgGem and back, then up and down between the two cells: no Googa comes
-        # near, and each step is a loud centred cue.
-        for i in range(steps):
-            time.sleep(0.3)
-            sent.append(time.monotonic())
-            type_text("2" if i % 2 == 0 else "8", delay_ms=0)
+        clicked, seen = to_level(desk, "cmdEasy", "cmdLevel1")
+        play(clicked)
         time.sleep(0.5)
     finally:
         end(process)
         recording.stop()
+    return recording, clicked, seen
+
+
+def key_to_cue(desk, paths, server, count, out, kind):
+    """Steps typed where nothing sounds, then where a Googa sounds; each key's latency goes to
+    the case that what was heard before it shows, and keys that fit neither are left out."""
     latency = server.monitor_latency_s()
-    frames = recording.frames()
-    for at in sent:
-        frame = first_loud(frames, recording.frame_at(at))
-        if frame is not None and recording.time_of(frame) - at < 0.25:
-            out[name].append((recording.time_of(frame) - at - latency) * 1000)
+    cases = {"idle": (IDLE_SPEED, IDLE_KEY_SHARE), "playing": (1.0, None)}
+    for case, (speed, share) in cases.items():
+        ticks = googa_ticks(paths["zorvik-plan"], count + 2, speed)
+        period = ticks[1] - ticks[0]
+        sent = []
+
+        def play(clicked):
+            # Down onto imgGem and back, then up and down between the two cells: no Googa
+            # comes near. One key a tick, from the second.
+            for i, tick in enumerate(ticks[1:count + 1]):
+                at = clicked + tick + (share * period if share else PLAYING_KEY_S)
+                time.sleep(max(0.0, at - time.monotonic()))
+                sent.append(time.monotonic())
+                type_text("2" if i % 2 == 0 else "8", delay_ms=0)
+
+        recording, _, _ = level1_recorded(desk, paths["zorvik"], server, speed, play)
+        samples = recording.samples()
+        name = f"sound.{kind}.key_to_cue.{case}"
+        for at in sent:
+            key = recording.frame_at(at)
+            before_idle = quiet(samples, key - int(IDLE_QUIET_S * RATE), key, AUDIBLE)
+            before_playing = not quiet(samples, key - RATE // 100, key, AUDIBLE)
+            if before_idle if case == "idle" else before_playing:
+                heard = first_over(samples, key, key + int(CUE_WITHIN_S * RATE), STEP_LOUD,
+                                   centred=True)
+                if heard is not None:
+                    out[name].append((recording.time_of(heard) - at - latency) * 1000)
+        print(f"bench: {name}: {len(out[name])} of {len(sent)} keys heard", file=sys.stderr)
 
 
-UNITS = {"idle.title.cpu.sound": "ms", "idle.title.wakeups.sound": "count",
-         "idle.level3_insane.cpu_share.sound": "%", "idle.level3_insane.cpu_share.silent": "%",
-         "sound.key_to_cue.stream_started": "ms", "sound.key_to_cue.stream_running": "ms"}
+def mover_tick_to_cue(desk, paths, server, count, out, kind):
+    latency = server.monitor_latency_s()
+    ticks = googa_ticks(paths["zorvik-plan"], count, 1.0)
+
+    def stand(clicked):
+        time.sleep(max(0.0, clicked + ticks[-1] + CUE_WITHIN_S - time.monotonic()))
+
+    recording, clicked, seen = level1_recorded(desk, paths["zorvik"], server, 1.0, stand)
+    samples = recording.samples()
+    late = []
+    for tick in ticks:
+        at = recording.frame_at(clicked + tick)
+        # A cue that still sounds from the tick before hides this one's start.
+        if quiet(samples, at - RATE // 50, at, AUDIBLE):
+            heard = first_over(samples, at, at + int(CUE_WITHIN_S * RATE), AUDIBLE,
+                               centred=False)
+            if heard is not None:
+                late.append((recording.time_of(heard) - clicked - tick - latency) * 1000)
+    name = f"sound.{kind}.mover_tick_to_cue"
+    print(f"bench: {name}: {len(late)} of {len(ticks)} ticks heard", file=sys.stderr)
+    if late:
+        out[f"{name}.max"].append(max(late))
+        out[f"{name}.spread"].append(max(late) - min(late))
+        out[f"{name}.opening_bound"].append(min((seen - clicked) * 1000, min(late)))
+        out[f"{name}.heard"].append(len(late))
+
+
+def measure_kind(desk, paths, kind, scratch, settings, out):
+    try:
+        server = SoundServer(os.path.join(scratch, kind), kind)
+    except Unavailable as why:
+        print(f"bench: sound under {kind} not measured: {why}", file=sys.stderr)
+        return
+    try:
+        # The game finds the server where a desktop keeps it.
+        desk.env = player_env(os.path.join(scratch, f"{kind}-home"), server.runtime)
+        for _ in range(settings["runs"]):
+            idle_title(desk, paths["zorvik"], settings["seconds"], out, kind)
+            level3_insane(desk, paths["zorvik"], settings["seconds"], out, kind)
+        key_to_cue(desk, paths, server, settings["cues"], out, kind)
+        mover_tick_to_cue(desk, paths, server, settings["cues"], out, kind)
+    finally:
+        server.close()
+
+
+def figures_of(out):
+    """The median of each measure's runs; the worst and the median of each key-to-cue case,
+    with its count; the extra CPU share that sound costs."""
+    units = {"cpu": "ms", "wakeups": "count", "cpu_share": "%", "heard": "count"}
+    figures = []
+    for name, values in out.items():
+        if not values:
+            continue
+        if ".key_to_cue." in name:
+            figures += [Figure(f"{name}.max", max(values), "ms"),
+                        Figure(f"{name}.median", statistics.median(values), "ms"),
+                        Figure(f"{name}.heard", len(values), "count")]
+        else:
+            unit = next((u for part, u in units.items() if f".{part}." in f".{name}."), "ms")
+            figures.append(Figure(name, statistics.median(values), unit))
+    share = {f.name: f.value for f in figures}
+    for kind in KINDS:
+        sound = share.get(f"idle.level3_insane.cpu_share.sound.{kind}")
+        silent = share.get(f"idle.level3_insane.cpu_share.silent.{kind}")
+        if sound is not None and silent is not None:
+            figures.append(Figure(f"sound.{kind}.level3_insane.extra_cpu_share",
+                                  sound - silent, "%"))
+    return figures
 
 
 def main():
@@ -118,46 +245,14 @@ def main():
     args = parser.parse_args()
     with open(args.paths) as f:
         paths = json.load(f)
-    runs = args.runs or (1 if args.smoke else 5)
-    seconds = 1 if args.smoke else 10
-    steps = 6 if args.smoke else 40
+    settings = {"runs": args.runs or (1 if args.smoke else 5),
+                "seconds": 1 if args.smoke else 10, "cues": 8 if args.smoke else 200}
     desk = Desktop(paths, layout_in_pixels(paths["zorvik-layout"]))
-    out = {name: [] for name in UNITS}
+    out = collections.defaultdict(list)
     with tempfile.TemporaryDirectory() as scratch:
-        try:
-            server = SoundServer(scratch)
-        except Unavailable as why:
-            print(f"bench: sound not measured: {why}", file=sys.stderr)
-            save(args.out, [])
-            return
-        try:
-            # The game finds the server where a desktop keeps it.
-            desk.env = dict(desk.env, XDG_RUNTIME_DIR=server.runtime,
-                            DBUS_SESSION_BUS_ADDRESS="disabled:")
-            desk.env.pop("PULSE_SERVER", None)
-            for _ in range(runs):
-                idle_title(desk, paths["zorvik"], seconds, out)
-                level3_insane(desk, paths["zorvik"], seconds, out)
-            # On "easy" the Googas fall quiet between their cues, so each step starts the
-            # stream; on "insane" they sound all the time, so the stream runs and each step
-            # waits behind what is already written.
-            key_to_cue(desk, paths["zorvik"], server, steps, "cmdEasy",
-                       "sound.key_to_cue.stream_started", out)
-            key_to_cue(desk, paths["zorvik"], server, steps, "cmdInsane",
-                       "sound.key_to_cue.stream_running", out)
-        finally:
-            server.close()
-    figures = [Figure(name, statistics.median(values), UNITS[name])
-               for name, values in out.items() if values]
-    share = {f.name: f.value for f in figures}
-    if "idle.level3_insane.cpu_share.sound" in share:
-        figures.append(Figure("sound.level3_insane.extra_cpu_share",
-                              share["idle.level3_insane.cpu_share.sound"]
-                              - share["idle.level3_insane.cpu_share.silent"], "%"))
-    for name in ("sound.key_to_cue.stream_started", "sound.key_to_cue.stream_running"):
-        if out[name]:
-            figures.append(Figure(f"{name}.max", max(out[name]), "ms"))
-    save(args.out, figures)
+        for kind in KINDS:
+            measure_kind(desk, paths, kind, scratch, settings, out)
+    save(args.out, figures_of(out))
 
 
 if __name__ == "__main__":

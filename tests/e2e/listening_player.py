@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The whole game won by ear on "easy": a player that hears only the game's sound, recorded from
-a PulseAudio of the test's own (a null sink, its monitor recorded), types its keys into the
-real windows of zorvik --sound at a slowed speed, and never reads the game's state. See
-zorvik_e2e/listener.py for what it hears and what it knows.
+a sound server of the test's own (PulseAudio or PipeWire, a null sink, its monitor recorded),
+types its keys into the real windows of zorvik --sound at a slowed speed, and never reads the
+game's state. See zorvik_e2e/listener.py for what it hears and what it knows.
 
 It must win Levels 1, 2 and 3 in one game: each level's exit opens the next window, and
 Level 3's leads back to the title window with no level left on screen. On the way it must

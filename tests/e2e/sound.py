@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Sound by ear in real windows, through a real sound server: PulseAudio of the test's own with
-a null sink, whose monitor is recorded while zorvik --sound plays Level 1 on "easy".
+"""Sound by ear in real windows, through a real sound server of the test's own (PulseAudio or
+PipeWire, see zorvik_e2e/sound_server.py) with a null sink, whose monitor is recorded while
+zorvik --sound plays Level 1 on "easy".
 
 While the hero stands still, the Googas' cues are heard, off to one side, their balance
 between the speakers changing as they patrol; a typed step is heard, centred, within a bound
@@ -25,7 +26,8 @@ import time
 from zorvik_e2e.designs import GAME_OVER
 from zorvik_e2e.failure import Failure
 from zorvik_e2e.real_game import start_game, stop_game
-from zorvik_e2e.sound_server import RATE, Recording, SoundServer, Unavailable
+from zorvik_e2e.sound_server import (RATE, SAYS_LOST, Recording, SoundServer, Unavailable,
+                                     player_env)
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 from zorvik_e2e.x_input import type_text
@@ -62,16 +64,6 @@ def first_loud_centred(frames, first, last):
         if max(left, right) > LOUD and abs(balance(left, right)) < 0.1:
             return start
     return None
-
-
-def player_env(home, runtime):
-    """A player's environment with an empty HOME of its own: the game finds a sound server only
-    where a desktop keeps it, in the runtime folder."""
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
-    env.pop("PULSE_SERVER", None)
-    return env
 
 
 def play_with_sound(zorvik, scratch, report):
@@ -232,7 +224,7 @@ def server_goes_away(zorvik, scratch):
     lines = sound_on_stderr(zorvik, env, os.path.join(scratch, "leaving-stderr"),
                             lose_the_server_then_die, "when the sound server went away",
                             problems)
-    if lines != ["zorvik: sound is off: the sound server went away"]:
+    if lines != [SAYS_LOST]:
         problems.append(f"when the sound server went away stderr should say so in one line, "
                         f"was: {lines}")
     return problems

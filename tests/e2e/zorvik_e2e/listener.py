@@ -31,7 +31,7 @@ from zorvik_e2e.designs import GAME_OVER, LEVEL2, LEVEL3, TITLE
 from zorvik_e2e.failure import Failure
 from zorvik_e2e.listening import Ear, expected_balance
 from zorvik_e2e.real_game import start_game, stop_game
-from zorvik_e2e.sound_server import Recording, SoundServer
+from zorvik_e2e.sound_server import Recording, SoundServer, player_env
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.x_input import type_text
 from zorvik_e2e.x_windows import find, visible_windows, wait_active, wait_gone, wait_window
@@ -330,11 +330,7 @@ def one_game(zorvik, plan, speed, scratch, difficulty="easy"):
     it stopped short, if it did. Unavailable when the sound server cannot start."""
     os.makedirs(scratch, exist_ok=True)
     server = SoundServer(scratch)
-    home = os.path.join(scratch, "home")
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_RUNTIME_DIR=server.runtime, DBUS_SESSION_BUS_ADDRESS="disabled:")
-    env.pop("PULSE_SERVER", None)
+    env = player_env(os.path.join(scratch, "home"), server.runtime)
     recording = Recording(server)
     result = {"won": 0, "stopped": None, "late_s": []}
     listener = Listener(plan, speed, Ear(recording))
