@@ -411,14 +411,24 @@ TEST_F(SoundOutputTest, ACueWhileTheStreamRunsGoesIntoWhatTheServerHolds) {
     EXPECT_EQ(fake.writes[3].offset, -(written - read - framesOf(8)) * std::int64_t(kFrameBytes));
 }
 
-// Once the last cue has gone through the buffer the stream is corked and emptied, and a request
-// while it rests writes nothing; the pause silences it at once.
-TEST_F(SoundOutputTest, TheStreamRestsWhenQuietAndAtThePause) {
+// Once the server has read past the last cue (and a little more), the stream is corked and
+// emptied, not before; a request while it rests writes nothing; the pause silences it at once.
+TEST_F(SoundOutputTest, TheStreamRestsOnceTheLastCueIsReadAndAtThePause) {
     open();
     connected();
-    step();
+    const Cue finished{.voice = Voice::Finished}; // 0.6 s
+    out->play({finished});
     const std::size_t request = std::size_t(framesOf(100)) * kFrameBytes;
-    for (int i = 0; i < 3 && fake.corks.back() == 0; ++i) serverAsks(request);
+    // Each request: the server has read another tenth of a second.
+    int requests = 0;
+    while (fake.corks.back() == 0 && requests < 20) {
+        serverAsks(request);
+        ++requests;
+    }
+    const std::int64_t readThen = requests * framesOf(100);
+    EXPECT_GE(readThen, SoundMixer::lengthOf(finished) + 2 * framesOf(8)) << "not cut short";
+    EXPECT_LT(readThen - framesOf(100), SoundMixer::lengthOf(finished) + 2 * framesOf(8))
+        << "nor held on once it has played";
     EXPECT_EQ(fake.corks, (std::vector<int>{0, 1}));
     EXPECT_EQ(fake.flushes, 1);
     const std::size_t written = fake.writes.size();

@@ -65,10 +65,11 @@ void SoundMixer::play(const Cue& cue) {
     playing_.push_back(started(cue));
 }
 
-void SoundMixer::playInto(const Cue& cue, std::span<float> mixed) {
+std::size_t SoundMixer::playInto(const Cue& cue, std::span<float> mixed) {
     Playing p = started(cue);
-    addInto(p, mixed);
+    const std::size_t sounded = addInto(p, mixed);
     if (p.frame < p.length) playing_.push_back(p);
+    return sounded;
 }
 
 float SoundMixer::sample(Playing& p) {
@@ -114,21 +115,25 @@ float SoundMixer::sample(Playing& p) {
     return wave * level;
 }
 
-void SoundMixer::addInto(Playing& p, std::span<float> mixed) {
+std::size_t SoundMixer::addInto(Playing& p, std::span<float> mixed) {
     // Equal power across the two speakers.
     const float angle = (std::clamp(p.cue.pan, -1.f, 1.f) + 1) * std::numbers::pi_v<float> / 4;
     const float left = std::cos(angle), right = std::sin(angle);
+    const int first = p.frame;
     for (std::size_t i = 0; i + 1 < mixed.size() && p.frame < p.length; i += 2, ++p.frame) {
         const float s = sample(p);
         mixed[i] += s * left;
         mixed[i + 1] += s * right;
     }
+    return std::size_t(p.frame - first);
 }
 
-void SoundMixer::mix(std::span<float> mixed) {
+std::size_t SoundMixer::mix(std::span<float> mixed) {
     std::fill(mixed.begin(), mixed.end(), 0.f);
-    for (Playing& p : playing_) addInto(p, mixed);
+    std::size_t sounded = 0;
+    for (Playing& p : playing_) sounded = std::max(sounded, addInto(p, mixed));
     std::erase_if(playing_, [](const Playing& p) { return p.frame >= p.length; });
+    return sounded;
 }
 
 // Up to the loudest single cue (0.55 of full scale) a sample is left as it is; above, it bends

@@ -212,7 +212,6 @@ void SoundOutput::writable(pa_stream*, std::size_t bytes, void* self) {
 
 void SoundOutput::play(const std::vector<Cue>& cues) {
     if (cues.empty() || !context_) return;
-    quietFrames_ = 0;
     if (running_) return playAhead(cues);
     for (const Cue& cue : cues) mixer_.play(cue);
     if (ready_) wake();
@@ -227,17 +226,17 @@ void SoundOutput::append(std::size_t bytes) {
     if (bytes == std::size_t(-1)) return lose("the sound server stopped the game's sound");
     const std::int64_t frames = std::int64_t(bytes) / kFrameBytes;
     if (frames == 0) return;
-    const bool quiet = mixer_.idle();
     mixed_.resize(std::size_t(frames) * 2);
-    mixer_.mix(mixed_);
+    const std::int64_t sounded = std::int64_t(mixer_.mix(mixed_));
     if (!send(mixed_, 0)) return;
+    if (sounded > 0) soundEnd_ = written_ + sounded;
     written_ += frames;
     queued_.insert(queued_.end(), mixed_.begin(), mixed_.end());
     const std::size_t kept = std::size_t(bufferFrames_) * 2;
     if (queued_.size() > kept) queued_.erase(queued_.begin(), queued_.end() - std::ptrdiff_t(kept));
-    if (quiet) quietFrames_ += frames;
-    // Once the last cue has gone through the buffer, nothing runs until the next cue.
-    if (mixer_.idle() && quietFrames_ >= bufferFrames_) rest();
+    // Once the server has read past the last cue, with room for what it keeps below the stream
+    // and for the error of where it reads, nothing runs until the next cue.
+    if (mixer_.idle() && heardBy() >= soundEnd_ + 2 * kLeadFrames) rest();
 }
 
 // Into what the server holds, from a little beyond where it reads: what was written there is
@@ -246,7 +245,8 @@ void SoundOutput::playAhead(const std::vector<Cue>& cues) {
     const std::int64_t oldest = written_ - std::int64_t(queued_.size() / 2);
     const std::int64_t from = std::clamp(heardBy() + kLeadFrames, oldest, written_);
     const std::span<float> ahead = std::span(queued_).subspan(std::size_t(from - oldest) * 2);
-    for (const Cue& cue : cues) mixer_.playInto(cue, ahead);
+    for (const Cue& cue : cues)
+        soundEnd_ = std::max(soundEnd_, from + std::int64_t(mixer_.playInto(cue, ahead)));
     if (!ahead.empty()) send(ahead, written_ - from);
 }
 
@@ -270,7 +270,7 @@ bool SoundOutput::send(std::span<const float> mixed, std::int64_t framesBack) {
 // The first samples go in before the stream runs, so that it starts with the cue.
 void SoundOutput::wake() {
     running_ = true;
-    written_ = readAt_ = 0;
+    written_ = readAt_ = soundEnd_ = 0;
     readTime_ = clock_();
     queued_.clear();
     append(pulse_.pa_stream_writable_size(stream_));

@@ -81,7 +81,7 @@ private:
     std::int64_t readAt_ = 0;
     double readTime_ = 0;
     std::int64_t bufferFrames_ = 0;
-    std::int64_t quietFrames_ = 0; // silence written since the last cue ended
+    std::int64_t soundEnd_ = 0; // the frame after the last that a cue sounded in
     // What the last frames written add up to, before the limiter, for the cues mixed into them.
     std::vector<float> queued_;
     std::vector<float> mixed_;         // kept between requests, as are the frames:
