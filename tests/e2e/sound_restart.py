@@ -37,14 +37,14 @@ NOTICED_S = 1.0  # for the game to see its connection end
 
 
 def first_heard(server, seconds, since):
-    """Records the sink's monitor for `seconds`; the heard time of the first sound's onset at or
-    after `since`, or None."""
+    """Records the sink's monitor until `seconds` after `since`; the heard time of the first
+    sound's onset at or after `since`, or None; and the heard time of the recording's start."""
     recording = Recording(server)
-    time.sleep(seconds)
+    time.sleep(max(0.0, since + seconds - time.monotonic()))
     recording.stop()
     ear = Ear(recording)
     ear.poll()
-    return next((onset for onset in ear.onsets if onset >= since), None)
+    return next((onset for onset in ear.onsets if onset >= since), None), ear.times[0]
 
 
 def lines_of(path):
@@ -56,7 +56,10 @@ def heard_back(server, when, problems):
     """Starts the server again; the Googas must be heard within BACK_WITHIN_S of its answering."""
     server.start()
     ready = time.monotonic()
-    heard = first_heard(server, BACK_WITHIN_S + 0.5, ready)
+    heard, sink_sounds = first_heard(server, BACK_WITHIN_S + 0.5, ready)
+    # Counted from the server's answering, though its sink may give no sound before it has
+    # rendered its first block (see Recording).
+    print(f"{when}: its sink gave sound {sink_sounds - ready:.2f} s after it answered")
     if heard is None or heard - ready > BACK_WITHIN_S:
         problems.append(f"{when}: nothing heard within {BACK_WITHIN_S:.0f} s of the server "
                         "answering again")

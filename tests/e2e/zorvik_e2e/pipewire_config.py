@@ -60,6 +60,17 @@ context.modules = [
 ]
 """
 
+# For the test's own look at the graph (pw-metadata), as any PipeWire client.
+CLIENT_CONF = """\
+context.spa-libs = {
+    support.* = support/libspa-support
+}
+context.modules = [
+    { name = libpipewire-module-protocol-native }
+    { name = libpipewire-module-metadata }
+]
+"""
+
 WIREPLUMBER_CONF = """\
 context.properties = { log.level = 2 wireplumber.script-engine = lua-scripting }
 context.spa-libs = {
@@ -123,6 +134,7 @@ def write_config(folder, socket, sink, rate):
         os.makedirs(path)
     write(os.path.join(pipewire, "pipewire.conf"), PIPEWIRE_CONF.format(rate=rate, sink=sink))
     write(os.path.join(pipewire, "pipewire-pulse.conf"), PULSE_CONF.format(socket=socket))
+    write(os.path.join(pipewire, "client.conf"), CLIENT_CONF)
     write(os.path.join(wireplumber, "wireplumber.conf"), WIREPLUMBER_CONF)
     for name in WIREPLUMBER_MAIN:
         shutil.copy(os.path.join(WIREPLUMBER_SHARE, "main.lua.d", name),

@@ -22,7 +22,8 @@ FRAME_BYTES = 4  # 16-bit stereo
 SINK = "zorvik_null"
 KINDS = ("pulseaudio", "pipewire")
 PROGRAMS = {"pulseaudio": ("pulseaudio",),
-            "pipewire": ("pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon")}
+            "pipewire": ("pipewire", "wireplumber", "pipewire-pulse", "pw-metadata",
+                         "dbus-daemon")}
 CLIENTS = ("pactl", "parec")
 START_S = 10
 # What the game says on stderr when its server goes away while it plays, and when sound is back.
@@ -99,25 +100,40 @@ class SoundServer:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _commands(self):
-        """Each program of the server, with the socket it must have opened before the next
-        one starts, if any."""
+        """Each program of the server, with what must hold before the next one starts."""
         if self.kind == "pulseaudio":
             return [(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                       "--use-pid-file=no", "--disallow-module-loading", "--log-target=stderr",
                       "-L", f"module-null-sink sink_name={SINK} rate={RATE} channels=2",
                       "-L", f"module-native-protocol-unix socket={self.socket}"], None)]
-        return [(["pipewire"], os.path.join(self.runtime, "pipewire-0")),
-                (["wireplumber"], None), (["pipewire-pulse"], None)]
+        # The PulseAudio server opens its socket only once WirePlumber has chosen the sink: a
+        # client that comes at once, as the game does, then finds a whole server.
+        return [(["pipewire"], lambda: os.path.exists(os.path.join(self.runtime, "pipewire-0"))),
+                (["wireplumber"], lambda: SINK in self._pipewire_default_sink()),
+                (["pipewire-pulse"], None)]
 
     def _start(self):
         deadline = time.monotonic() + START_S
-        for command, opens in self._commands():
+        for command, ready in self._commands():
             self.processes.append(subprocess.Popen(command, stdin=subprocess.DEVNULL,
                                                    stdout=self.log, stderr=self.log,
                                                    env=self.env))
-            self._wait(lambda: opens is None or os.path.exists(opens), deadline)
+            if ready:
+                self._wait(ready, deadline)
         # Ready once it answers with the null sink as the one that streams play to.
         self._wait(lambda: self._default_sink() == SINK, deadline)
+
+    def _asked(self, command):
+        """What `command` prints, asked of the server; nothing where it fails or hangs."""
+        try:
+            result = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                    timeout=2)
+        except subprocess.TimeoutExpired:
+            return ""
+        return result.stdout.strip() if result.returncode == 0 else ""
+
+    def _pipewire_default_sink(self):
+        return self._asked(["pw-metadata", "-n", "default", "0", "default.audio.sink"])
 
     def _wait(self, ready, deadline):
         while not ready():
@@ -129,9 +145,7 @@ class SoundServer:
             time.sleep(0.05)
 
     def _default_sink(self):
-        result = subprocess.run(["pactl", "get-default-sink"], env=self.env,
-                                capture_output=True, text=True, timeout=10)
-        return result.stdout.strip() if result.returncode == 0 else None
+        return self._asked(["pactl", "get-default-sink"])
 
     def stop(self):
         """The server goes away, its socket with it; the client sees its connection end."""
@@ -183,9 +197,9 @@ class Recording:
     """The sink's monitor from now on, as (left, right) samples; arrival times of each piece
     read give the monotonic time at which every sample was heard.
 
-    It is ready once the first piece is in: a null sink that no client asks for a short latency
-    renders ahead in blocks of up to 2 s (PulseAudio's does, after it starts), and only after
-    the block it was in does it follow the recording's 5 ms, as a desktop's sink does."""
+    It is ready once the first piece is in: until a client asks it for a short latency,
+    PulseAudio's null sink renders in blocks of up to 2 s, and it follows the recording's 5 ms
+    only once the block it was in is over."""
 
     def __init__(self, server):
         self.process = subprocess.Popen(
