@@ -158,7 +158,7 @@ protected:
         fresh();
         testing::internal::CaptureStderr();
     }
-    // A server that grants a buffer of 205 ms, and asks for 100 ms at a time.
+    // A server that grants what the output asks for.
     void fresh() {
         fake = {};
         server = &fake;
@@ -222,7 +222,7 @@ TEST_F(SoundOutputTest, ConnectsToTheServerItIsGivenAndPlaysOnceTheStreamIsReady
     EXPECT_TRUE(fake.contextFlags[0] & PA_CONTEXT_NOAUTOSPAWN) << "never starts a server";
     EXPECT_EQ(out->state(), SoundState::Connecting);
     contextBecomes(PA_CONTEXT_READY);
-    EXPECT_EQ(fake.asked.minreq, framesOf(150) * kFrameBytes);
+    EXPECT_EQ(fake.asked.minreq, framesOf(100) * kFrameBytes);
     EXPECT_GE(fake.asked.tlength, 2 * fake.asked.minreq) << "the server keeps little below it";
     EXPECT_TRUE(fake.streamFlags & PA_STREAM_START_CORKED);
     EXPECT_FALSE(fake.streamFlags & PA_STREAM_ADJUST_LATENCY);

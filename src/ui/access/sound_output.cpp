@@ -17,10 +17,10 @@ constexpr std::int64_t kFrameBytes = 4; // 16-bit stereo
 constexpr std::int64_t framesOf(int ms) {
     return std::int64_t(SoundMixer::kRate) * ms / 1000;
 }
-// The server asks for the next 150 ms each time they have played, so a stream that sounds on
-// and on wakes the game less than seven times a second. Below what the stream holds, the server
+// The server asks for the next tenth of a second each time one has played, so a stream that
+// sounds on and on wakes the game ten times a second. Below what the stream holds, the server
 // itself keeps only a few milliseconds: a buffer of twice the request and that much more.
-constexpr int kRequestMs = 150;
+constexpr int kRequestMs = 100;
 constexpr int kSinkMs = 5;
 constexpr int kBufferMs = 2 * kRequestMs + kSinkMs;
 // Where the server reads is known from its last request to within what it keeps below the

@@ -14,7 +14,7 @@ namespace zorvik::ui {
 
 // Plays cues through the desktop's sound server. The client runs on the GUI thread's own GLib
 // loop, so no other thread is woken to pass the samples on. The server holds a long buffer and
-// asks for 150 ms at a time; a new cue is mixed into what it holds but has not
+// asks for a tenth of a second at a time; a new cue is mixed into what it holds but has not
 // played yet, a few milliseconds from where it plays, so it is heard at once all the same. The
 // stream is corked and emptied as soon as all is quiet, so a silent game costs no wakeups.
 //
@@ -85,7 +85,7 @@ private:
     // What the last frames written add up to, before the limiter, for the cues mixed into them.
     std::vector<float> queued_;
     std::vector<float> mixed_;         // kept between requests, as are the frames:
-    std::vector<std::int16_t> frames_; // seven a second while it sounds
+    std::vector<std::int16_t> frames_; // ten a second while it sounds
 };
 
 } // namespace zorvik::ui
