@@ -76,7 +76,10 @@ int main() {
         for (bool paused : {true, false}) longest(kinds, "pause (P)", ui::spokenPaused(paused));
         for (double speed : ui::PlayerCommands::kSpeedSteps)
             longest(kinds, "speed (minus, plus)", ui::spokenSpeed(speed));
-        for (bool on : {true, false}) longest(kinds, "sound (S)", ui::spokenSound(on));
+        for (ui::SoundState state :
+             {ui::SoundState::Off, ui::SoundState::On, ui::SoundState::Connecting,
+              ui::SoundState::NoServer, ui::SoundState::Unavailable})
+            longest(kinds, "sound (S)", ui::spokenSound(state));
         longest(kinds, "help (H)", ui::keysHelp());
         for (const auto& [kind, text] : kinds)
             std::printf("Level %d\t%s\t%s\n", number, kind.c_str(), text.toUtf8().constData());

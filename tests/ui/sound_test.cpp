@@ -10,9 +10,12 @@
 #include "ui/access/sound_mixer.h"
 #include "ui/start/command_line.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <span>
+#include <string>
 
 namespace zorvik::test {
 
@@ -218,11 +221,101 @@ TEST(SoundMixer, EveryVoiceSoundsAndThenTheMixerIsIdle) {
 }
 
 namespace {
+constexpr std::array kAllVoices{Voice::Googa, Voice::Walker, Voice::Wall,  Voice::Step,
+                                Voice::Gem,   Voice::Door,   Voice::Death, Voice::Finished};
+
+// The loudest a cue of `voice` can be: on the hero's own cell, all in the left speaker.
+Cue loudest(Voice voice) {
+    return {.voice = voice, .pan = -1};
+}
+
+int peakOf(std::span<const std::int16_t> frames) {
+    int peak = 0;
+    for (std::int16_t s : frames) peak = std::max(peak, std::abs(int(s)));
+    return peak;
+}
+
+// `count` cues of the given voices in turn, each `apartFrames` after the last, to the end.
+std::vector<std::int16_t> pileUp(const std::vector<Voice>& voices, int count, int apartFrames) {
+    ui::SoundMixer mixer;
+    std::vector<std::int16_t> all;
+    std::vector<std::int16_t> frames(std::size_t(apartFrames) * 2);
+    for (int i = 0; i < count; ++i) {
+        mixer.play(loudest(voices[std::size_t(i) % voices.size()]));
+        mixer.render(frames);
+        all.insert(all.end(), frames.begin(), frames.end());
+    }
+    frames.resize(std::size_t(ui::SoundMixer::kRate) * 2); // longer than any cue
+    mixer.render(frames);
+    all.insert(all.end(), frames.begin(), frames.end());
+    return all;
+}
+} // namespace
+
+TEST(SoundMixer, APileUpOfCuesStaysBelowFullScaleAndASingleCueIsUntouched) {
+    const int ceiling = int(ui::SoundMixer::kCeiling * 32767);
+    std::vector<std::pair<std::string, std::vector<Voice>>> kinds{
+        {"all kinds", {kAllVoices.begin(), kAllVoices.end()}}};
+    for (Voice v : kAllVoices) kinds.push_back({"voice " + std::to_string(int(v)), {v}});
+    for (const auto& [what, voices] : kinds) {
+        const int single = peakOf(pileUp(voices, 1, 1));
+        for (int count : {1, 7, 50}) {
+            for (int apartFrames : {0, ui::SoundMixer::kRate / 1000}) {
+                SCOPED_TRACE(what + ", " + std::to_string(count) + " cues " +
+                             std::to_string(apartFrames) + " frames apart");
+                const int peak = peakOf(pileUp(voices, count, apartFrames));
+                EXPECT_LE(peak, ceiling);
+                // Cues a little apart may cancel out, all at once they add up.
+                if (apartFrames == 0) {
+                    EXPECT_GE(peak, single);
+                }
+            }
+        }
+    }
+    // One cue alone comes out exactly as mixed: the limiter leaves it as loud as it was.
+    for (Voice v : kAllVoices) {
+        SCOPED_TRACE(int(v));
+        ui::SoundMixer mixer;
+        mixer.play(loudest(v));
+        std::vector<float> mixed(std::size_t(ui::SoundMixer::lengthOf(loudest(v))) * 2);
+        mixer.mix(mixed);
+        std::vector<std::int16_t> frames(mixed.size());
+        ui::SoundMixer::limit(mixed, frames);
+        for (std::size_t i = 0; i < mixed.size(); ++i)
+            ASSERT_EQ(frames[i], std::int16_t(mixed[i] * 32767)) << "sample " << i;
+        EXPECT_GT(peakOf(frames), 32767 / 10);
+    }
+}
+
+// A cue mixed into frames already made sounds as it would have in its turn, and the frames
+// after them go on the same.
+TEST(SoundMixer, ACueMixedIntoFramesAlreadyMadeSoundsAsInItsTurn) {
+    const Cue first = loudest(Voice::Door), second = googaCueAt(1, -2);
+    constexpr std::size_t kBefore = 1000, kAhead = 2000, kAfter = 6000;
+    ui::SoundMixer inTurn, ahead;
+    std::vector<float> expected((kBefore + kAhead + kAfter) * 2), got(expected.size());
+    const std::span<float> want(expected), have(got);
+    inTurn.play(first);
+    inTurn.mix(want.first(kBefore * 2));
+    inTurn.play(second);
+    inTurn.mix(want.subspan(kBefore * 2));
+    ahead.play(first);
+    ahead.mix(have.first((kBefore + kAhead) * 2));
+    ahead.playInto(second, have.subspan(kBefore * 2, kAhead * 2));
+    ahead.mix(have.subspan((kBefore + kAhead) * 2));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_NEAR(got[i], expected[i], 1e-6f) << "sample " << i;
+    EXPECT_TRUE(ahead.idle());
+}
+
+namespace {
 // What reached the sound server.
 struct Ears {
     std::vector<Cue> cues;
     int silences = 0;
     int players = 0;
+    ui::SoundState state = ui::SoundState::On; // what the player says of its server
+    int looks = 0;                             // asked to look for its server again
 };
 
 struct Player : ui::CuePlayer {
@@ -232,6 +325,8 @@ struct Player : ui::CuePlayer {
         ears.cues.insert(ears.cues.end(), cues.begin(), cues.end());
     }
     void silence() override { ++ears.silences; }
+    ui::SoundState state() const override { return ears.state; }
+    void lookAgain() override { ++ears.looks; }
     Ears& ears;
 };
 
@@ -245,12 +340,15 @@ protected:
         sound.reset();
         Base::TearDown();
     }
-    void listen(bool asked) {
+    // `player`: there is one to play through (else the game cannot play sound).
+    void listen(bool asked, bool player = true) {
         this->start();
-        sound = std::make_unique<ui::Sound>(asked, [this] {
-            ++ears.players;
-            return std::make_unique<Player>(ears);
-        });
+        sound =
+            std::make_unique<ui::Sound>(asked, [this, player]() -> std::unique_ptr<ui::CuePlayer> {
+                ++ears.players;
+                if (!player) return nullptr;
+                return std::make_unique<Player>(ears);
+            });
         this->frontEnd->setSound(sound.get());
     }
     int count(Voice v) const {
@@ -342,6 +440,44 @@ TEST_F(SoundWithReader, STurnsSoundOffAndOnAndSaysWhich) {
     EXPECT_EQ(heard(), QStringList{"Sound on"});
     playFor(1000);
     EXPECT_GT(count(Voice::Googa), 5);
+}
+
+// S says whether sound is really heard: only a connected stream is "Sound on". Turned on again,
+// a player that lost its server looks for it at once.
+TEST_F(SoundWithReader, SSaysWhetherSoundIsHeard) {
+    struct Case {
+        ui::SoundState player;
+        QString said;
+    };
+    const Case cases[] = {
+        {ui::SoundState::On, "Sound on"},
+        {ui::SoundState::Connecting, "Sound on, connecting to the sound server"},
+        {ui::SoundState::NoServer, "Sound unavailable: no sound server"},
+    };
+    listen(false);
+    openLevel("cmdLevel1");
+    heard();
+    for (const Case& c : cases) {
+        ears.state = c.player;
+        const int looks = ears.looks;
+        key(Qt::Key_S, QStringLiteral("s"));
+        EXPECT_EQ(heard(), QStringList{"Sound off"});
+        key(Qt::Key_S, QStringLiteral("s"));
+        EXPECT_EQ(heard(), QStringList{c.said});
+        EXPECT_EQ(ears.looks, looks + 1);
+    }
+    EXPECT_EQ(ears.players, 1) << "one player, made when sound was first on";
+}
+
+TEST_F(SoundWithReader, SSaysSoundIsUnavailableWhereTheGameCannotPlayIt) {
+    listen(false, false);
+    openLevel("cmdLevel1");
+    heard();
+    key(Qt::Key_S, QStringLiteral("s"));
+    key(Qt::Key_S, QStringLiteral("s"));
+    EXPECT_EQ(heard(), (QStringList{"Sound off", "Sound unavailable"}));
+    typeDigit('2');
+    EXPECT_TRUE(ears.cues.empty());
 }
 
 TEST_F(SoundOnDesk, SoundIsOnWhileAScreenReaderListens) {

@@ -27,6 +27,7 @@
     X(pa_stream_set_write_callback)                                                                \
     X(pa_stream_connect_playback)                                                                  \
     X(pa_stream_get_state)                                                                         \
+    X(pa_stream_get_buffer_attr)                                                                   \
     X(pa_stream_writable_size)                                                                     \
     X(pa_stream_write)                                                                             \
     X(pa_stream_cork)                                                                              \

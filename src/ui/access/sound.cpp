@@ -15,11 +15,18 @@ Sound::~Sound() {
     QAccessible::removeActivationObserver(this);
 }
 
+SoundState Sound::state() const {
+    if (!on_) return SoundState::Off;
+    return player_ ? player_->state() : SoundState::Unavailable;
+}
+
 void Sound::setOn(bool on) {
     on_ = on;
     if (on_ && !playerMade_) {
         playerMade_ = true;
         player_ = makePlayer_();
+    } else if (on_ && player_) {
+        player_->lookAgain();
     }
     // What moved while sound was off is not heard all at once when it comes on.
     for (Board& board : boards_) board = {};

@@ -29,6 +29,9 @@ public:
     ~Sound() override;
 
     bool isOn() const { return on_; }
+    // Off, or on and whether it is heard.
+    SoundState state() const;
+    // On again, a player that lost its server looks for it at once.
     void setOn(bool on);
     void setPaused(bool paused);
     // After each refresh of the windows.

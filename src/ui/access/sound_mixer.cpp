@@ -49,7 +49,7 @@ int SoundMixer::lengthOf(const Cue& cue) {
 }
 
 // Pitch and envelope move by a fixed ratio a sample, so a sample costs a few multiplications.
-void SoundMixer::play(const Cue& cue) {
+SoundMixer::Playing SoundMixer::started(const Cue& cue) {
     const VoiceSound& v = soundOf(cue);
     Playing p{.cue = cue, .length = lengthOf(cue)};
     const float semitones =
@@ -58,7 +58,18 @@ void SoundMixer::play(const Cue& cue) {
     p.stepRatio = std::exp2((v.sweep + cue.glide) / float(p.length));
     p.decayRatio = std::exp(-4.f / float(p.length)); // quiet by the end
     p.attackFrames = std::max(1.f, v.attack * kRate);
-    playing_.push_back(p);
+    return p;
+}
+
+void SoundMixer::play(const Cue& cue) {
+    playing_.push_back(started(cue));
+}
+
+std::size_t SoundMixer::playInto(const Cue& cue, std::span<float> mixed) {
+    Playing p = started(cue);
+    const std::size_t sounded = addInto(p, mixed);
+    if (p.frame < p.length) playing_.push_back(p);
+    return sounded;
 }
 
 float SoundMixer::sample(Playing& p) {
@@ -104,22 +115,47 @@ float SoundMixer::sample(Playing& p) {
     return wave * level;
 }
 
-void SoundMixer::render(std::span<std::int16_t> frames) {
-    mix_.assign(frames.size(), 0.f);
-    std::vector<float>& mix = mix_;
-    for (Playing& p : playing_) {
-        // Equal power across the two speakers.
-        const float angle = (std::clamp(p.cue.pan, -1.f, 1.f) + 1) * std::numbers::pi_v<float> / 4;
-        const float left = std::cos(angle), right = std::sin(angle);
-        for (std::size_t i = 0; i + 1 < frames.size() && p.frame < p.length; i += 2, ++p.frame) {
-            const float s = sample(p);
-            mix[i] += s * left;
-            mix[i + 1] += s * right;
-        }
+std::size_t SoundMixer::addInto(Playing& p, std::span<float> mixed) {
+    // Equal power across the two speakers.
+    const float angle = (std::clamp(p.cue.pan, -1.f, 1.f) + 1) * std::numbers::pi_v<float> / 4;
+    const float left = std::cos(angle), right = std::sin(angle);
+    const int first = p.frame;
+    for (std::size_t i = 0; i + 1 < mixed.size() && p.frame < p.length; i += 2, ++p.frame) {
+        const float s = sample(p);
+        mixed[i] += s * left;
+        mixed[i + 1] += s * right;
     }
+    return std::size_t(p.frame - first);
+}
+
+std::size_t SoundMixer::mix(std::span<float> mixed) {
+    std::fill(mixed.begin(), mixed.end(), 0.f);
+    std::size_t sounded = 0;
+    for (Playing& p : playing_) sounded = std::max(sounded, addInto(p, mixed));
     std::erase_if(playing_, [](const Playing& p) { return p.frame >= p.length; });
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = std::int16_t(std::clamp(mix[i], -1.f, 1.f) * 32767);
+    return sounded;
+}
+
+// Up to the loudest single cue (0.55 of full scale) a sample is left as it is; above, it bends
+// smoothly towards the ceiling and never reaches it, however many cues pile up. Sample by
+// sample, so frames mixed again later come out the same.
+void SoundMixer::limit(std::span<const float> mixed, std::span<std::int16_t> frames) {
+    constexpr float knee = 0.6f, room = kCeiling - knee;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const float x = mixed[i], size = std::abs(x);
+        float y = x;
+        if (size > knee) {
+            const float over = (size - knee) / room;
+            y = std::copysign(knee + room * over / (1 + over), x);
+        }
+        frames[i] = std::int16_t(y * 32767);
+    }
+}
+
+void SoundMixer::render(std::span<std::int16_t> frames) {
+    mix_.resize(frames.size());
+    mix(mix_);
+    limit(mix_, frames);
 }
 
 } // namespace zorvik::ui

@@ -13,10 +13,20 @@ namespace zorvik::ui {
 class SoundMixer {
 public:
     static constexpr int kRate = 24000;
+    // No pile-up of cues goes beyond this share of full scale; a single cue is never touched.
+    static constexpr float kCeiling = 0.97f;
 
+    // Starts at the next frame mixed.
     void play(const Cue& cue);
+    // Starts `cue` in frames already mixed: adds its first frames into `mixed` (stereo, as
+    // `mix` makes them), and it goes on after them. How many frames it sounded in.
+    std::size_t playInto(const Cue& cue, std::span<float> mixed);
     // Fills every frame of `frames` (left, right, left, ...), silence where nothing plays.
     void render(std::span<std::int16_t> frames);
+    // The same in two halves: the next frames as they add up, then as they are heard. `mix`
+    // says how many of the frames, from the first, had a cue sounding.
+    std::size_t mix(std::span<float> mixed);
+    static void limit(std::span<const float> mixed, std::span<std::int16_t> frames);
     bool idle() const { return playing_.empty(); }
     void clear() { playing_.clear(); }
     // How many frames a cue lasts.
@@ -37,6 +47,8 @@ private:
         float held = 0; // the noise's current value
     };
     static float sample(Playing& p);
+    static Playing started(const Cue& cue);
+    static std::size_t addInto(Playing& p, std::span<float> mixed);
     std::vector<Playing> playing_;
     std::vector<float> mix_;
 };

@@ -2,61 +2,48 @@
 
 #include <QAbstractEventDispatcher>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zorvik::ui {
 
 namespace {
-constexpr std::size_t kFrameBytes = 4; // 16-bit stereo
-constexpr std::uint32_t bytesOf(int ms) {
-    return std::uint32_t(SoundMixer::kRate / 1000 * ms) * kFrameBytes;
+constexpr std::int64_t kFrameBytes = 4; // 16-bit stereo
+constexpr std::int64_t framesOf(int ms) {
+    return std::int64_t(SoundMixer::kRate) * ms / 1000;
 }
-// A cue waits behind what is already written, up to the buffer; the server asks for more each
-// time half of it has played. A smaller buffer wakes the game more often, a larger one is
-// heard late.
-constexpr std::uint32_t kBufferBytes = bytesOf(40);
-constexpr std::uint32_t kRequestBytes = bytesOf(20);
+// The server asks for the next tenth of a second each time one has played, so a stream that
+// sounds on and on wakes the game ten times a second. Below what the stream holds, the server
+// itself keeps only a few milliseconds: a buffer of twice the request and that much more.
+constexpr int kRequestMs = 100;
+constexpr int kSinkMs = 5;
+constexpr int kBufferMs = 2 * kRequestMs + kSinkMs;
+// Where the server reads is known from its last request to within what it keeps below the
+// stream: a cue goes in that far, and a little more, from where it is thought to read.
+constexpr std::int64_t kLeadFrames = framesOf(kSinkMs + 3);
+// A server that does not answer, or takes the game and drops it, is tried again a few times,
+// more slowly each time; then only when its folder changes or sound is turned on again.
+constexpr int kFirstRetryMs = 100;
+constexpr int kLastRetryMs = 1600;
 
 void soundIsOff(const char* why) {
     std::fprintf(stderr, "zorvik: sound is off: %s\n", why);
 }
 
-bool isSet(const char* name) {
+const char* nonEmpty(const char* name) {
     const char* value = std::getenv(name);
-    return value && *value;
+    return value && *value ? value : nullptr;
 }
 
 std::filesystem::path configHome() {
-    if (isSet("XDG_CONFIG_HOME")) return std::getenv("XDG_CONFIG_HOME");
-    return std::filesystem::path(isSet("HOME") ? std::getenv("HOME") : "") / ".config";
-}
-
-// The sound server's client library, left to itself, would start a server of its own where
-// none answers, make the folders it misses and write a cookie into the player's home. So the
-// game only goes on where the desktop's server is already listening, names it (which stops
-// the library from starting one) and, where the player has no cookie, lends it /dev/zero to
-// read a cookie from: a server of the player's own lets its own user in without one.
-bool prepareSoundServer() {
-    if (!isSet("PULSE_SERVER")) {
-        if (!isSet("XDG_RUNTIME_DIR")) return false;
-        const std::filesystem::path socket =
-            std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "pulse" / "native";
-        std::error_code error;
-        if (!std::filesystem::is_socket(socket, error)) return false;
-        setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
-    }
-    std::error_code error;
-    const bool hasCookie =
-        std::filesystem::exists(configHome() / "pulse" / "cookie", error) ||
-        (isSet("HOME") && std::filesystem::exists(
-                              std::filesystem::path(std::getenv("HOME")) / ".pulse-cookie", error));
-    if (!isSet("PULSE_COOKIE") && !hasCookie) setenv("PULSE_COOKIE", "/dev/zero", 1);
-    return true;
+    if (const char* config = nonEmpty("XDG_CONFIG_HOME")) return config;
+    const char* home = nonEmpty("HOME");
+    return std::filesystem::path(home ? home : "") / ".config";
 }
 
 // The client is driven by the GLib loop that Qt's own event loop runs on.
@@ -64,15 +51,33 @@ bool eventLoopIsGlib() {
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
 }
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
+// The client library, left to itself, writes a new cookie into the player's home where it finds
+// none.
+void SoundOutput::prepareEnvironment() {
+    if (nonEmpty("PULSE_COOKIE")) return;
+    std::error_code error;
+    const char* home = nonEmpty("HOME");
+    const bool hasCookie =
+        std::filesystem::exists(configHome() / "pulse" / "cookie", error) ||
+        (home && std::filesystem::exists(std::filesystem::path(home) / ".pulse-cookie", error));
+    if (!hasCookie) setenv("PULSE_COOKIE", "/dev/zero", 1);
+}
+
 std::unique_ptr<SoundOutput> SoundOutput::open() {
-    if (!prepareSoundServer()) {
-        soundIsOff("no sound server is running");
-        return nullptr;
-    }
     if (!eventLoopIsGlib()) {
         soundIsOff("the event loop is not GLib's");
+        return nullptr;
+    }
+    std::unique_ptr<SoundServerWatch> server = watchDesktopSoundServer();
+    if (!server) {
+        soundIsOff("no sound server is running");
         return nullptr;
     }
     std::optional<PulseLibrary> pulse = PulseLibrary::load();
@@ -80,34 +85,59 @@ std::unique_ptr<SoundOutput> SoundOutput::open() {
         soundIsOff("the sound server's client library is not installed");
         return nullptr;
     }
-    return std::unique_ptr<SoundOutput>(new SoundOutput(*pulse));
+    return std::make_unique<SoundOutput>(*pulse, std::move(server), &steadySeconds);
 }
 
-SoundOutput::SoundOutput(const PulseLibrary& pulse)
+SoundOutput::SoundOutput(const PulseLibrary& pulse, std::unique_ptr<SoundServerWatch> server,
+                         Clock clock)
     : pulse_(pulse)
-    , loop_(pulse_.pa_glib_mainloop_new(nullptr)) {
+    , server_(std::move(server))
+    , clock_(std::move(clock))
+    , loop_(pulse_.pa_glib_mainloop_new(nullptr))
+    , retryMs_(kFirstRetryMs) {
+    if (!server_->address()) {
+        // Sound comes when a server does.
+        sayOff("no sound server is running");
+        server_->watch([this] { tryServer(); });
+        return;
+    }
+    connect();
+}
+
+SoundOutput::~SoundOutput() {
+    release();
+    pulse_.pa_glib_mainloop_free(loop_);
+}
+
+SoundState SoundOutput::state() const {
+    if (!context_) return SoundState::NoServer;
+    return ready_ ? SoundState::On : SoundState::Connecting;
+}
+
+void SoundOutput::lookAgain() {
+    retryMs_ = kFirstRetryMs;
+    tryServer();
+}
+
+void SoundOutput::tryServer() {
+    if (!context_) connect();
+}
+
+// The address is the server's, named outright: the library then neither starts a server of its
+// own nor looks for one anywhere else.
+void SoundOutput::connect() {
+    const std::optional<std::string> address = server_->address();
+    if (!address) return; // the watch tells when one comes
     pa_proplist* properties = pulse_.pa_proplist_new();
     pulse_.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorvik");
     pulse_.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
     context_ = pulse_.pa_context_new_with_proplist(pulse_.pa_glib_mainloop_get_api(loop_), "Zorvik",
                                                    properties);
     pulse_.pa_proplist_free(properties);
+    if (!context_) return sayOff("the sound server's client cannot start");
     pulse_.pa_context_set_state_callback(context_, &SoundOutput::contextChanged, this);
-    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        fail("the sound server does not answer");
-}
-
-SoundOutput::~SoundOutput() {
-    if (stream_) {
-        pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pulse_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pulse_.pa_stream_disconnect(stream_);
-        pulse_.pa_stream_unref(stream_);
-    }
-    pulse_.pa_context_set_state_callback(context_, nullptr, nullptr);
-    pulse_.pa_context_disconnect(context_);
-    pulse_.pa_context_unref(context_);
-    pulse_.pa_glib_mainloop_free(loop_);
+    if (pulse_.pa_context_connect(context_, address->c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        lose("the sound server does not answer");
 }
 
 void SoundOutput::contextChanged(pa_context* context, void* self) {
@@ -118,54 +148,73 @@ void SoundOutput::contextChanged(pa_context* context, void* self) {
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        out.fail(out.ready_ ? "the sound server went away" : "the sound server refused the game");
+        out.lose(out.ready_ ? "the sound server went away" : "the sound server refused the game");
         break;
     default:
         break;
     }
 }
 
+// Not adjusted by the server: the stream's buffer stays as long as asked, and what the server
+// keeps below it is the buffer less two requests.
 void SoundOutput::openStream() {
     const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(SoundMixer::kRate), 2};
     stream_ = pulse_.pa_stream_new(context_, "cues", &format, nullptr);
-    if (!stream_) return fail("the sound server cannot take the game's sound");
+    if (!stream_) return lose("the sound server cannot take the game's sound");
     pulse_.pa_stream_set_state_callback(stream_, &SoundOutput::streamChanged, this);
     pulse_.pa_stream_set_write_callback(stream_, &SoundOutput::writable, this);
     const pa_buffer_attr buffer{.maxlength = std::uint32_t(-1),
-                                .tlength = kBufferBytes,
+                                .tlength = std::uint32_t(framesOf(kBufferMs) * kFrameBytes),
                                 .prebuf = std::uint32_t(-1),
-                                .minreq = kRequestBytes,
+                                .minreq = std::uint32_t(framesOf(kRequestMs) * kFrameBytes),
                                 .fragsize = std::uint32_t(-1)};
-    const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
-    if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
-        fail("the sound server cannot take the game's sound");
+    if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED,
+                                          nullptr, nullptr) < 0)
+        lose("the sound server cannot take the game's sound");
 }
 
 void SoundOutput::streamChanged(pa_stream* stream, void* self) {
     auto& out = *static_cast<SoundOutput*>(self);
     switch (out.pulse_.pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        out.ready_ = true;
-        if (!out.mixer_.idle()) out.wake(); // a cue that came while connecting
+        out.streamReady();
         break;
     case PA_STREAM_FAILED:
-        out.fail("the sound server stopped the game's sound");
+        out.lose("the sound server stopped the game's sound");
         break;
     default:
         break;
     }
 }
 
+void SoundOutput::streamReady() {
+    const pa_buffer_attr* granted = pulse_.pa_stream_get_buffer_attr(stream_);
+    bufferFrames_ = granted ? std::int64_t(granted->tlength) / kFrameBytes : framesOf(kBufferMs);
+    ready_ = true;
+    retryMs_ = kFirstRetryMs;
+    server_->stop(); // nothing wakes the game while it is connected
+    if (toldOff_) {
+        std::fputs("zorvik: sound is back on\n", stderr);
+        toldOff_ = false;
+    }
+    if (!mixer_.idle()) wake(); // a cue that came while connecting
+}
+
+// A request of the server: it has just read, and holds the buffer less what it asks for.
 void SoundOutput::writable(pa_stream*, std::size_t bytes, void* self) {
     auto& out = *static_cast<SoundOutput*>(self);
-    if (out.running_) out.write(bytes);
+    if (!out.running_) return;
+    const std::int64_t asked = std::int64_t(bytes) / kFrameBytes;
+    out.readAt_ = out.written_ - std::max<std::int64_t>(0, out.bufferFrames_ - asked);
+    out.readTime_ = out.clock_();
+    out.append(bytes);
 }
 
 void SoundOutput::play(const std::vector<Cue>& cues) {
-    if (cues.empty() || failed_) return;
+    if (cues.empty() || !context_) return;
+    if (running_) return playAhead(cues);
     for (const Cue& cue : cues) mixer_.play(cue);
-    quietBytes_ = 0;
-    if (ready_ && !running_) wake();
+    if (ready_) wake();
 }
 
 void SoundOutput::silence() {
@@ -173,22 +222,58 @@ void SoundOutput::silence() {
     rest();
 }
 
-void SoundOutput::write(std::size_t bytes) {
-    bytes -= bytes % kFrameBytes;
-    if (bytes == 0) return;
-    const bool quiet = mixer_.idle();
-    frames_.resize(bytes / sizeof(std::int16_t));
-    mixer_.render(frames_);
-    pulse_.pa_stream_write(stream_, frames_.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE);
-    if (quiet) quietBytes_ += bytes;
-    // Once the last cue has gone through the buffer, nothing runs until the next cue.
-    if (mixer_.idle() && quietBytes_ >= kBufferBytes) rest();
+void SoundOutput::append(std::size_t bytes) {
+    if (bytes == std::size_t(-1)) return lose("the sound server stopped the game's sound");
+    const std::int64_t frames = std::int64_t(bytes) / kFrameBytes;
+    if (frames == 0) return;
+    mixed_.resize(std::size_t(frames) * 2);
+    const std::int64_t sounded = std::int64_t(mixer_.mix(mixed_));
+    if (!send(mixed_, 0)) return;
+    if (sounded > 0) soundEnd_ = written_ + sounded;
+    written_ += frames;
+    queued_.insert(queued_.end(), mixed_.begin(), mixed_.end());
+    const std::size_t kept = std::size_t(bufferFrames_) * 2;
+    if (queued_.size() > kept) queued_.erase(queued_.begin(), queued_.end() - std::ptrdiff_t(kept));
+    // Once the server has read past the last cue, with room for what it keeps below the stream
+    // and for the error of where it reads, nothing runs until the next cue.
+    if (mixer_.idle() && heardBy() >= soundEnd_ + 2 * kLeadFrames) rest();
+}
+
+// Into what the server holds, from a little beyond where it reads: what was written there is
+// sent again with the cues added.
+void SoundOutput::playAhead(const std::vector<Cue>& cues) {
+    const std::int64_t oldest = written_ - std::int64_t(queued_.size() / 2);
+    const std::int64_t from = std::clamp(heardBy() + kLeadFrames, oldest, written_);
+    const std::span<float> ahead = std::span(queued_).subspan(std::size_t(from - oldest) * 2);
+    for (const Cue& cue : cues)
+        soundEnd_ = std::max(soundEnd_, from + std::int64_t(mixer_.playInto(cue, ahead)));
+    if (!ahead.empty()) send(ahead, written_ - from);
+}
+
+std::int64_t SoundOutput::heardBy() const {
+    const double since = std::max(0.0, clock_() - readTime_);
+    return std::min(written_, readAt_ + std::int64_t(since * SoundMixer::kRate));
+}
+
+bool SoundOutput::send(std::span<const float> mixed, std::int64_t framesBack) {
+    frames_.resize(mixed.size());
+    SoundMixer::limit(mixed, frames_);
+    const std::size_t bytes = frames_.size() * sizeof(std::int16_t);
+    if (pulse_.pa_stream_write(stream_, frames_.data(), bytes, nullptr, -framesBack * kFrameBytes,
+                               PA_SEEK_RELATIVE) < 0) {
+        lose("the sound server stopped the game's sound");
+        return false;
+    }
+    return true;
 }
 
 // The first samples go in before the stream runs, so that it starts with the cue.
 void SoundOutput::wake() {
     running_ = true;
-    write(pulse_.pa_stream_writable_size(stream_));
+    written_ = readAt_ = soundEnd_ = 0;
+    readTime_ = clock_();
+    queued_.clear();
+    append(pulse_.pa_stream_writable_size(stream_));
     if (running_) letGo(pulse_.pa_stream_cork(stream_, 0, nullptr, nullptr));
 }
 
@@ -204,12 +289,40 @@ void SoundOutput::letGo(pa_operation* operation) {
     if (operation) pulse_.pa_operation_unref(operation);
 }
 
-void SoundOutput::fail(const char* why) {
-    if (failed_) return;
-    failed_ = true;
+// Said once, however often the server is tried again before it answers.
+void SoundOutput::sayOff(const char* why) {
+    if (!toldOff_) soundIsOff(why);
+    toldOff_ = true;
+}
+
+void SoundOutput::lose(const char* why) {
+    if (!context_) return;
+    release();
     ready_ = running_ = false;
     mixer_.clear();
-    soundIsOff(why);
+    sayOff(why);
+    server_->watch([this] { tryServer(); });
+    if (retryMs_ <= kLastRetryMs) {
+        server_->retryAfter(retryMs_);
+        retryMs_ *= 2;
+    }
+}
+
+// The library holds its own reference while it calls back, so this may be done from a callback.
+void SoundOutput::release() {
+    if (stream_) {
+        pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pulse_.pa_stream_disconnect(stream_);
+        pulse_.pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pulse_.pa_context_set_state_callback(context_, nullptr, nullptr);
+        pulse_.pa_context_disconnect(context_);
+        pulse_.pa_context_unref(context_);
+        context_ = nullptr;
+    }
 }
 
 } // namespace zorvik::ui

@@ -124,8 +124,20 @@ QString spokenSpeed(double speed) {
     return QStringLiteral("Speed %1").arg(speed);
 }
 
-QString spokenSound(bool on) {
-    return on ? QStringLiteral("Sound on") : QStringLiteral("Sound off");
+QString spokenSound(SoundState state) {
+    switch (state) {
+    case SoundState::Off:
+        return QStringLiteral("Sound off");
+    case SoundState::On:
+        return QStringLiteral("Sound on");
+    case SoundState::Connecting:
+        return QStringLiteral("Sound on, connecting to the sound server");
+    case SoundState::NoServer:
+        return QStringLiteral("Sound unavailable: no sound server");
+    case SoundState::Unavailable:
+        break;
+    }
+    return QStringLiteral("Sound unavailable");
 }
 
 QString spokenGoogas(const BoardPlaces& p) {

@@ -3,6 +3,7 @@
 #include "engine/surroundings.h"
 #include "toolkit/happening.h"
 #include "toolkit/window.h"
+#include "ui/access/cue_player.h"
 
 #include <QString>
 
@@ -31,9 +32,9 @@ QString spokenGoogas(const BoardPlaces& p);    // "Googa 1: 2 up, 3 left. Googa 
 QString spokenDoor(const BoardPlaces& p);      // "door: 3 down, 4 right", "door hidden"
 
 // What the pause, the speed and the sound keys say they did.
-QString spokenPaused(bool paused); // "Paused", "Resumed"
-QString spokenSpeed(double speed); // "Speed 0.5"
-QString spokenSound(bool on);      // "Sound on", "Sound off"
+QString spokenPaused(bool paused);     // "Paused", "Resumed"
+QString spokenSpeed(double speed);     // "Speed 0.5"
+QString spokenSound(SoundState state); // "Sound on", "Sound off", "Sound unavailable: ..."
 
 // One cell under the reading cursor: what stands there, then where it is, e.g. "gem, row 3,
 // column 2"; the hero is "you".

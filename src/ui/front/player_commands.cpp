@@ -138,7 +138,7 @@ void PlayerCommands::changeSpeed(GameWindow& window, bool faster) {
 void PlayerCommands::toggleSound(GameWindow& window) {
     if (!sound_) return;
     sound_->setOn(!sound_->isOn());
-    window.reading().announce(spokenSound(sound_->isOn()));
+    window.reading().announce(spokenSound(sound_->state()));
 }
 
 } // namespace zorvik::ui

@@ -50,6 +50,8 @@ int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
     // Qt's accessibility bridge asks the session bus for a screen reader. Where the session
     // names no bus, libdbus would start a bus daemon of its own; the game starts no program.
     if (!isSet("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // The environment is set before any thread can read it.
+    SoundOutput::prepareEnvironment();
     QApplication::setApplicationName(QStringLiteral("zorvik"));
     QApplication::setDesktopFileName(QStringLiteral("zorvik"));
     QApplication app(argc, argv);
