@@ -57,8 +57,10 @@ PLAYING_KEY_S = 0.06  # after a tick: the Googas' cues last 90 ms
 IDLE_KEY_SHARE = 0.8  # of the tick period at half speed
 IDLE_SPEED = 0.5
 # A tick's cue may be heard this much before the tick's moment as reckoned here: the game's
-# clock counts whole milliseconds, and a recorded piece's arrival is known to about one.
-EARLY_S = 0.005
+# clock counts whole milliseconds, a recorded piece's arrival is known to about one, and a null
+# sink's monitor gives a sound as the sink renders it, up to the sink's latency (5 ms under
+# PulseAudio, more under PipeWire) before a sound card would play it.
+EARLY_S = 0.015
 
 
 def busy(pid, seconds):
@@ -195,7 +197,7 @@ def mover_tick_to_cue(desk, paths, server, count, out, kind):
     for tick in ticks:
         at = recording.frame_at(clicked + tick)
         # A cue that still sounds from the tick before hides this one's start.
-        if quiet(samples, at - RATE // 50, at - slack, AUDIBLE):
+        if quiet(samples, at - slack - RATE // 50, at - slack, AUDIBLE):
             heard = first_over(samples, at - slack, at + int(CUE_WITHIN_S * RATE), AUDIBLE,
                                centred=False)
             if heard is None:
