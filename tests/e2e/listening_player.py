@@ -20,6 +20,7 @@ import sys
 import tempfile
 import time
 
+from zorvik_e2e.failure import verdict
 from zorvik_e2e.listener import MARGIN_MS, Lost, one_game, plan_game
 from zorvik_e2e.sound_server import Unavailable
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
@@ -91,11 +92,7 @@ def main():
             problems = problems_of(result, args.speed)
     finally:
         stop_window_manager(wm)
-    for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
-    if not problems:
-        print("listening player passed")
-    return 1 if problems else 0
+    return verdict(problems, "listening player")
 
 
 if __name__ == "__main__":

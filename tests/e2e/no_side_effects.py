@@ -38,7 +38,7 @@ import sys
 import tempfile
 
 from zorvik_e2e.designs import CMD_EXIT, CMD_EXIT_TO_TITLE, GAME_OVER, TITLE
-from zorvik_e2e.failure import Failure
+from zorvik_e2e.failure import Failure, verdict
 from zorvik_e2e.real_game import start_game, stop_game, wait_exit
 from zorvik_e2e.sound_server import SoundServer, Unavailable
 from zorvik_e2e.waiting import TIMEOUT
@@ -280,11 +280,7 @@ def main():
                             shutil.copy(path, kept)
     finally:
         stop_window_manager(wm)
-    for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
-    if not problems:
-        print("no_side_effects passed")
-    return 1 if problems else 0
+    return verdict(problems, "no_side_effects")
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ import tempfile
 import time
 
 from zorvik_e2e.designs import GAME_OVER
-from zorvik_e2e.failure import Failure
+from zorvik_e2e.failure import Failure, verdict
 from zorvik_e2e.real_game import start_game, stop_game
 from zorvik_e2e.sound_server import (RATE, SAYS_LOST, Recording, SoundServer, Unavailable,
                                      player_env)
@@ -251,11 +251,7 @@ def main():
         problems = [str(failure)]
     finally:
         stop_window_manager(wm)
-    for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
-    if not problems:
-        print("sound passed")
-    return 1 if problems else 0
+    return verdict(problems, "sound")
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from zorvik_e2e.failure import Failure
+from zorvik_e2e.failure import Failure, skip, verdict
 from zorvik_e2e.listening import Ear
 from zorvik_e2e.real_game import start_game, stop_game
 from zorvik_e2e.sound_server import (SAYS_BACK, SAYS_LOST, Recording, SoundServer, Unavailable,
@@ -139,18 +139,13 @@ def main():
             try:
                 problems = restarted_while_playing(zorvik, scratch)
             except Unavailable as why:
-                print(f"SKIPPED: {why}")
-                return 77
+                skip(why)
             problems += started_after_the_game(zorvik, scratch)
     except Failure as failure:
         problems = [str(failure)]
     finally:
         stop_window_manager(wm)
-    for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
-    if not problems:
-        print("sound restart passed")
-    return 1 if problems else 0
+    return verdict(problems, "sound restart")
 
 
 if __name__ == "__main__":

@@ -12,3 +12,13 @@ class Failure(Exception):
 def skip(reason):
     print(f"SKIPPED: {reason}")
     sys.exit(SKIPPED)
+
+
+def verdict(problems, name):
+    """Prints each problem found, or that the test named `name` passed; the exit status."""
+    for problem in problems:
+        print(f"FAILED: {problem}", file=sys.stderr)
+    if problems:
+        return 1
+    print(f"{name} passed")
+    return 0
