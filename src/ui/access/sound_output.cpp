@@ -1,5 +1,7 @@
 #include "ui/access/sound_output.h"
 
+#include "ui/access/environment.h"
+
 #include <QAbstractEventDispatcher>
 
 #include <algorithm>
@@ -35,14 +37,9 @@ void soundIsOff(const char* why) {
     std::fprintf(stderr, "zorvik: sound is off: %s\n", why);
 }
 
-const char* nonEmpty(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
-}
-
 std::filesystem::path configHome() {
-    if (const char* config = nonEmpty("XDG_CONFIG_HOME")) return config;
-    const char* home = nonEmpty("HOME");
+    if (const char* config = environmentValue("XDG_CONFIG_HOME")) return config;
+    const char* home = environmentValue("HOME");
     return std::filesystem::path(home ? home : "") / ".config";
 }
 
@@ -61,9 +58,9 @@ double steadySeconds() {
 // The client library, left to itself, writes a new cookie into the player's home where it finds
 // none.
 void SoundOutput::prepareEnvironment() {
-    if (nonEmpty("PULSE_COOKIE")) return;
+    if (environmentValue("PULSE_COOKIE")) return;
     std::error_code error;
-    const char* home = nonEmpty("HOME");
+    const char* home = environmentValue("HOME");
     const bool hasCookie =
         std::filesystem::exists(configHome() / "pulse" / "cookie", error) ||
         (home && std::filesystem::exists(std::filesystem::path(home) / ".pulse-cookie", error));

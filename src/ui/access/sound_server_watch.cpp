@@ -1,19 +1,15 @@
 #include "ui/access/sound_server_watch.h"
 
+#include "ui/access/environment.h"
+
 #include <QFileSystemWatcher>
 #include <QTimer>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace zorvik::ui {
 
 namespace {
-const char* nonEmpty(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
-}
-
 class SocketWatch final : public SoundServerWatch {
 public:
     // `socket` empty: a server elsewhere than on this machine's file system, only retried.
@@ -75,7 +71,7 @@ private:
 } // namespace
 
 std::unique_ptr<SoundServerWatch> watchDesktopSoundServer() {
-    if (const char* server = nonEmpty("PULSE_SERVER")) {
+    if (const char* server = environmentValue("PULSE_SERVER")) {
         const std::string named = server;
         // One server on this machine's file system is watched; a list or a network server is
         // only retried.
@@ -88,7 +84,7 @@ std::unique_ptr<SoundServerWatch> watchDesktopSoundServer() {
         }
         return std::make_unique<SocketWatch>(named, socket);
     }
-    const char* runtime = nonEmpty("XDG_RUNTIME_DIR");
+    const char* runtime = environmentValue("XDG_RUNTIME_DIR");
     if (!runtime) return nullptr;
     const std::filesystem::path socket = std::filesystem::path(runtime) / "pulse" / "native";
     return std::make_unique<SocketWatch>("unix:" + socket.string(), socket);
