@@ -5,7 +5,7 @@
 
 #include "app/program.h"
 #include "level_route.h"
-#include "ui/access/spoken_text.h"
+#include "ui/speech/spoken_text.h"
 #include "ui/front/player_commands.h"
 #include "ui/front/player_keys.h"
 

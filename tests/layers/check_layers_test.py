@@ -30,10 +30,11 @@ GOOD = {
     "screens/title.cpp": '#include "engine/hero.h"\n',
     "app/program.cpp": '#include "levels/level1/level1.h"\n#include "screens/title.h"\n',
     "ui/widgets/board.cpp": '#include <QWidget>\n#include "app/program.h"\n',
-    "ui/access/reader.cpp": '#include "ui/widgets/board.h"\n',
-    "ui/desktop/hints.cpp": '#include "ui/widgets/board.h"\n',
+    "ui/desktop/hints.h": "#pragma once\n",
+    "ui/sound/cues.h": '#include "ui/desktop/hints.h"\n',
+    "ui/speech/reader.cpp": '#include "ui/widgets/board.h"\n#include "ui/sound/cues.h"\n',
     "ui/front/window.h": "#pragma once\n",
-    "ui/front/window.cpp": '#include "ui/access/reader.h"\n#include "ui/desktop/hints.h"\n',
+    "ui/front/window.cpp": '#include "ui/speech/reader.h"\n#include "ui/desktop/hints.h"\n',
     "ui/start/run.cpp": '#include "ui/front/window.h"\n',
     "main.cpp": '#include "ui/start/run.h"\n',
 }
@@ -62,8 +63,10 @@ class LayerCheck(unittest.TestCase):
              "src/ui/front/window.cpp:1: ui/front includes ui/start", "up the order"),
             ("ui/widgets/board.cpp", '#include "ui/front/window.h"\n',
              "src/ui/widgets/board.cpp:1: ui/widgets includes ui/front", "up the order"),
-            ("ui/access/reader.cpp", '#include "ui/desktop/hints.h"\n',
-             "src/ui/access/reader.cpp:1: ui/access includes ui/desktop", "neighbour"),
+            ("ui/desktop/hints.cpp", '#include "ui/widgets/board.h"\n',
+             "src/ui/desktop/hints.cpp:1: ui/desktop includes ui/widgets", "neighbour"),
+            ("ui/sound/cues.cpp", '#include "ui/speech/reader.h"\n',
+             "src/ui/sound/cues.cpp:1: ui/sound includes ui/speech", "up the order"),
         ]
         for path, text, named, kind in cases:
             with self.subTest(path=path):

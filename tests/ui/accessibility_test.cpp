@@ -5,7 +5,7 @@
 
 #include "desk.h"
 #include "levels/level1/level1.h"
-#include "ui/access/board_reader.h"
+#include "ui/speech/board_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -7,7 +7,7 @@
 #include "levels/level3/level3.h"
 #include "listening.h"
 #include "proof/dump.h"
-#include "ui/access/spoken_text.h"
+#include "ui/speech/spoken_text.h"
 #include "ui/front/player_keys.h"
 
 #include <QKeySequence>

@@ -4,7 +4,7 @@
 // less often, and mixes a new cue into what the server holds from just beyond where it reads.
 // The stand-in's callbacks are driven here, one by one.
 
-#include "ui/access/sound_output.h"
+#include "ui/sound/sound_output.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The watch on the sound server's socket: an address only while a socket is there, and word
 // when its folder changes, also when that folder did not exist when the watch began.
 
-#include "ui/access/sound_server_watch.h"
+#include "ui/sound/sound_server_watch.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -5,9 +5,9 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "listening.h"
-#include "ui/access/sound.h"
-#include "ui/access/sound_cues.h"
-#include "ui/access/sound_mixer.h"
+#include "ui/sound/sound.h"
+#include "ui/sound/sound_cues.h"
+#include "ui/sound/sound_mixer.h"
 #include "ui/start/command_line.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
-#include "ui/access/sound.h"
+#include "ui/sound/sound.h"
 #include "ui/desktop/desktop.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/game_window.h"

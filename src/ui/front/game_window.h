@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/game.h"
-#include "ui/access/screen_reading.h"
+#include "ui/speech/screen_reading.h"
 #include "ui/desktop/desktop_window.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/window_events.h"

@@ -1,8 +1,8 @@
 #include "ui/front/player_commands.h"
 
 #include "app/program.h"
-#include "ui/access/board_reader.h"
-#include "ui/access/spoken_text.h"
+#include "ui/speech/board_reader.h"
+#include "ui/speech/spoken_text.h"
 #include "ui/front/game_window.h"
 
 #include <algorithm>

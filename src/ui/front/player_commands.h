@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/game.h"
-#include "ui/access/sound.h"
+#include "ui/sound/sound.h"
 #include "ui/front/player_keys.h"
 #include "ui/front/time_source.h"
 

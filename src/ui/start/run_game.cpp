@@ -1,7 +1,7 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
-#include "ui/access/sound_output.h"
+#include "ui/sound/sound_output.h"
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "toolkit/game.h"
-#include "ui/access/cue_player.h"
-#include "ui/access/sound_cues.h"
+#include "ui/sound/cue_player.h"
+#include "ui/sound/sound_cues.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "ui/access/announcer.h"
+#include "ui/speech/announcer.h"
 
 namespace zorvik::ui {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/access/cue_player.h"
-#include "ui/access/pulse_library.h"
-#include "ui/access/sound_mixer.h"
-#include "ui/access/sound_server_watch.h"
+#include "ui/sound/cue_player.h"
+#include "ui/sound/pulse_library.h"
+#include "ui/sound/sound_mixer.h"
+#include "ui/sound/sound_server_watch.h"
 
 #include <cstdint>
 #include <functional>

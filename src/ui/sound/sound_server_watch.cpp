@@ -1,6 +1,6 @@
-#include "ui/access/sound_server_watch.h"
+#include "ui/sound/sound_server_watch.h"
 
-#include "ui/access/environment.h"
+#include "ui/desktop/environment.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>

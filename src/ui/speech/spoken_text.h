@@ -3,7 +3,7 @@
 #include "engine/surroundings.h"
 #include "toolkit/happening.h"
 #include "toolkit/window.h"
-#include "ui/access/cue_player.h"
+#include "ui/sound/cue_player.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/access/sound.h"
+#include "ui/sound/sound.h"
 
 #include "app/program.h"
 

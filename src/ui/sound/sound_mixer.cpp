@@ -1,4 +1,4 @@
-#include "ui/access/sound_mixer.h"
+#include "ui/sound/sound_mixer.h"
 
 #include <algorithm>
 #include <array>

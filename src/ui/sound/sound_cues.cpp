@@ -1,4 +1,4 @@
-#include "ui/access/sound_cues.h"
+#include "ui/sound/sound_cues.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/access/sound_cues.h"
+#include "ui/sound/sound_cues.h"
 
 #include <cstdint>
 #include <vector>

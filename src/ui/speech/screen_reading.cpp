@@ -1,10 +1,10 @@
-#include "ui/access/screen_reading.h"
+#include "ui/speech/screen_reading.h"
 
 #include "app/program.h"
-#include "ui/access/accessible_window.h"
-#include "ui/access/announcer.h"
-#include "ui/access/board_reader.h"
-#include "ui/access/spoken_text.h"
+#include "ui/speech/accessible_window.h"
+#include "ui/speech/announcer.h"
+#include "ui/speech/board_reader.h"
+#include "ui/speech/spoken_text.h"
 #include "ui/widgets/controls.h"
 
 #include <QAccessible>

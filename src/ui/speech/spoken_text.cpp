@@ -1,4 +1,4 @@
-#include "ui/access/spoken_text.h"
+#include "ui/speech/spoken_text.h"
 
 #include "engine/pieces.h"
 

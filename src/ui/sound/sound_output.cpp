@@ -1,6 +1,6 @@
-#include "ui/access/sound_output.h"
+#include "ui/sound/sound_output.h"
 
-#include "ui/access/environment.h"
+#include "ui/desktop/environment.h"
 
 #include <QAbstractEventDispatcher>
 

@@ -1,6 +1,6 @@
-#include "ui/access/board_reader.h"
+#include "ui/speech/board_reader.h"
 
-#include "ui/access/spoken_text.h"
+#include "ui/speech/spoken_text.h"
 
 #include <QAccessible>
 #include <QStringList>
