@@ -5,9 +5,9 @@
 
 #include "app/program.h"
 #include "level_route.h"
-#include "ui/speech/spoken_text.h"
 #include "ui/front/player_commands.h"
 #include "ui/front/player_keys.h"
+#include "ui/speech/spoken_text.h"
 
 #include <cstdio>
 #include <map>

@@ -7,8 +7,8 @@
 #include "levels/level3/level3.h"
 #include "listening.h"
 #include "proof/dump.h"
-#include "ui/speech/spoken_text.h"
 #include "ui/front/player_keys.h"
+#include "ui/speech/spoken_text.h"
 
 #include <QKeySequence>
 

@@ -2,13 +2,13 @@
 
 #include "toolkit/event.h"
 #include "toolkit/game.h"
-#include "ui/sound/sound.h"
 #include "ui/desktop/desktop.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/game_window.h"
 #include "ui/front/player_commands.h"
 #include "ui/front/time_source.h"
 #include "ui/front/window_events.h"
+#include "ui/sound/sound.h"
 #include "ui/widgets/font_preload.h"
 
 #include <array>

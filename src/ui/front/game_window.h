@@ -1,10 +1,10 @@
 #pragma once
 
 #include "toolkit/game.h"
-#include "ui/speech/screen_reading.h"
 #include "ui/desktop/desktop_window.h"
 #include "ui/front/calm_display.h"
 #include "ui/front/window_events.h"
+#include "ui/speech/screen_reading.h"
 #include "ui/widgets/piece_images.h"
 
 #include <QRectF>

@@ -1,9 +1,9 @@
 #include "ui/front/player_commands.h"
 
 #include "app/program.h"
+#include "ui/front/game_window.h"
 #include "ui/speech/board_reader.h"
 #include "ui/speech/spoken_text.h"
-#include "ui/front/game_window.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "toolkit/game.h"
-#include "ui/sound/sound.h"
 #include "ui/front/player_keys.h"
 #include "ui/front/time_source.h"
+#include "ui/sound/sound.h"
 
 namespace zorvik::ui {
 

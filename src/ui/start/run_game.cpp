@@ -1,10 +1,10 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
-#include "ui/sound/sound_output.h"
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
+#include "ui/sound/sound_output.h"
 #include "ui/start/reduced_motion.h"
 #include "ui/start/settings_files.h"
 
