@@ -1,14 +1,10 @@
 #include "ui/sound/sound_output.h"
 
-#include "ui/desktop/environment.h"
-
 #include <QAbstractEventDispatcher>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -37,12 +33,6 @@ void soundIsOff(const char* why) {
     std::fprintf(stderr, "zorvik: sound is off: %s\n", why);
 }
 
-std::filesystem::path configHome() {
-    if (const char* config = environmentValue("XDG_CONFIG_HOME")) return config;
-    const char* home = environmentValue("HOME");
-    return std::filesystem::path(home ? home : "") / ".config";
-}
-
 // The client is driven by the GLib loop that Qt's own event loop runs on.
 bool eventLoopIsGlib() {
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -54,18 +44,6 @@ double steadySeconds() {
         .count();
 }
 } // namespace
-
-// The client library, left to itself, writes a new cookie into the player's home where it finds
-// none.
-void SoundOutput::prepareEnvironment() {
-    if (environmentValue("PULSE_COOKIE")) return;
-    std::error_code error;
-    const char* home = environmentValue("HOME");
-    const bool hasCookie =
-        std::filesystem::exists(configHome() / "pulse" / "cookie", error) ||
-        (home && std::filesystem::exists(std::filesystem::path(home) / ".pulse-cookie", error));
-    if (!hasCookie) setenv("PULSE_COOKIE", "/dev/zero", 1);
-}
 
 std::unique_ptr<SoundOutput> SoundOutput::open() {
     if (!eventLoopIsGlib()) {

@@ -26,10 +26,6 @@ public:
     // Seconds on a steady clock.
     using Clock = std::function<double()>;
 
-    // Before the game's first thread: where the player has no cookie for the sound server, the
-    // client library is lent /dev/zero to read one from, instead of writing a new cookie into
-    // the player's home (a server of the player's own lets its own user in without one).
-    static void prepareEnvironment();
     // Null, after one line on stderr saying that sound is off, where the client library is not
     // installed, the event loop is not GLib's or there is no place to look for a server. Never
     // starts a sound server.

@@ -1,6 +1,6 @@
 #include "ui/sound/sound_server_watch.h"
 
-#include "ui/desktop/environment.h"
+#include "ui/desktop/sound_server_place.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -71,23 +71,9 @@ private:
 } // namespace
 
 std::unique_ptr<SoundServerWatch> watchDesktopSoundServer() {
-    if (const char* server = environmentValue("PULSE_SERVER")) {
-        const std::string named = server;
-        // One server on this machine's file system is watched; a list or a network server is
-        // only retried.
-        std::filesystem::path socket;
-        if (named.find(' ') == std::string::npos) {
-            if (named.starts_with("unix:"))
-                socket = named.substr(5);
-            else if (named.starts_with('/'))
-                socket = named;
-        }
-        return std::make_unique<SocketWatch>(named, socket);
-    }
-    const char* runtime = environmentValue("XDG_RUNTIME_DIR");
-    if (!runtime) return nullptr;
-    const std::filesystem::path socket = std::filesystem::path(runtime) / "pulse" / "native";
-    return std::make_unique<SocketWatch>("unix:" + socket.string(), socket);
+    std::optional<SoundServerPlace> place = soundServerPlace();
+    if (!place) return nullptr;
+    return std::make_unique<SocketWatch>(std::move(place->address), std::move(place->socket));
 }
 
 } // namespace zorvik::ui

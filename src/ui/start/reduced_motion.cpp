@@ -1,11 +1,9 @@
 #include "ui/start/reduced_motion.h"
 
+#include "ui/desktop/session_bus.h"
 #include "ui/start/settings_files.h"
 
 #include <QStringList>
-
-#include <cstdlib>
-#include <string_view>
 
 namespace zorvik::ui {
 
@@ -52,9 +50,7 @@ void ReducedMotion::tell() {
 }
 
 std::optional<QDBusConnection> sessionBus() {
-    // The address the game sets where the session names no bus (see run_game.cpp).
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address || !*address || std::string_view(address) == "disabled:") return std::nullopt;
+    if (!sessionBusNamed()) return std::nullopt;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return std::nullopt;
     return bus;

@@ -1,6 +1,9 @@
 #include "ui/start/run_game.h"
 
 #include "app/program.h"
+#include "ui/desktop/config_home.h"
+#include "ui/desktop/display_session.h"
+#include "ui/desktop/session_setup.h"
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
@@ -11,47 +14,25 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
+#include <optional>
 
 namespace zorvik::ui {
 
-namespace {
-bool isSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-// Qt aborts when no platform plugin can start; a platform chosen outright may need no display.
-bool displayAvailable() {
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
-
-// Where Qt can only take X11, it aborts if the X server is not there.
-bool onlyX11() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return std::string_view(platform) == "xcb";
-    return !isSet("WAYLAND_DISPLAY");
-}
-} // namespace
-
 int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
-    if (!displayAvailable()) {
+    const DisplaySession display = displaySession();
+    if (!display.named) {
         std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a graphical desktop session.\n",
                    stderr);
         return 1;
     }
-    if (onlyX11() && !x11::displayAnswers()) {
+    if (display.onlyX11 && !x11::displayAnswers()) {
         std::fprintf(stderr, "zorvik: cannot open the X display \"%s\"; is the X server running?\n",
-                     isSet("DISPLAY") ? std::getenv("DISPLAY") : "");
+                     display.x11Display.c_str());
         return 1;
     }
-    // Qt's accessibility bridge asks the session bus for a screen reader. Where the session
-    // names no bus, libdbus would start a bus daemon of its own; the game starts no program.
-    if (!isSet("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    // The environment is set before any thread can read it.
-    SoundOutput::prepareEnvironment();
+    // Before the application starts any thread that could read the environment.
+    prepareSessionEnvironment();
     QApplication::setApplicationName(QStringLiteral("zorvik"));
     QApplication::setDesktopFileName(QStringLiteral("zorvik"));
     QApplication app(argc, argv);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -81,13 +80,6 @@ std::optional<std::string> contents(const std::filesystem::path& path) {
     }
 }
 } // namespace
-
-std::optional<std::filesystem::path> configHome() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".config";
-    return std::nullopt;
-}
 
 bool filesAskForNoAnimations(const std::filesystem::path& configHome) {
     return std::any_of(std::begin(kSettingsFiles), std::end(kSettingsFiles),

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace zorvik::ui {
@@ -10,9 +9,6 @@ namespace zorvik::ui {
 // The desktop's settings files that can ask for no animations, all under the user's XDG
 // configuration folder: GTK's settings.ini (gtk-3.0 and gtk-4.0), KDE's kdeglobals, and
 // GNOME's GSettings in dconf's database. They are read directly; no settings program is asked.
-
-// The XDG configuration folder: $XDG_CONFIG_HOME, else ~/.config; none without either.
-std::optional<std::filesystem::path> configHome();
 
 // Settings files are small: a larger file is no settings file, and is not read.
 constexpr std::size_t kLargestSettingsFile = 16 << 20;
