@@ -1,8 +1,8 @@
 #pragma once
 
-// A board written as it looks. A grid picture gives one character per 500-twip cell; an index
-// map says which member of a piece array stands on which cell; two short lists hold what a grid
-// cannot show: members placed on a cell the map already numbers, or off the cells, and sizes
+// A board written as it looks. A grid picture gives one character per cell (kCell twips a side); an
+// index map says which member of a piece array stands on which cell; two short lists hold what a
+// grid cannot show: members placed on a cell the map already numbers, or off the cells, and sizes
 // other than the array's common one. Reading is constexpr, so a board costs nothing at start-up
 // and a malformed picture stops the build, with the table, row and column in the compiler's
 // message; the same functions run at run time and `describe` words their error.
@@ -10,6 +10,7 @@
 #include "engine/picture_error.h"
 #include "engine/picture_table.h"
 #include "engine/pieces.h"
+#include "toolkit/cell.h"
 
 #include <array>
 #include <cstddef>
@@ -17,8 +18,6 @@
 #include <string_view>
 
 namespace zorvik::picture {
-
-inline constexpr int kCell = 500;
 
 struct Size {
     int width, height;

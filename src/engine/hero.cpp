@@ -2,6 +2,7 @@
 
 #include "engine/board_changes.h"
 #include "engine/contact.h"
+#include "toolkit/cell.h"
 #include "toolkit/game.h"
 
 namespace zorvik {
@@ -15,10 +16,10 @@ struct Step {
 
 // Tested one after the other, in this order.
 constexpr Step kSteps[] = {
-    {u'4', -500.0f, 0},
-    {u'6', +500.0f, 0},
-    {u'8', 0, -500.0f},
-    {u'2', 0, +500.0f},
+    {u'4', -kCell, 0},
+    {u'6', +kCell, 0},
+    {u'8', 0, -kCell},
+    {u'2', 0, +kCell},
 };
 
 void barrierScan(Game& game, const LevelRules& level) {

@@ -1,6 +1,7 @@
 #include "engine/surroundings.h"
 
 #include "engine/contact.h"
+#include "toolkit/cell.h"
 #include "toolkit/game.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace zorvik {
 
 namespace {
-constexpr float kCell = 500.0f;
-
 struct Step {
     Direction direction;
     float dLeft, dTop;

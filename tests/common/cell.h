@@ -1,8 +1,9 @@
 #pragma once
 
 // Where a piece stands, as the tests write it: by its Left and Top in twips, or by the column
-// and row of the board's 500-twip grid.
+// and row of the board's grid of cells (kCell twips a side).
 
+#include "toolkit/cell.h"
 #include "toolkit/piece.h"
 
 #include <compare>
@@ -20,8 +21,6 @@ inline void PrintTo(const Cell& c, std::ostream* os) {
 inline Cell cellOf(const Piece& p) {
     return {p.left, p.top};
 }
-
-inline constexpr float kCellTwips = 500;
 
 struct GridPos {
     int column, row;

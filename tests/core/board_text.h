@@ -57,7 +57,7 @@ inline std::vector<std::string> gridRows(std::string_view text) {
 
 // The cell a piece stands on, if its Left and Top are those of a cell of the board.
 inline std::optional<GridPos> gridPosOf(const Piece& p, int columns, int rows) {
-    const float c = p.left / kCellTwips, r = p.top / kCellTwips;
+    const float c = p.left / kCell, r = p.top / kCell;
     if (c != std::floor(c) || r != std::floor(r)) return std::nullopt;
     if (c < 0 || r < 0 || c >= float(columns) || r >= float(rows)) return std::nullopt;
     return GridPos{int(c), int(r)};

@@ -5,6 +5,7 @@
 #include "level3_rules.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
+#include "toolkit/cell.h"
 
 #include <algorithm>
 #include <array>
@@ -16,10 +17,9 @@ namespace zorvik::fuzz {
 
 namespace {
 using test::GridPos;
-using test::kCellTwips;
 
 std::optional<GridPos> cellAt(float left, float top) {
-    const float c = left / kCellTwips, r = top / kCellTwips;
+    const float c = left / kCell, r = top / kCell;
     if (c != std::floor(c) || r != std::floor(r) || std::abs(c) > 1000 || std::abs(r) > 1000)
         return std::nullopt;
     return GridPos{int(c), int(r)};
@@ -102,7 +102,7 @@ std::vector<GridPos> dangerCells(const Game& game, const LiveState& live, const 
         add(p.left, p.top);
         if (googa == level3_rules::kWalker && level.window == WindowId::Level3)
             for (const Move& m : kMoves)
-                add(p.left + kCellTwips * float(m.dc), p.top + kCellTwips * float(m.dr));
+                add(p.left + kCell * float(m.dc), p.top + kCell * float(m.dr));
     }
     const Window& w = game.window(level.window);
     for (const TrackedGooga& g : level.googas) {

@@ -3,6 +3,7 @@
 // screen, from the next colour change on.
 
 #include "desk.h"
+#include "toolkit/cell.h"
 #include "ui/front/calm_display.h"
 #include "ui/start/reduced_motion.h"
 
@@ -19,7 +20,7 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-constexpr int kTopRowPixels = 500 / 15; // barriers only: every change there is a colour change
+constexpr int kTopRowPixels = kCell / 15; // barriers only: every change there is a colour change
 // How long inotify may take to tell the watcher, in real time.
 constexpr int kNoticeMs = 5000;
 

@@ -6,6 +6,7 @@
 #include "engine/death_marker.h"
 #include "engine/palette.h"
 #include "levels/level1/level1.h"
+#include "toolkit/cell.h"
 #include "ui/front/calm_display.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ constexpr std::int64_t kWatchMs = 3000;
 constexpr int kLoneBarrier = level1::firstBarrier + 73;
 // The board's top row of cells holds only barriers: no Googa walks there, so every change of
 // its picture is a colour change.
-constexpr int kTopRowPixels = 500 / 15;
+constexpr int kTopRowPixels = kCell / 15;
 } // namespace
 
 class Calm : public Desk {

@@ -3,6 +3,7 @@
 
 #include "desk.h"
 #include "levels/level1/level1.h"
+#include "toolkit/cell.h"
 
 #include <functional>
 
@@ -66,9 +67,9 @@ TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
 
 TEST_F(Input, TypedDigitsMoveTheHeroAndKeysWithoutTextDoNot) {
     const std::vector<std::pair<KeyStroke, float>> cases{
-        {{"main keyboard 6", Qt::Key_6, "6", Qt::NoModifier, false}, 500},
-        {{"keypad 6, NumLock on", Qt::Key_6, "6", Qt::KeypadModifier, false}, 500},
-        {{"auto-repeated 6", Qt::Key_6, "6", Qt::NoModifier, true}, 500},
+        {{"main keyboard 6", Qt::Key_6, "6", Qt::NoModifier, false}, kCell},
+        {{"keypad 6, NumLock on", Qt::Key_6, "6", Qt::KeypadModifier, false}, kCell},
+        {{"auto-repeated 6", Qt::Key_6, "6", Qt::NoModifier, true}, kCell},
         {{"arrow key", Qt::Key_Right, "", Qt::NoModifier, false}, 0},
         {{"keypad 6, NumLock off", Qt::Key_Right, "", Qt::KeypadModifier, false}, 0},
     };

@@ -8,6 +8,7 @@
 #include "listening.h"
 #include "proof/dump.h"
 #include "proof/log.h"
+#include "toolkit/cell.h"
 
 namespace zorvik::test {
 
@@ -67,7 +68,7 @@ TEST_F(Pause, TheHeroDoesNotMoveWhilePaused) {
     EXPECT_TRUE(piece(W::Level1, level1::gem1).visible);
     pause();
     typeDigit('2');
-    EXPECT_EQ(hero().top, before.top + 500) << "the keys work again once resumed";
+    EXPECT_EQ(hero().top, before.top + kCell) << "the keys work again once resumed";
 }
 
 TEST_F(Pause, SaysPausedAndResumedAndMarksTheBoard) {

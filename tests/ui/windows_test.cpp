@@ -4,6 +4,7 @@
 #include "desk.h"
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
+#include "toolkit/cell.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -168,7 +169,7 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
     const float top = piece(W::Level3, level3::hero).top;
     typeDigit('2');
-    EXPECT_EQ(piece(W::Level3, level3::hero).top, top + 500) << "Level 3 is still playable";
+    EXPECT_EQ(piece(W::Level3, level3::hero).top, top + kCell) << "Level 3 is still playable";
 }
 
 // The game shows an already visible game-over window again at every death tick: each time it

@@ -2,14 +2,13 @@
 
 #include "app/program.h"
 #include "proof/playthrough.h"
+#include "toolkit/cell.h"
 
 #include <cstddef>
 
 namespace zorvik::proof {
 
 namespace {
-constexpr float kCell = 500; // twips
-
 float centreX(const Piece& p) {
     return p.left + float(p.width) / 2;
 }

@@ -3,6 +3,7 @@
 // The Level 1 board as the window opens: every piece on its cell.
 
 #include "engine/board_picture.h"
+#include "toolkit/cell.h"
 
 #include <array>
 #include <string_view>
@@ -74,16 +75,16 @@ inline constexpr picture::Placement kBarrierPlacements[] = {
 };
 // Barriers are 495 twips a side but these.
 inline constexpr picture::Resize kBarrierSizes[] = {
-    {0, 0, {500, 500}},   {17, 17, {500, 500}}, {27, 28, {500, 500}},
-    {26, 26, {500, 495}}, {56, 56, {500, 495}}, {24, 25, {495, 500}},
+    {0, 0, {kCell, kCell}}, {17, 17, {kCell, kCell}}, {27, 28, {kCell, kCell}},
+    {26, 26, {500, 495}},   {56, 56, {500, 495}},     {24, 25, {495, 500}},
 };
 
 inline constexpr auto kCells = picture::readGrid<13, 11>(kGrid, kLegend);
 
 inline constexpr auto kHeroRead = picture::single(kCells, 'H', {495, 495});
-inline constexpr auto kDoorRead = picture::single(kCells, 'D', {500, 500});
-inline constexpr auto kGoogasRead = picture::numbered<2>(kCells, 1, {500, 500});
-inline constexpr auto kGemsRead = picture::indexed<5>(kCells, {kGemMap, "*", 1}, {500, 500});
+inline constexpr auto kDoorRead = picture::single(kCells, 'D', {kCell, kCell});
+inline constexpr auto kGoogasRead = picture::numbered<2>(kCells, 1, {kCell, kCell});
+inline constexpr auto kGemsRead = picture::indexed<5>(kCells, {kGemMap, "*", 1}, {kCell, kCell});
 inline constexpr auto kBarriersRead = picture::indexed<107>(kCells, {kBarrierMap, "BD"}, {495, 495},
                                                             kBarrierPlacements, kBarrierSizes);
 static_assert(picture::wellFormed<kHeroRead.error>());
@@ -99,7 +100,7 @@ inline constexpr std::array<Box, 2> kGoogaBoxes = kGoogasRead.boxes;
 // imgGem, imgGem2 to imgGem5.
 inline constexpr std::array<Box, 5> kGemBoxes = kGemsRead.boxes;
 // Shape1: a gem-coloured strip along the top edge of imgGem2's cell.
-inline constexpr Box kSliverBox{kGemBoxes[1].left, kGemBoxes[1].top, 500, 15};
+inline constexpr Box kSliverBox{kGemBoxes[1].left, kGemBoxes[1].top, kCell, 15};
 // Barrier(0) to Barrier(106).
 inline constexpr std::array<Box, 107> kBarrierBoxes = kBarriersRead.boxes;
 

@@ -3,6 +3,7 @@
 // The Level 2 board as the window opens: every piece on its cell.
 
 #include "engine/board_picture.h"
+#include "toolkit/cell.h"
 
 #include <array>
 #include <string_view>
@@ -72,12 +73,12 @@ inline constexpr picture::Resize kGoogaSizes[] = {{2, 2, {495, 495}}};
 
 inline constexpr auto kCells = picture::readGrid<17, 10>(kGrid, kLegend);
 
-inline constexpr auto kHeroRead = picture::single(kCells, 'H', {500, 500});
-inline constexpr auto kDoorRead = picture::single(kCells, 'D', {500, 500});
-inline constexpr auto kGoogasRead = picture::numbered<4>(kCells, 1, {500, 500}, kGoogaSizes);
-inline constexpr auto kGemsRead = picture::indexed<7>(kCells, {kGemMap, "*", 1}, {500, 500});
+inline constexpr auto kHeroRead = picture::single(kCells, 'H', {kCell, kCell});
+inline constexpr auto kDoorRead = picture::single(kCells, 'D', {kCell, kCell});
+inline constexpr auto kGoogasRead = picture::numbered<4>(kCells, 1, {kCell, kCell}, kGoogaSizes);
+inline constexpr auto kGemsRead = picture::indexed<7>(kCells, {kGemMap, "*", 1}, {kCell, kCell});
 inline constexpr auto kBarriersRead =
-    picture::indexed<99>(kCells, {kBarrierMap, "BD"}, {500, 500}, kBarrierPlacements);
+    picture::indexed<99>(kCells, {kBarrierMap, "BD"}, {kCell, kCell}, kBarrierPlacements);
 static_assert(picture::wellFormed<kHeroRead.error>());
 static_assert(picture::wellFormed<kDoorRead.error>());
 static_assert(picture::wellFormed<kGoogasRead.error>());

@@ -3,6 +3,7 @@
 // The Level 3 board as the window opens: every piece on its cell.
 
 #include "engine/board_picture.h"
+#include "toolkit/cell.h"
 
 #include <array>
 #include <string_view>
@@ -80,7 +81,7 @@ inline constexpr picture::Placement kBarrierPlacements[] = {
     {37, 37, picture::cell(0, 11)},
     {120, 120, picture::twips(495, 495)},
 };
-// Barriers are 500 twips a side but these.
+// Barriers are a cell a side but these.
 inline constexpr picture::Resize kBarrierSizes[] = {
     {78, 78, {495, 495}},   {80, 80, {495, 495}},   {87, 87, {495, 495}},
     {113, 113, {495, 495}}, {120, 120, {495, 495}},
@@ -94,11 +95,11 @@ inline constexpr auto kCells = picture::readGrid<16, 13>(kGrid, kLegend);
 inline constexpr auto kHeroRead = picture::single(kCells, 'H', {495, 495});
 inline constexpr auto kDoorRead = picture::single(kCells, 'D', {495, 495});
 inline constexpr auto kWallsRead = picture::inReadingOrder<2>(kCells, 'W', {495, 495});
-inline constexpr auto kGoogasRead = picture::numbered<6>(kCells, 0, {500, 500}, kGoogaSizes);
+inline constexpr auto kGoogasRead = picture::numbered<6>(kCells, 0, {kCell, kCell}, kGoogaSizes);
 inline constexpr auto kGemsRead =
-    picture::indexed<19>(kCells, {kGemMap, "*"}, {500, 500}, {}, kGemSizes);
-inline constexpr auto kBarriersRead = picture::indexed<121>(kCells, {kBarrierMap, "BD"}, {500, 500},
-                                                            kBarrierPlacements, kBarrierSizes);
+    picture::indexed<19>(kCells, {kGemMap, "*"}, {kCell, kCell}, {}, kGemSizes);
+inline constexpr auto kBarriersRead = picture::indexed<121>(
+    kCells, {kBarrierMap, "BD"}, {kCell, kCell}, kBarrierPlacements, kBarrierSizes);
 static_assert(picture::wellFormed<kHeroRead.error>());
 static_assert(picture::wellFormed<kDoorRead.error>());
 static_assert(picture::wellFormed<kWallsRead.error>());

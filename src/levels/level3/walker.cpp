@@ -1,6 +1,7 @@
 #include "levels/level3/walker.h"
 
 #include "levels/level3/level3.h"
+#include "toolkit/cell.h"
 #include "toolkit/game.h"
 
 namespace zorvik::level3 {
@@ -22,19 +23,19 @@ void walkerTick(Game& game) {
                        dTop != 0 ? walker.top + dTop : walker.top);
     };
     if (step >= 1 && step <= 4)
-        move(0, -500);
+        move(0, -kCell);
     else if (step >= 5 && step <= 7)
-        move(+500, 0);
+        move(+kCell, 0);
     else if (step == kHoldStep) {
-        move(0, +500);
+        move(0, +kCell);
         step = kHoldStep - 1;
         if (walker.top == kHoldTop && walker.left == kHoldLeft) step = kHoldStep;
     } else if (step == 9 || step == 10)
-        move(-500, 0);
+        move(-kCell, 0);
     else if (step >= 11 && step <= 13)
-        move(0, -500);
+        move(0, -kCell);
     else if (step == 14) {
-        move(-500, 0);
+        move(-kCell, 0);
         step = 0;
     }
 }

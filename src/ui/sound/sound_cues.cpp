@@ -1,5 +1,7 @@
 #include "ui/sound/sound_cues.h"
 
+#include "toolkit/cell.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,8 +9,6 @@
 namespace zorvik::ui {
 
 namespace {
-constexpr float kCell = 500; // twips
-
 float centreX(const BoardSight::Spot& s) {
     return s.left + float(s.width) / 2;
 }
