@@ -23,7 +23,7 @@ from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 from zorvik_e2e.x_input import run
 
 LEVELS = {"Form1": "level1", "Form2": "level2", "Form7": "level3"}
-# Nothing moves on the stepped clock: this only lets the window finish painting.
+# Nothing moves on the manual clock: this only lets the window finish painting.
 PAINT_SECONDS = 0.5
 
 

@@ -15,12 +15,12 @@ namespace {
 constexpr QSize kClient(500, 174);
 constexpr QRect kExitButton(456, 8, 41, 33);
 constexpr QRect kLabel(88, 16, 137, 33);
-constexpr int kCircleTop = 100, kCircleSize = 33, kStep = 33;
+constexpr int kCircleTop = 100, kCircleSize = 33, kShift = 33;
 const QColor kBackground(0, 255, 0);
 } // namespace
 
 BaselineWindow::BaselineWindow()
-    : circleLeft_(kStep) {
+    : circleLeft_(kShift) {
     setWindowTitle(QStringLiteral("Baseline"));
     setFixedSize(kClient);
     setFocusPolicy(Qt::StrongFocus);
@@ -45,9 +45,9 @@ void BaselineWindow::paintEvent(QPaintEvent*) {
 void BaselineWindow::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (text == QStringLiteral("4"))
-        circleLeft_ -= kStep;
+        circleLeft_ -= kShift;
     else if (text == QStringLiteral("6"))
-        circleLeft_ += kStep;
+        circleLeft_ += kShift;
     else {
         event->ignore();
         return;

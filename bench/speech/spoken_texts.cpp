@@ -74,7 +74,7 @@ int main() {
             longest(kinds, "door shown", ui::spokenDoorShown(*places.door));
         });
         for (bool paused : {true, false}) longest(kinds, "pause (P)", ui::spokenPaused(paused));
-        for (double speed : ui::PlayerCommands::kSpeedSteps)
+        for (double speed : ui::PlayerCommands::kSpeeds)
             longest(kinds, "speed (minus, plus)", ui::spokenSpeed(speed));
         for (ui::SoundState state :
              {ui::SoundState::Off, ui::SoundState::On, ui::SoundState::Connecting,

@@ -26,9 +26,9 @@ void showDoor(Game& game, WindowId level, int door) {
     game.report(happened::DoorShown{level, door});
 }
 
-void finishLevel(Game& game, WindowId level, std::span<const WindowStep> steps) {
+void finishLevel(Game& game, WindowId level, std::span<const WindowAction> actions) {
     game.report(happened::LevelFinished{level});
-    runSteps(game, steps);
+    runActions(game, actions);
 }
 
 } // namespace zorvik

@@ -2,7 +2,7 @@
 
 #include "toolkit/happening.h"
 #include "toolkit/window.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 #include <span>
 
@@ -22,7 +22,7 @@ void takeGem(Game& game, WindowId level, int gem, std::span<const int> gems);
 // Shows a hidden door.
 void showDoor(Game& game, WindowId level, int door);
 
-// The hero is out by the door: the level's exit steps follow.
-void finishLevel(Game& game, WindowId level, std::span<const WindowStep> steps);
+// The hero is out by the door: the level's exit actions follow.
+void finishLevel(Game& game, WindowId level, std::span<const WindowAction> actions);
 
 } // namespace zorvik

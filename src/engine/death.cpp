@@ -18,22 +18,22 @@ void hideHero(Game& game, const LevelRules& level) {
 
 void deathTick(Game& game, const LevelRules& level) {
     for (int i = 0; i < level.scanCount; ++i) {
-        for (DeathStep step : level.deathOrder) {
-            switch (step) {
-            case DeathStep::HideHero:
+        for (DeathStage stage : level.deathOrder) {
+            switch (stage) {
+            case DeathStage::HideHero:
                 hideHero(game, level);
                 break;
-            case DeathStep::Recolour:
+            case DeathStage::Recolour:
                 game.setPieceFill(level.window, level.firstBarrier + i,
                                   randomPaletteColor(game.random()));
                 break;
-            case DeathStep::DisableWindow:
+            case DeathStage::DisableWindow:
                 game.disable(level.window);
                 break;
-            case DeathStep::OpenGameOver:
+            case DeathStage::OpenGameOver:
                 game.open(WindowId::GameOver);
                 break;
-            case DeathStep::SetMarker:
+            case DeathStage::SetMarker:
                 setDeathMarker(game, level.marker);
                 break;
             }

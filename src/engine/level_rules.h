@@ -8,8 +8,8 @@
 
 namespace zorvik {
 
-// The steps of one barrier index of a death tick; each level runs them in its own order.
-enum class DeathStep { HideHero, Recolour, DisableWindow, OpenGameOver, SetMarker };
+// The stages of one barrier index of a death tick; each level runs them in its own order.
+enum class DeathStage { HideHero, Recolour, DisableWindow, OpenGameOver, SetMarker };
 
 // What moves on a board by itself, as a player who plays by ear hears it.
 enum class MoverKind : std::uint8_t { Googa, Walker, Wall };
@@ -26,7 +26,7 @@ struct LevelRules {
     int scanCount = 0;        // barriers scanned after a step and recoloured by a death tick
     std::vector<int> keyGems; // gems the key handler takes, in order; none on Level 3
     int deathTimer = 0;
-    std::array<DeathStep, 5> deathOrder{};
+    std::array<DeathStage, 5> deathOrder{};
     int marker = 0; // palette entry shown by the game-over window
     // The sound reads these three to know what the player hears.
     int door = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/board_changes.h"
 #include "engine/contact.h"
-#include "engine/step_cycle.h"
+#include "engine/phase_cycle.h"
 #include "toolkit/game.h"
 
 #include <algorithm>
@@ -10,9 +10,9 @@
 namespace zorvik {
 
 void patrolTick(Game& game, const Patrol& p) {
-    stepCycle(game, p.window, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
+    advanceCycle(game, p.window, p.counter, p.length(), p.resetTo, [&](std::size_t phase) {
         for (const Track& t : p.movers) {
-            const Waypoint& w = t.waypoints[step];
+            const Waypoint& w = t.waypoints[phase];
             game.movePiece(p.window, t.piece, w.left, float(w.top));
         }
     });
@@ -27,7 +27,7 @@ void patrolTick(Game& game, const Patrol& p) {
     const bool onDoor = coincide(hero, door);
     if ((p.exit == DoorExit::Always && onDoor) ||
         (p.exit == DoorExit::WhenShown && onDoor && door.visible))
-        finishLevel(game, p.window, p.finish); // the tick's last step: it may close this window
+        finishLevel(game, p.window, p.finish); // the tick's last part: it may close this window
 }
 
 } // namespace zorvik

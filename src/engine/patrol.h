@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/window.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 #include <cstdint>
 #include <span>
@@ -27,7 +27,7 @@ enum class DoorExit { None, WhenShown, Always };
 // Everything one patrol timer's tick does, as data.
 struct Patrol {
     WindowId window;
-    int counter;               // window variable holding the step counter
+    int counter;               // window variable holding the phase counter
     std::int16_t resetTo;      // written after the last waypoint
     std::vector<Track> movers; // all share one counter and one length
     int hero;
@@ -36,7 +36,7 @@ struct Patrol {
     std::vector<int> contact; // Googas tested, in order
     std::vector<int> reveal;  // gems that must all be hidden to show the door; none: no reveal
     DoorExit exit;
-    std::span<const WindowStep> finish; // none where the timer has no door exit
+    std::span<const WindowAction> finish; // none where the timer has no door exit
 
     std::int16_t length() const { return std::int16_t(movers.front().waypoints.size()); }
 };

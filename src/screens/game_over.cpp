@@ -3,19 +3,19 @@
 #include "engine/death_marker.h"
 #include "screens/controls.h"
 #include "toolkit/game.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 namespace zorvik::screens {
 
 namespace {
-constexpr WindowStep kExitToTitle[] = {{WindowOp::Close, WindowId::Level1},
-                                       {WindowOp::Close, WindowId::Level2},
-                                       {WindowOp::Open, WindowId::Title},
-                                       {WindowOp::Close, WindowId::GameOver},
-                                       {WindowOp::Close, WindowId::Level3}};
+constexpr WindowAction kExitToTitle[] = {{WindowOp::Close, WindowId::Level1},
+                                         {WindowOp::Close, WindowId::Level2},
+                                         {WindowOp::Open, WindowId::Title},
+                                         {WindowOp::Close, WindowId::GameOver},
+                                         {WindowOp::Close, WindowId::Level3}};
 
 void exitToTitle(Game& game) {
-    runSteps(game, kExitToTitle);
+    runActions(game, kExitToTitle);
 }
 void exitGame(Game& game) {
     game.end();

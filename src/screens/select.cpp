@@ -4,31 +4,31 @@
 #include "engine/pieces.h"
 #include "screens/controls.h"
 #include "toolkit/game.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 namespace zorvik::screens {
 
 namespace {
-constexpr WindowStep kBack[] = {{WindowOp::Open, WindowId::Title},
-                                {WindowOp::Hide, WindowId::Select}};
-constexpr WindowStep kLevel1[] = {{WindowOp::Open, WindowId::Level1},
-                                  {WindowOp::Close, WindowId::Select}};
-constexpr WindowStep kLevel2[] = {{WindowOp::Open, WindowId::Level2},
-                                  {WindowOp::Close, WindowId::Select}};
-constexpr WindowStep kLevel3[] = {{WindowOp::Open, WindowId::Level3},
-                                  {WindowOp::Close, WindowId::Select}};
+constexpr WindowAction kBack[] = {{WindowOp::Open, WindowId::Title},
+                                  {WindowOp::Hide, WindowId::Select}};
+constexpr WindowAction kLevel1[] = {{WindowOp::Open, WindowId::Level1},
+                                    {WindowOp::Close, WindowId::Select}};
+constexpr WindowAction kLevel2[] = {{WindowOp::Open, WindowId::Level2},
+                                    {WindowOp::Close, WindowId::Select}};
+constexpr WindowAction kLevel3[] = {{WindowOp::Open, WindowId::Level3},
+                                    {WindowOp::Close, WindowId::Select}};
 
 void back(Game& game) {
-    runSteps(game, kBack);
+    runActions(game, kBack);
 }
 void openLevel1(Game& game) {
-    runSteps(game, kLevel1);
+    runActions(game, kLevel1);
 }
 void openLevel2(Game& game) {
-    runSteps(game, kLevel2);
+    runActions(game, kLevel2);
 }
 void openLevel3(Game& game) {
-    runSteps(game, kLevel3);
+    runActions(game, kLevel3);
 }
 
 // A difficulty button writes its word for the levels to read, shows the level buttons and

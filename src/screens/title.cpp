@@ -2,18 +2,18 @@
 
 #include "screens/controls.h"
 #include "toolkit/game.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 namespace zorvik::screens {
 
 namespace {
-constexpr WindowStep kStart[] = {{WindowOp::Open, WindowId::Select},
-                                 {WindowOp::Hide, WindowId::Title},
-                                 {WindowOp::Close, WindowId::Level1},
-                                 {WindowOp::Close, WindowId::Level2}};
+constexpr WindowAction kStart[] = {{WindowOp::Open, WindowId::Select},
+                                   {WindowOp::Hide, WindowId::Title},
+                                   {WindowOp::Close, WindowId::Level1},
+                                   {WindowOp::Close, WindowId::Level2}};
 
 void start(Game& game) {
-    runSteps(game, kStart);
+    runActions(game, kStart);
 }
 // The title window has no close box; a system close request on it ends the game as Exit does.
 void exitGame(Game& game) {

@@ -161,7 +161,7 @@ private:
         report(happened::WindowChanged{id, change});
     }
     // Every event ends here: live states closed during it are released only now, so a handler
-    // that closes its own window can safely run on to its last step.
+    // that closes its own window can safely run on to its last action.
     void finishEvent() { retired_.release(); }
     void runTicksUntil(std::int64_t ms);
     LiveState& ensureCreated(WindowId id);

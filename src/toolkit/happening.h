@@ -55,7 +55,7 @@ struct HeroDied {
     DeathCause cause;
     friend bool operator==(const HeroDied&, const HeroDied&) = default;
 };
-// The hero left by the door; the window steps that follow are reported after it.
+// The hero left by the door; the window actions that follow are reported after it.
 struct LevelFinished {
     WindowId window;
     friend bool operator==(const LevelFinished&, const LevelFinished&) = default;

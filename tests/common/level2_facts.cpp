@@ -7,7 +7,7 @@ namespace zorvik::test {
 
 namespace {
 using namespace level2;
-using D = DeathStep;
+using D = DeathStage;
 
 // The movers' intervals by difficulty word, easiest first.
 constexpr std::array<int, 4> kTempo{250, 200, 150, 100};

@@ -86,10 +86,10 @@ struct LevelFacts {
     std::vector<int> googas, gems;
     std::vector<TimerFacts> timers; // in design order
     int deathTimer;
-    int recoloured;                      // barriers a death tick recolours, from Barrier(0)
-    std::array<DeathStep, 5> deathOrder; // per barrier index of a death tick
-    std::uint32_t deathMarker;           // the game-over window's background, stored value
-    WindowState gameOverAfterRetry;      // where RETRY leaves the game-over window
+    int recoloured;                       // barriers a death tick recolours, from Barrier(0)
+    std::array<DeathStage, 5> deathOrder; // per barrier index of a death tick
+    std::uint32_t deathMarker;            // the game-over window's background, stored value
+    WindowState gameOverAfterRetry;       // where RETRY leaves the game-over window
 
     // Every timer but the death timer.
     std::vector<TimerFacts> movers() const;

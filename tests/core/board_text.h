@@ -132,8 +132,8 @@ inline std::vector<std::string> expandNames(std::string_view text) {
         const std::string array = w.substr(0, open);
         const int first = std::stoi(w.substr(open + 1, dots - open - 1));
         const int last = std::stoi(w.substr(dots + 2));
-        const int step = first <= last ? 1 : -1;
-        for (int i = first;; i += step) {
+        const int stride = first <= last ? 1 : -1;
+        for (int i = first;; i += stride) {
             names.push_back(array + "(" + std::to_string(i) + ")");
             if (i == last) break;
         }

@@ -258,7 +258,7 @@ TEST(ClockStall, ATimerTicksOnceForAStallOfAtMostOneWholePeriodAndKeepsItsPhaseI
 }
 
 // A tick taken at a past instant would start its new countdown inside the gap: the wall cycle's
-// step after its long pause sets 250 ms and would then step on and on through a stall.
+// phase after its long pause sets 250 ms and would then run on and on through a stall.
 TEST(ClockStall, ACountdownStartedByTheCatchUpTickBeginsAtTheWakeUp) {
     Clock clock;
     const TimerId walls = clock.create({0, 0}, 2200, true);
@@ -270,7 +270,7 @@ TEST(ClockStall, ACountdownStartedByTheCatchUpTickBeginsAtTheWakeUp) {
 }
 
 TEST(ClockStall, TheGameResumesWithOneTickPerTimerWhereAdvancingWouldCatchUp) {
-    const auto steps = [](Play& play) {
+    const auto phases = [](Play& play) {
         return std::pair{play.variable(WindowId::Level1, level1::googa2Counter),
                          play.variable(WindowId::Level1, level1::googa1Counter)};
     };
@@ -279,8 +279,8 @@ TEST(ClockStall, TheGameResumesWithOneTickPerTimerWhereAdvancingWouldCatchUp) {
     advanced.openLevel(WindowId::Level1);
     stalled.game.resumeAfterStall(10000);
     advanced.game.advanceTo(1000);
-    EXPECT_EQ(steps(stalled), (std::pair<std::int16_t, std::int16_t>{1, 1}));
-    EXPECT_EQ(steps(advanced), (std::pair<std::int16_t, std::int16_t>{4, 4}));
+    EXPECT_EQ(phases(stalled), (std::pair<std::int16_t, std::int16_t>{1, 1}));
+    EXPECT_EQ(phases(advanced), (std::pair<std::int16_t, std::int16_t>{4, 4}));
     EXPECT_EQ(stalled.game.now(), 10000);
     EXPECT_EQ(stalled.game.nextDue(), 10250);
 }

@@ -46,7 +46,7 @@ TEST(CloseRequest, ClosesLevel3OrGameOverAndNeverLeavesTheScreenEmpty) {
          [](Play& p) {
              p.openLevel(W::Level2);
              p.dieFromStart(W::Level2);
-             p.game.close(W::Level2); // the Level 2 exit's steps
+             p.game.close(W::Level2); // the Level 2 exit's actions
              p.game.open(W::Level3);
          },
          W::Level3,

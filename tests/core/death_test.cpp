@@ -33,7 +33,7 @@ std::vector<Color> barrierFills(const Play& play, const LevelFacts& l, int count
 }
 } // namespace
 
-TEST(DeathSequence, TheFirstTickRunsEveryStepOfItsLevel) {
+TEST(DeathSequence, TheFirstTickRunsEveryStageOfItsLevel) {
     for (const LevelFacts* level : allLevels()) {
         const LevelFacts& l = *level;
         const std::string name(windowName(l.window));

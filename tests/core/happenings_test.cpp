@@ -449,11 +449,11 @@ TEST(Happenings, TheDeathFlashHidesTheHeroAndRecoloursTheBarriers) {
         play.dieFromStart(l->window);
         const std::vector<Happening> first = play.take();
         EXPECT_EQ(only<PieceHidden>(first), (std::vector<PieceHidden>{{l->window, l->hero}}));
-        const auto at = [&](DeathStep s) {
+        const auto at = [&](DeathStage s) {
             return std::find(l->deathOrder.begin(), l->deathOrder.end(), s);
         };
         EXPECT_EQ(firstAt<PieceHidden>(first) < firstAt<PieceRecoloured>(first),
-                  at(DeathStep::HideHero) < at(DeathStep::Recolour));
+                  at(DeathStage::HideHero) < at(DeathStage::Recolour));
         std::vector<Color> shown(std::size_t(l->firstBarrier + l->recoloured), look::barrierBlue);
         for (int tick = 0; tick < 3; ++tick) {
             const std::vector<Happening> all = tick == 0 ? first : play.take();

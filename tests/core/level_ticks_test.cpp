@@ -33,9 +33,9 @@ std::string describe(const LevelFacts& l, const TimerFacts& t) {
     return std::string(windowName(l.window)) + " " + std::string(t.name);
 }
 
-// Window steps written as the finishing table has them: "close Form1; open Form2".
-std::vector<WindowStep> steps(std::string_view text) {
-    std::vector<WindowStep> out;
+// Window actions written as the finishing table has them: "close Form1; open Form2".
+std::vector<WindowAction> actions(std::string_view text) {
+    std::vector<WindowAction> out;
     std::istringstream in{std::string(text)};
     for (std::string op, window; in >> op >> window;) {
         if (window.ends_with(';')) window.pop_back();
@@ -46,7 +46,7 @@ std::vector<WindowStep> steps(std::string_view text) {
 } // namespace
 
 // Googa contact, checked for every timer against every Googa of its level: the hero waits on
-// the cell where the Googa stands once the timer's move step is done.
+// the cell where the Googa stands once the timer's move is done.
 TEST(TickChecks, EachTimerTestsItsOwnGoogaList) {
     for (const LevelFacts* level : {&level1Facts(), &level2Facts()}) {
         const LevelFacts& l = *level;
@@ -137,14 +137,14 @@ TEST(TickChecks, DoorExitByTimerAndDoorState) {
 }
 
 TEST(LevelExits, EachTimerFinishesInItsOwnOrder) {
-    const auto same = [](std::span<const WindowStep> got, const std::vector<WindowStep>& want) {
+    const auto same = [](std::span<const WindowAction> got, const std::vector<WindowAction>& want) {
         return std::equal(
             got.begin(), got.end(), want.begin(), want.end(),
-            [](WindowStep a, WindowStep b) { return a.op == b.op && a.window == b.window; });
+            [](WindowAction a, WindowAction b) { return a.op == b.op && a.window == b.window; });
     };
-    EXPECT_TRUE(same(level1::kExitByGooga2Timer, steps("close Form1; open Form2; close Form5")));
-    EXPECT_TRUE(same(level1::kExitByGooga1Timer, steps("open Form2; close Form1; close Form5")));
-    EXPECT_TRUE(same(level2::kExitByGooga3Timer, steps("close Form2; open Form7")));
+    EXPECT_TRUE(same(level1::kExitByGooga2Timer, actions("close Form1; open Form2; close Form5")));
+    EXPECT_TRUE(same(level1::kExitByGooga1Timer, actions("open Form2; close Form1; close Form5")));
+    EXPECT_TRUE(same(level2::kExitByGooga3Timer, actions("close Form2; open Form7")));
 }
 
 // Each exit run for real, with the game-over window closed, hidden or shown beforehand: the

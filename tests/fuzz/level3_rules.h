@@ -28,7 +28,7 @@ inline constexpr std::array<WalkerRun, 6> kWalkerProgram{{
     {14, 14, {-500, 0}},
 }};
 inline constexpr int kWalkerSteps = 14;
-inline constexpr std::int16_t kHoldStep = 8;
+inline constexpr std::int16_t kHoldPhase = 8;
 inline constexpr Cell kHoldCell{7000, 4500};
 inline constexpr int kWalker = level3::firstGooga + 5;
 

@@ -316,8 +316,8 @@ private:
         const Cell move = walkerMove(step);
         const float left = then.left + move.left, top = then.top + move.top;
         std::int16_t expected = std::int16_t(step);
-        if (step == kHoldStep)
-            expected = left == kHoldCell.left && top == kHoldCell.top ? kHoldStep : kHoldStep - 1;
+        if (step == kHoldPhase)
+            expected = left == kHoldCell.left && top == kHoldCell.top ? kHoldPhase : kHoldPhase - 1;
         if (step == kWalkerSteps) expected = 0;
         if (now.left != left || now.top != top || after != expected)
             fail("the walker takes the step its counter names",

@@ -74,7 +74,7 @@ protected:
     void dieOnLevel1() {
         openLevel("cmdLevel1");
         typeDigit('8'); // from (500, 500) onto Barrier(64)
-        stepBy(100);
+        advanceBy(100);
     }
 
     // Checks the left and the top edge of every barrier that meets open board on that side,
@@ -233,7 +233,7 @@ TEST_F(Scaled, ScreenReadersFindEveryWindowAndButtonByItsCaption) {
     click(W::Select, "cmdLevel1");
     check(W::Level1);
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     check(W::GameOver);
 }
 

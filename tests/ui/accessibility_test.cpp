@@ -32,7 +32,7 @@ protected:
     void dieOnLevel1() {
         openLevel("cmdLevel1");
         typeDigit('8'); // from (500, 500) onto Barrier(64)
-        stepBy(100);
+        advanceBy(100);
     }
 };
 

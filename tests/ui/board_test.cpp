@@ -62,7 +62,7 @@ TEST_F(Board, TheDoorIsDrawnOnlyOnceRevealed) {
     const Piece& door = piece(W::Level3, level3::door);
     EXPECT_EQ(pixelAtCentre(W::Level3, door), kBarrier) << "the barrier under the hidden door";
     typeDigit('2'); // onto imgGem(18); the next Level 3 tick takes it and shows the door
-    stepBy(250);
+    advanceBy(250);
     ASSERT_TRUE(door.visible);
     EXPECT_EQ(pixelAtCentre(W::Level3, door), kDoor);
 }
@@ -82,7 +82,7 @@ TEST_F(Board, ADeathTickShowsTheBarriersInPaletteColoursAndHidesTheHero) {
     start();
     openLevel("cmdLevel1");
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     const auto& pieces = game().window(W::Level1).live().pieces;
     int checked = 0;
     for (int i = 0; i < level1::kBarriers; ++i) {
@@ -114,7 +114,7 @@ TEST_F(Board, TheGameOverBackgroundIsTheDeadLevelsMarker) {
         start();
         openLevel(c.level);
         typeDigit(c.deadlyStep);
-        stepBy(100);
+        advanceBy(100);
         ASSERT_TRUE(onScreen(W::GameOver));
         EXPECT_EQ(pixel(W::GameOver, 150, 150), rgb(kPalette[std::size_t(c.marker)]));
     }
@@ -266,7 +266,7 @@ TEST_F(Board, EveryTextFitsItsControl) {
     check(W::Select);
     click(W::Select, "cmdLevel1");
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     check(W::GameOver);
 }
 

@@ -54,7 +54,7 @@ protected:
         motion_->onChange([this](bool asks) { frontEnd->calmDisplay().setOn(asks); });
         openLevel("cmdLevel1");
         typeDigit('8');
-        stepBy(100);
+        advanceBy(100);
         ASSERT_TRUE(onScreen(W::GameOver));
     }
 
@@ -74,12 +74,12 @@ protected:
         ui::GameWindow& level = window(W::Level1);
         return level.grab(QRect(0, 0, level.width(), kTopRowPixels)).toImage();
     }
-    // The moments the dead board's top row changes over `ms` of the stepped clock, added to
+    // The moments the dead board's top row changes over `ms` of the manual clock, added to
     // `changes`.
     void watch(std::int64_t ms, std::vector<std::int64_t>& changes) {
         QImage last = topRow();
         for (std::int64_t t = 0; t < ms; ++t) {
-            stepBy(1);
+            advanceBy(1);
             QImage now = topRow();
             if (now == last) continue;
             changes.push_back(time.now());

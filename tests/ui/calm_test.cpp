@@ -37,7 +37,7 @@ protected:
         start(startProgram(), calm);
         openLevel("cmdLevel1");
         typeDigit('8');
-        stepBy(100);
+        advanceBy(100);
         ASSERT_TRUE(onScreen(W::GameOver));
     }
 
@@ -46,12 +46,12 @@ protected:
         return level.grab(QRect(0, 0, level.width(), kTopRowPixels)).toImage();
     }
 
-    // Watches the dead board on the stepped clock; returns the moments its top row changed.
+    // Watches the dead board on the manual clock; returns the moments its top row changed.
     std::vector<std::int64_t> pictureChanges() {
         std::vector<std::int64_t> changes;
         QImage last = topRow();
         for (std::int64_t t = 0; t < kWatchMs; t += kStepMs) {
-            stepBy(kStepMs);
+            advanceBy(kStepMs);
             QImage now = topRow();
             if (now == last) continue;
             changes.push_back(time.now());
@@ -100,10 +100,10 @@ TEST_F(Calm, TheGameRunsTheSameWithAndWithoutTheCalmDisplay) {
     for (bool calm : {false, true}) {
         startedAt.push_back(time.now()); // one clock for both runs
         dieOnLevel1(calm);
-        stepBy(2345);
+        advanceBy(2345);
         click(W::GameOver, "cmdRetry");
         typeDigit('6');
-        stepBy(777);
+        advanceBy(777);
         runs.push_back(game());
     }
     EXPECT_EQ(runs[0].now() - startedAt[0], runs[1].now() - startedAt[1]);
@@ -131,10 +131,10 @@ TEST_F(Calm, MovesAreShownAtOnce) {
     typeDigit('2'); // onto the gem
     EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::hero)), QColor(255, 255, 0));
     typeDigit('8'); // back, and into the wall: dying from the next tick
-    stepBy(100);
+    advanceBy(100);
     const Piece& googa = piece(W::Level1, level1::googa1);
     const Piece before = googa;
-    for (int i = 0; i < 1000 && googa == before; ++i) stepBy(kStepMs);
+    for (int i = 0; i < 1000 && googa == before; ++i) advanceBy(kStepMs);
     ASSERT_NE(googa, before) << "the Googa walks on behind the game-over window";
     EXPECT_EQ(pixelAtCentre(W::Level1, googa), QColor(64, 64, 64)) << "drawn where it stands";
 }
@@ -143,7 +143,7 @@ TEST_F(Calm, MovesAreShownAtOnce) {
 TEST_F(Calm, RetryShowsTheFreshBoardOnceTheGateOpens) {
     dieOnLevel1(true);
     click(W::GameOver, "cmdRetry");
-    stepBy(ui::CalmDisplay::kGapMs);
+    advanceBy(ui::CalmDisplay::kGapMs);
     const Piece& barrier = piece(W::Level1, kLoneBarrier);
     EXPECT_EQ(pixelAtCentre(W::Level1, barrier), rgb(barrier.fill));
     EXPECT_EQ(pixelAtCentre(W::Level1, piece(W::Level1, level1::hero)), QColor(255, 255, 0));
@@ -156,7 +156,7 @@ TEST_F(Calm, RetryShowsTheFreshBoardOnceTheGateOpens) {
 TEST_F(Calm, ChangesInSeveralWindowsAtOneInstantGoOnScreenTogether) {
     dieOnLevel1(true);
     click(W::GameOver, "cmdExit");
-    stepBy(1000);
+    advanceBy(1000);
     openLevel("cmdLevel2");
     typeDigit('4'); // into the wall left of the hero: dying from the next tick
     ui::GameWindow& level = window(W::Level2);
@@ -164,7 +164,7 @@ TEST_F(Calm, ChangesInSeveralWindowsAtOneInstantGoOnScreenTogether) {
     const QImage alive = level.grab().toImage();
     std::optional<std::int64_t> boardChanged, markerShown;
     for (std::int64_t t = 0; t < 1000 && !(boardChanged && markerShown); t += kStepMs) {
-        stepBy(kStepMs);
+        advanceBy(kStepMs);
         if (!boardChanged && level.grab().toImage() != alive) boardChanged = time.now();
         if (!markerShown && onScreen(W::GameOver) && pixel(W::GameOver, 150, 150) == marker)
             markerShown = time.now();

@@ -1,6 +1,6 @@
 #pragma once
 
-// A front end on a stepped clock, and the player's hands and eyes: clicks on the real buttons,
+// A front end on a manual clock, and the player's hands and eyes: clicks on the real buttons,
 // key events sent where Qt would send them, and pixels read from the rendered windows.
 
 #include "app/program.h"
@@ -77,8 +77,8 @@ protected:
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
-    void stepBy(std::int64_t ms) {
-        time.stepBy(ms);
+    void advanceBy(std::int64_t ms) {
+        time.advanceBy(ms);
         settle();
     }
 
@@ -124,7 +124,7 @@ protected:
     }
 
     ui::Desktop::Kind desktopKind = ui::Desktop::Kind::NoWindowManager;
-    ui::SteppedTime time;
+    ui::ManualTime time;
     std::unique_ptr<ui::FrontEnd> frontEnd;
 };
 

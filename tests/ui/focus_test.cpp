@@ -57,7 +57,7 @@ protected:
     void dieOnLevel1() {
         openLevel("cmdLevel1");
         typeDigit('8'); // onto Barrier(64)
-        stepBy(100);
+        advanceBy(100);
     }
     // A press only, as a key that is held down: what it does, it must do now.
     void pressOnly(int keyCode, const QString& text) {
@@ -196,7 +196,7 @@ TEST_F(Focus, DeathTicksLeaveTheFocusWhereTabPutIt) {
     const Names expected{"cmdRetry", "cmdExit2", "cmdExit", "cmdRetry"};
     for (const std::string& name : expected) {
         key(Qt::Key_Tab, "\t");
-        stepBy(100); // a death tick shows the game-over window again
+        advanceBy(100); // a death tick shows the game-over window again
         EXPECT_EQ(focusOf(W::GameOver), name);
     }
     key(Qt::Key_Return, "\r");

@@ -140,20 +140,20 @@ TEST_F(GameSpeed, TimersRunAtTheSpeedInRealTimeAndTheWakesFollow) {
     const std::int64_t opened = time.now();
     const std::int16_t before = game().window(W::Level1).variable(level1::googa1Counter);
     ASSERT_EQ(time.pendingWake(), time.realNow() + 500) << "the first tick, in real time";
-    stepBy(499);
+    advanceBy(499);
     EXPECT_EQ(game().window(W::Level1).variable(level1::googa1Counter), before);
-    stepBy(1);
+    advanceBy(1);
     EXPECT_EQ(game().window(W::Level1).variable(level1::googa1Counter), before + 1);
     EXPECT_EQ(game().now(), opened + 250);
-    stepBy(2000);
+    advanceBy(2000);
     EXPECT_EQ(game().window(W::Level1).variable(level1::googa1Counter), before + 5);
     EXPECT_EQ(game().now(), opened + 1250);
 
     // Back to full speed half-way to the next tick: it comes after the game time left.
-    stepBy(250);
+    advanceBy(250);
     time.setSpeed(1.0);
     EXPECT_EQ(time.pendingWake(), time.realNow() + 125);
-    stepBy(125);
+    advanceBy(125);
     EXPECT_EQ(game().window(W::Level1).variable(level1::googa1Counter), before + 6);
 }
 

@@ -45,7 +45,7 @@ TEST_F(Input, EnterAndSpaceActivateTheFocusedButtonOfAFreshWindow) {
          [&] {
              openLevel("cmdLevel1");
              typeDigit('8');
-             stepBy(100);
+             advanceBy(100);
          },
          [&] {
              return onScreen(W::Title) && !onScreen(W::GameOver) && !onScreen(W::Level1) &&
@@ -89,7 +89,7 @@ TEST_F(Input, ADeadLevelWindowTakesNoKeys) {
     start();
     openLevel("cmdLevel1");
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     ASSERT_FALSE(window(W::Level1).isEnabled());
     const Piece before = piece(W::Level1, level1::hero);
 

@@ -27,7 +27,7 @@ protected:
     void dieOnLevel1() {
         openLevel("cmdLevel1");
         typeDigit('8'); // onto the barrier above the start
-        stepBy(100);
+        advanceBy(100);
         ASSERT_FALSE(window(W::Level1).isEnabled());
         ASSERT_TRUE(onScreen(W::GameOver));
     }
@@ -53,7 +53,7 @@ TEST_F(KeyboardBack, ADeadLevelMadeActiveHandsTheKeyboardToTheEnabledWindowLastA
             SCOPED_TRACE(std::string(nameOf(desktop)) + ": " + c.what);
             desktopKind = desktop;
             start(deadLevel1(c.level3Beside));
-            stepBy(100);
+            advanceBy(100);
             ASSERT_FALSE(window(W::Level1).isEnabled());
             window(c.lastActive).activateWindow();
             settle();
@@ -108,11 +108,11 @@ TEST_F(KeyboardBack, AnEnabledWindowKeepsTheActivationItIsGiven) {
         SCOPED_TRACE(nameOf(desktop));
         desktopKind = desktop;
         start(deadLevel1(true));
-        stepBy(100);
+        advanceBy(100);
         window(W::Level3).activateWindow();
         settle();
         EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
-        stepBy(300); // death ticks show the game-over window again
+        advanceBy(300); // death ticks show the game-over window again
         EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
     }
 }
@@ -146,7 +146,7 @@ TEST_F(KeyboardBack, OnWaylandTheGameOverWindowIsTheTransientChildOfTheDeadLevel
         openLevel(level.button);
         ASSERT_EQ(QApplication::activeWindow(), &window(level.window));
         typeDigit('8'); // onto the barrier above the start
-        stepBy(100);
+        advanceBy(100);
         ASSERT_TRUE(onScreen(W::GameOver));
         EXPECT_EQ(window(W::GameOver).windowHandle()->transientParent(),
                   window(level.window).windowHandle());

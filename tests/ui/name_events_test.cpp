@@ -22,7 +22,7 @@ protected:
     void openGameOver() {
         start(deadLevel1(false));
         events.told.clear();
-        stepBy(100);
+        advanceBy(100);
         ASSERT_TRUE(onScreen(W::GameOver));
     }
 };
@@ -68,7 +68,7 @@ TEST_F(NameEventsTest, TheDifficultyEchoIsAnnouncedWhenChosenAndNotWhenTheWindow
 
     click(W::Select, "cmdLevel1");
     typeDigit('8'); // onto the barrier above the start
-    stepBy(100);
+    advanceBy(100);
     click(W::GameOver, "cmdExit"); // EXIT TO TITLE
     events.notified.clear();
     click(W::Title, "cmdStart");

@@ -115,7 +115,7 @@ TEST_F(OwnTitleBar, ShowsACloseButtonOnlyOnWindowsWithACloseBoxAndNeverMinimiseO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start(c.game());
-        stepBy(100);
+        advanceBy(100);
         ui::GameWindow& w = withBar(c.window);
         EXPECT_EQ(bar(w).hasCloseButton(), c.close);
         EXPECT_EQ(bar(w).width(), w.width());
@@ -133,7 +133,7 @@ TEST_F(OwnTitleBar, LeavesTheClientAreaAsItWasBelowIt) {
     for (W id : {W::Title, W::GameOver}) {
         SCOPED_TRACE(int(id));
         start(dying(W::Level1));
-        stepBy(100);
+        advanceBy(100);
         if (id == W::Title) start();
         ui::GameWindow& w = window(id);
         const QImage client = w.grab().toImage();
@@ -183,7 +183,7 @@ TEST_F(OwnTitleBar, ItsCloseButtonIsACloseRequestThatADisabledWindowRefuses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start(c.game());
-        stepBy(100);
+        advanceBy(100);
         ui::GameWindow& w = withBar(c.window);
         ASSERT_TRUE(onScreen(c.window));
         // A click on the bar away from the button closes nothing.
@@ -200,7 +200,7 @@ TEST_F(OwnTitleBar, ItsCloseButtonIsACloseRequestThatADisabledWindowRefuses) {
 // close button off it, and presses it again at once, closes the window.
 TEST_F(OwnTitleBar, TheSecondPressOfADoubleClickPressesTheCloseButtonAgain) {
     start(dying(W::Level1));
-    stepBy(100);
+    advanceBy(100);
     ui::GameWindow& w = withBar(W::GameOver);
     const QPoint button = closeButtonPlace(w);
     mouse(w, QEvent::MouseButtonPress, button);
@@ -283,7 +283,7 @@ TEST_F(OwnTitleBar, AsksForAMoveOnlyOnceTheLeftButtonHasGoneTheDragDistance) {
             SCOPED_TRACE(id == W::Level3 ? "dead Level 3" : "game over");
             SCOPED_TRACE(c.what);
             start(dying(W::Level3));
-            stepBy(100);
+            advanceBy(100);
             ui::GameWindow& w = withBar(id);
             ASSERT_EQ(w.isEnabled(), id == W::GameOver);
             int moves = 0;
@@ -306,7 +306,7 @@ TEST_F(OwnTitleBar, AsksForAMoveOnlyOnceTheLeftButtonHasGoneTheDragDistance) {
 // close button is a click on it.
 TEST_F(OwnTitleBar, AfterADragTheWindowManagerTookTheCloseButtonStillCloses) {
     start(dying(W::Level1));
-    stepBy(100);
+    advanceBy(100);
     ui::GameWindow& w = withBar(W::GameOver);
     int moves = 0;
     countMoves(w, moves);

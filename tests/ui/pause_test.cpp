@@ -26,13 +26,13 @@ protected:
 TEST_F(Pause, GameTimeStandsStillAndGoesOnWithEveryTimersTimeLeft) {
     start();
     openLevel("cmdLevel1"); // the first Googa steps every 250 ms on easy
-    stepBy(100);
+    advanceBy(100);
     const std::int64_t at = time.now();
     const std::int16_t counter = googa1();
     pause();
     EXPECT_TRUE(frontEnd->paused());
     EXPECT_EQ(time.pendingWake(), std::nullopt) << "nothing to wake for";
-    stepBy(60'000);
+    advanceBy(60'000);
     EXPECT_EQ(time.now(), at);
     EXPECT_EQ(googa1(), counter);
 
@@ -41,9 +41,9 @@ TEST_F(Pause, GameTimeStandsStillAndGoesOnWithEveryTimersTimeLeft) {
     EXPECT_EQ(time.now(), at);
     EXPECT_EQ(googa1(), counter) << "nothing ticks at the resume";
     EXPECT_EQ(time.pendingWake(), time.realNow() + 150) << "the 150 ms that were left";
-    stepBy(149);
+    advanceBy(149);
     EXPECT_EQ(googa1(), counter);
-    stepBy(1);
+    advanceBy(1);
     EXPECT_EQ(googa1(), counter + 1);
     EXPECT_EQ(game().now(), at + 150);
 }
@@ -112,7 +112,7 @@ TEST_F(Pause, DoesNothingOnAWindowThatIsNoLevelOrOnADeadLevel) {
     const std::int64_t armed = game().now();
     pause();
     EXPECT_FALSE(frontEnd->paused()) << "dying";
-    stepBy(100);
+    advanceBy(100);
     ASSERT_TRUE(onScreen(W::GameOver));
     EXPECT_GT(game().now(), armed);
     EXPECT_TRUE(frontEnd->command(W::Level1, ui::PlayerCommand::Pause));
@@ -124,7 +124,7 @@ TEST_F(Pause, DoesNothingOnAWindowThatIsNoLevelOrOnADeadLevel) {
 // beside it): the pause ends with it, and the clock runs again.
 TEST_F(Pause, EndsWhenItsLevelIsClosedFromAnotherWindow) {
     start(deadLevel1(true));
-    stepBy(100); // Level 1 dies; Level 3 plays on beside it
+    advanceBy(100); // Level 1 dies; Level 3 plays on beside it
     ASSERT_TRUE(onScreen(W::GameOver));
     ASSERT_TRUE(frontEnd->command(W::Level3, ui::PlayerCommand::Pause));
     ASSERT_TRUE(frontEnd->paused());
@@ -179,17 +179,17 @@ TEST_F(Pause, LeavesNoTraceInTheInputLog) {
         };
         std::int64_t pausedFor = 0;
         for (const Keystroke& k : keys) {
-            clock.stepTo(k.at + pausedFor);
+            clock.advanceTo(k.at + pausedFor);
             if (withPauses) {
                 press(Qt::Key_P, "p");
                 for (const Keystroke& q : whilePaused) press(q.key, q.text);
-                clock.stepBy(5000);
+                clock.advanceBy(5000);
                 pausedFor += 5000;
                 press(Qt::Key_P, "p");
             }
             press(k.key, k.text);
         }
-        clock.stepTo(3000 + pausedFor);
+        clock.advanceTo(3000 + pausedFor);
         EXPECT_TRUE(front.game().window(W::Level1).live().enabled) << "alive: every key was its";
         return std::make_pair(log, proof::dumpState(front.game()));
     };

@@ -185,7 +185,7 @@ using LevelWindow = Desk;
 TEST_F(LevelWindow, ShowsItsPiecesAsDrawingThemDirectly) {
     start();
     openLevel("cmdLevel3", "cmdInsane");
-    stepBy(1000);
+    advanceBy(1000);
     const WindowDesign& d = game().window(W::Level3).design();
     ASSERT_TRUE(d.controls.empty()) << "nothing but the board in the picture";
     const QImage shown = window(W::Level3).grab().toImage();
@@ -198,7 +198,7 @@ TEST_F(LevelWindow, ShowsItsPiecesAsDrawingThemDirectly) {
 TEST_F(LevelWindow, RepaintingScatteredBoxesGivesTheWholePicture) {
     start();
     openLevel("cmdLevel3", "cmdInsane");
-    stepBy(700);
+    advanceBy(700);
     const Board board = boardOf(game(), W::Level3);
     QRegion boxes;
     for (QRect r : {QRect(65, 31, 71, 37), QRect(133, 99, 33, 3), QRect(300, 200, 1, 1),

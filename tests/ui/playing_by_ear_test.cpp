@@ -134,7 +134,7 @@ TEST_F(ByEar, TheDoorIsToldWhenItShows) {
     start(std::move(g));
     typeDigit('2');
     heard();
-    stepBy(1000); // a level tick shows the door
+    advanceBy(1000); // a level tick shows the door
     ASSERT_TRUE(piece(W::Level1, level1::door).visible);
     const QStringList said = heard();
     ASSERT_FALSE(said.isEmpty());
@@ -144,7 +144,7 @@ TEST_F(ByEar, TheDoorIsToldWhenItShows) {
         QStringList{said.last().mid(QStringLiteral("door shown, ").size()).prepend("door: ")});
     // Said once, whatever changes on the board after.
     typeDigit('8');
-    stepBy(2000);
+    advanceBy(2000);
     for (const QString& later : heard())
         EXPECT_FALSE(later.contains("door shown")) << later.toStdString();
 }
@@ -188,7 +188,7 @@ TEST_F(ByEar, ADeathSaysItsCauseFirstAndTheDeadBoardIsSilent) {
         start(std::move(g));
         if (c.key) typeDigit(c.key);
         heard();
-        stepBy(c.armedAfterMs);
+        advanceBy(c.armedAfterMs);
         const QStringList before = heard();
         if (*c.toldBefore) {
             ASSERT_FALSE(before.isEmpty());
@@ -197,10 +197,10 @@ TEST_F(ByEar, ADeathSaysItsCauseFirstAndTheDeadBoardIsSilent) {
         const int deathTimer = levelRules(c.level)->deathTimer;
         ASSERT_TRUE(game().timerEnabled(c.level, deathTimer));
         events.shown.clear();
-        stepBy(100); // the death tick
+        advanceBy(100); // the death tick
         EXPECT_EQ(heard(), QStringList{c.said});
         EXPECT_EQ(events.shown, (QStringList{c.said, "alert"})) << "the cause, then the alert";
-        stepBy(3000);
+        advanceBy(3000);
         EXPECT_EQ(heard(), QStringList{}) << "the dead board is silent";
     }
 }

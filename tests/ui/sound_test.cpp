@@ -357,7 +357,7 @@ protected:
     }
     // In the steps of a real clock, each tick seen on its own.
     void playFor(int ms) {
-        for (int t = 0; t < ms; t += 10) this->stepBy(10);
+        for (int t = 0; t < ms; t += 10) this->advanceBy(10);
     }
 
     Ears ears;
@@ -377,7 +377,7 @@ TEST_F(SoundOnDesk, AskedForTheLevelIsHeardAsItPlays) {
     EXPECT_GT(count(Voice::Googa), 5) << "the Googas patrol and are heard";
     typeDigit('8'); // back to (500, 500)
     typeDigit('8'); // onto Barrier(64)
-    stepBy(100);
+    advanceBy(100);
     EXPECT_EQ(count(Voice::Death), 1);
     const std::size_t dead = ears.cues.size();
     playFor(1000);
@@ -388,7 +388,7 @@ TEST_F(SoundOnDesk, OffOrPausedNothingIsHeardAndNoServerIsReached) {
     listen(false);
     openLevel("cmdLevel1");
     typeDigit('2');
-    stepBy(1000);
+    advanceBy(1000);
     EXPECT_TRUE(ears.cues.empty());
     EXPECT_EQ(ears.players, 0) << "the sound server is only reached once sound is on";
 
@@ -396,10 +396,10 @@ TEST_F(SoundOnDesk, OffOrPausedNothingIsHeardAndNoServerIsReached) {
     key(Qt::Key_P, QStringLiteral("p")); // the pause is the front end's
     EXPECT_GT(ears.silences, 0) << "what sounded is cut off";
     typeDigit('6');
-    stepBy(1000);
+    advanceBy(1000);
     EXPECT_TRUE(ears.cues.empty()) << "paused";
     key(Qt::Key_P, QStringLiteral("p"));
-    stepBy(1);
+    advanceBy(1);
     EXPECT_LE(ears.cues.size(), 2u) << "nothing heard at once on resuming";
     playFor(1000);
     EXPECT_GT(count(Voice::Googa), 5);

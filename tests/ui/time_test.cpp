@@ -45,17 +45,17 @@ TEST_F(Timing, NoWakeIsAskedForWhileNoGameTimerRuns) {
     click(W::Select, "cmdLevel1");
     EXPECT_EQ(time.pendingWake(), time.now() + 250) << "Level 1 on easy";
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     click(W::GameOver, "cmdExit");
     EXPECT_EQ(time.pendingWake(), std::nullopt) << "back on the title";
 }
 
-TEST_F(Timing, EveryTickRunsAtItsTimeWhenTheClockIsStepped) {
+TEST_F(Timing, EveryTickRunsAtItsTimeWhenTheClockIsAdvancedByHand) {
     start();
-    time.stepTo(5000); // time on the title window counts for nothing
+    time.advanceTo(5000); // time on the title window counts for nothing
     openLevel("cmdLevel1");
     const std::int16_t before = game().window(W::Level1).variable(level1::googa1Counter);
-    stepBy(1000);
+    advanceBy(1000);
     EXPECT_EQ(game().window(W::Level1).variable(level1::googa1Counter), before + 4);
     EXPECT_EQ(time.pendingWake(), time.now() + 250);
 }
@@ -128,14 +128,14 @@ TEST_F(Timing, RealTimeWaitsForTheTimeLeftNotTheDueTime) {
 }
 
 TEST_F(Timing, SteppedTimeDeliversEachRequestedWakeAtItsTime) {
-    ui::SteppedTime t;
+    ui::ManualTime t;
     std::vector<std::int64_t> woken;
     t.setWakeHandler([&] {
         woken.push_back(t.now());
         if (t.now() < 300) t.wakeAt(t.now() + 100);
     });
     t.wakeAt(100);
-    t.stepTo(1000);
+    t.advanceTo(1000);
     EXPECT_EQ(woken, (std::vector<std::int64_t>{100, 200, 300}));
     EXPECT_EQ(t.now(), 1000);
     EXPECT_EQ(t.pendingWake(), std::nullopt);

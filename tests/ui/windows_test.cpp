@@ -33,7 +33,7 @@ protected:
     void dieOnLevel1() {
         openLevel("cmdLevel1");
         typeDigit('8'); // from (500, 500) onto Barrier(64)
-        stepBy(100);
+        advanceBy(100);
     }
 };
 
@@ -111,13 +111,13 @@ TEST_F(Windows, CloseRequestsAreTheGamesToDecide) {
 
     // The game-over window closes, and the dead level's next death tick brings it back.
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     ASSERT_TRUE(onScreen(W::GameOver));
     EXPECT_FALSE(window(W::GameOver).close());
     settle();
     EXPECT_FALSE(onScreen(W::GameOver));
     EXPECT_EQ(game().window(W::GameOver).state(), WindowState::Closed);
-    stepBy(100);
+    advanceBy(100);
     EXPECT_TRUE(onScreen(W::GameOver));
 
     // A dead Level 3, disabled under the game-over window, keeps its close box but refuses:
@@ -125,7 +125,7 @@ TEST_F(Windows, CloseRequestsAreTheGamesToDecide) {
     start();
     openLevel("cmdLevel3");
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     ASSERT_FALSE(window(W::Level3).isEnabled());
     EXPECT_FALSE(window(W::Level3).close());
     settle();
@@ -158,14 +158,14 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
     // Level 3 running beside a dead Level 1, whose death timer shows the game-over window
     // again every 100 ms.
     start(deadLevel1(true));
-    stepBy(100);
+    advanceBy(100);
     ASSERT_EQ(QApplication::activeWindow(), &window(W::GameOver))
         << "the game-over window comes up";
 
     window(W::Level3).activateWindow();
     settle();
     ASSERT_EQ(QApplication::activeWindow(), &window(W::Level3));
-    stepBy(300);
+    advanceBy(300);
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
     const float top = piece(W::Level3, level3::hero).top;
     typeDigit('2');
@@ -176,7 +176,7 @@ TEST_F(Windows, AWindowShownAgainAndAgainDoesNotTakeTheKeyboardFromAnotherLevel)
 // is brought to the front, over a level the player clicked, without taking the keyboard.
 TEST_F(Windows, AWindowShownAgainComesToTheFrontEveryTime) {
     start(deadLevel1(true));
-    stepBy(100);
+    advanceBy(100);
     ASSERT_TRUE(onScreen(W::GameOver));
     window(W::Level3).activateWindow();
     settle();
@@ -189,7 +189,7 @@ TEST_F(Windows, AWindowShownAgainComesToTheFrontEveryTime) {
         }
     } over;
     window(W::GameOver).installEventFilter(&over);
-    stepBy(300); // three death ticks
+    advanceBy(300); // three death ticks
     EXPECT_EQ(over.raises, 3);
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level3));
 }
@@ -198,7 +198,7 @@ TEST_F(Windows, ARetriedLevelComesBackActiveAndFresh) {
     start();
     openLevel("cmdLevel1");
     typeDigit('8');
-    stepBy(100);
+    advanceBy(100);
     click(W::GameOver, "cmdRetry");
     EXPECT_FALSE(onScreen(W::GameOver));
     EXPECT_EQ(QApplication::activeWindow(), &window(W::Level1));
@@ -215,7 +215,7 @@ TEST_F(Windows, ATimerTickRepaintsOnlyItsOwnWindow) {
     PaintCounter title, level;
     window(W::Title).installEventFilter(&title);
     window(W::Level1).installEventFilter(&level);
-    stepBy(500);
+    advanceBy(500);
     EXPECT_GT(level.paints, 0);
     EXPECT_EQ(title.paints, 0);
 }
@@ -236,7 +236,7 @@ TEST_F(Windows, AStepRepaintsOnlyTheCellsItTouched) {
     EXPECT_LE(leftAndEntered.height(), 40);
 
     level.painted = QRegion();
-    stepBy(100); // the death tick
+    advanceBy(100); // the death tick
     const QRect board(QPoint(0, 0), window(W::Level1).size());
     EXPECT_TRUE(level.painted.boundingRect().contains(board.adjusted(1, 1, -2, -2)));
     EXPECT_EQ(pixel(W::Level1, 750, 750), QColor(0, 255, 0)) << "the hidden hero is painted over";
@@ -268,9 +268,9 @@ TEST_F(Windows, PartialRepaintsLeaveWhatAWholeRepaintDraws) {
             GTEST_SKIP() << "this Qt platform shows no backing store to read";
         for (const char* k = w.keys; *k; ++k) {
             typeDigit(*k);
-            stepBy(130);
+            advanceBy(130);
         }
-        for (int tick = 0; tick < 40; ++tick) stepBy(70);
+        for (int tick = 0; tick < 40; ++tick) advanceBy(70);
         const auto screen = [&] {
             return shown.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
         };
@@ -280,7 +280,7 @@ TEST_F(Windows, PartialRepaintsLeaveWhatAWholeRepaintDraws) {
         EXPECT_EQ(screen(), whole()) << "after the moves";
         if (w.dieAtMs == 0) continue;
         typeDigit('8');
-        stepBy(w.dieAtMs);
+        advanceBy(w.dieAtMs);
         EXPECT_EQ(screen(), whole()) << "after the death flash";
     }
 }

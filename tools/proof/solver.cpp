@@ -181,9 +181,9 @@ Route Search::route(const Node& node, std::int64_t time) const {
         chain.push_back(&reached_[std::size_t(i)]);
     std::reverse(chain.begin(), chain.end());
     Route r{{}, time, node.second, states_};
-    for (const Reached* step : chain)
-        for (char16_t key : step->keys)
-            r.keys.push_back(logEvent(step->keyTime, Event::key(goal_.window, key)));
+    for (const Reached* reached : chain)
+        for (char16_t key : reached->keys)
+            r.keys.push_back(logEvent(reached->keyTime, Event::key(goal_.window, key)));
     return r;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/level_rules.h"
 #include "toolkit/window.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 #include <array>
 
@@ -30,17 +30,17 @@ enum Variable : int { googa2Counter, googa1Counter };
 const WindowDesign& design();
 const LevelRules& rules();
 
-// The patrol timers: each tick is the move step of its track, then the tick checks (Googa
+// The patrol timers: each tick is the next move of its track, then the tick checks (Googa
 // contact, door reveal, door exit).
 void googa2Tick(Game& game);
 void googa1Tick(Game& game);
 
 // How each timer's door exit finishes the level. Only these exits close the game-over window.
-inline constexpr std::array<WindowStep, 3> kExitByGooga2Timer{
+inline constexpr std::array<WindowAction, 3> kExitByGooga2Timer{
     {{WindowOp::Close, WindowId::Level1},
      {WindowOp::Open, WindowId::Level2},
      {WindowOp::Close, WindowId::GameOver}}};
-inline constexpr std::array<WindowStep, 3> kExitByGooga1Timer{
+inline constexpr std::array<WindowAction, 3> kExitByGooga1Timer{
     {{WindowOp::Open, WindowId::Level2},
      {WindowOp::Close, WindowId::Level1},
      {WindowOp::Close, WindowId::GameOver}}};

@@ -6,7 +6,7 @@
 namespace zorvik::level1 {
 
 namespace {
-Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish) {
+Patrol level1Patrol(int counter, Track track, std::span<const WindowAction> finish) {
     return Patrol{.window = WindowId::Level1,
                   .counter = counter,
                   .resetTo = 0,

@@ -2,7 +2,7 @@
 
 #include "engine/level_rules.h"
 #include "toolkit/window.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 #include <array>
 
@@ -34,14 +34,14 @@ enum Variable : int { googa4Counter, googa1Counter, googa3Counter };
 const WindowDesign& design();
 const LevelRules& rules();
 
-// The patrol timers: each tick is the move step of its track, then the tick checks (Googa
+// The patrol timers: each tick is the next move of its track, then the tick checks (Googa
 // contact, door reveal, door exit).
 void googa4Tick(Game& game);
 void googa1Tick(Game& game);
 void googa3Tick(Game& game);
 
 // The door exit of googa3Timer; a game-over window on screen stays there.
-inline constexpr std::array<WindowStep, 2> kExitByGooga3Timer{
+inline constexpr std::array<WindowAction, 2> kExitByGooga3Timer{
     {{WindowOp::Close, WindowId::Level2}, {WindowOp::Open, WindowId::Level3}}};
 
 } // namespace zorvik::level2

@@ -10,7 +10,7 @@
 #include "levels/level3/tick.h"
 #include "levels/level3/walker.h"
 #include "levels/level3/walls.h"
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 #include <array>
 #include <string>
@@ -99,8 +99,9 @@ const LevelRules& rules() {
                               kScannedBarriers,
                               {},
                               deathTimer,
-                              {DeathStep::Recolour, DeathStep::OpenGameOver,
-                               DeathStep::DisableWindow, DeathStep::SetMarker, DeathStep::HideHero},
+                              {DeathStage::Recolour, DeathStage::OpenGameOver,
+                               DeathStage::DisableWindow, DeathStage::SetMarker,
+                               DeathStage::HideHero},
                               deathMarkerOf(WindowId::Level3),
                               door,
                               indexRange(firstGem, kGems),

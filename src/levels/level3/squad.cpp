@@ -1,6 +1,6 @@
 #include "levels/level3/squad.h"
 
-#include "engine/step_cycle.h"
+#include "engine/phase_cycle.h"
 #include "levels/level3/level3.h"
 #include "toolkit/game.h"
 
@@ -21,15 +21,15 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 }};
 // clang-format on
 
-void squadStep(Game& game) {
-    stepCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
-              [&](std::size_t step) {
-                  for (int googa : {0, 2, 4, 1, 3}) {
-                      const Cell cell = kSquadTable[step][std::size_t(googa)];
-                      // One combined move: nothing runs in between.
-                      game.movePiece(WindowId::Level3, firstGooga + googa, cell.left, cell.top);
-                  }
-              });
+void squadMove(Game& game) {
+    advanceCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
+                 [&](std::size_t phase) {
+                     for (int googa : {0, 2, 4, 1, 3}) {
+                         const Cell cell = kSquadTable[phase][std::size_t(googa)];
+                         // One combined move: nothing runs in between.
+                         game.movePiece(WindowId::Level3, firstGooga + googa, cell.left, cell.top);
+                     }
+                 });
 }
 
 } // namespace zorvik::level3

@@ -12,10 +12,10 @@ struct Cell {
     float left, top;
 };
 
-// Row s - 1 holds the cells of imgGooga(0) to imgGooga(4) after squad step s.
+// Row s - 1 holds the cells of imgGooga(0) to imgGooga(4) after squad move s.
 extern const std::array<std::array<Cell, 5>, 10> kSquadTable;
 
-// Advances the squad counter and places the five squad Googas on that step's cells.
-void squadStep(Game& game);
+// Advances the squad counter and places the five squad Googas on that move's cells.
+void squadMove(Game& game);
 
 } // namespace zorvik::level3

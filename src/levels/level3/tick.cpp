@@ -12,7 +12,7 @@ namespace zorvik::level3 {
 
 namespace {
 constexpr WindowId kLevel = WindowId::Level3;
-constexpr WindowStep kExit[] = {{WindowOp::Close, kLevel}, {WindowOp::Open, WindowId::Title}};
+constexpr WindowAction kExit[] = {{WindowOp::Close, kLevel}, {WindowOp::Open, WindowId::Title}};
 
 // Every Googa, tested in index order.
 constexpr int kGoogaPieces[] = {firstGooga + 0, firstGooga + 1, firstGooga + 2,
@@ -36,7 +36,7 @@ constexpr std::array<WallKill, 6> kWallKills{{
 } // namespace
 
 void squadTick(Game& game) {
-    squadStep(game);
+    squadMove(game);
     deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
     const Piece& heroPiece = game.piece(kLevel, hero);

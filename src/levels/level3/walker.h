@@ -6,7 +6,7 @@ class Game;
 
 namespace zorvik::level3 {
 
-// The loop walker (googatmr2): imgGooga(5) walks a loop step by step, holding on its way down
+// The loop walker (googatmr2): imgGooga(5) walks a loop cell by cell, holding on its way down
 // until it reaches its hold cell.
 void walkerTick(Game& game);
 

@@ -1,6 +1,6 @@
 #include "levels/level3/walls.h"
 
-#include "engine/step_cycle.h"
+#include "engine/phase_cycle.h"
 #include "levels/level3/level3.h"
 #include "toolkit/game.h"
 
@@ -14,7 +14,7 @@ struct WallMove {
     int setInterval; // 0: leave wallTimer's interval alone
 };
 
-// Steps 1 to 8 of the cycle: out one cell, a long pause, and back.
+// Phases 1 to 8 of the cycle: out one cell, a long pause, and back.
 constexpr std::array<WallMove, 8> kWallCycle{{
     {-200, 0},
     {-200, 0},
@@ -28,17 +28,17 @@ constexpr std::array<WallMove, 8> kWallCycle{{
 } // namespace
 
 void wallTick(Game& game) {
-    stepCycle(game, WindowId::Level3, wallCounter, std::int16_t(kWallCycle.size()), 0,
-              [&](std::size_t step) {
-                  const WallMove& s = kWallCycle[step];
-                  if (s.move != 0)
-                      for (int wall : {wall1, wall2}) {
-                          const Piece& p = game.piece(WindowId::Level3, wall);
-                          game.movePiece(WindowId::Level3, wall, p.left + s.move, p.top);
-                      }
-                  if (s.setInterval != 0)
-                      game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);
-              });
+    advanceCycle(game, WindowId::Level3, wallCounter, std::int16_t(kWallCycle.size()), 0,
+                 [&](std::size_t phase) {
+                     const WallMove& s = kWallCycle[phase];
+                     if (s.move != 0)
+                         for (int wall : {wall1, wall2}) {
+                             const Piece& p = game.piece(WindowId::Level3, wall);
+                             game.movePiece(WindowId::Level3, wall, p.left + s.move, p.top);
+                         }
+                     if (s.setInterval != 0)
+                         game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);
+                 });
 }
 
 } // namespace zorvik::level3

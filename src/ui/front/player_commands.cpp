@@ -121,15 +121,15 @@ void PlayerCommands::resume() {
 
 void PlayerCommands::changeSpeed(GameWindow& window, bool faster) {
     const double now = time_.speed();
-    const auto* steps = std::begin(kSpeedSteps);
-    const auto* end = std::end(kSpeedSteps);
+    const auto* speeds = std::begin(kSpeeds);
+    const auto* end = std::end(kSpeeds);
     double next = now;
     if (faster) {
-        const auto* above = std::upper_bound(steps, end, now);
-        next = above == end ? kSpeedSteps[std::size(kSpeedSteps) - 1] : *above;
+        const auto* above = std::upper_bound(speeds, end, now);
+        next = above == end ? kSpeeds[std::size(kSpeeds) - 1] : *above;
     } else {
-        const auto* below = std::lower_bound(steps, end, now);
-        next = below == steps ? kSpeedSteps[0] : *(below - 1);
+        const auto* below = std::lower_bound(speeds, end, now);
+        next = below == speeds ? kSpeeds[0] : *(below - 1);
     }
     time_.setSpeed(next);
     window.reading().announce(spokenSpeed(next));

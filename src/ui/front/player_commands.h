@@ -15,8 +15,8 @@ class GameWindow;
 // the game's clock stands still with every timer's time left as it was, and goes on from there.
 class PlayerCommands {
 public:
-    // Speed steps of the slower and faster keys.
-    static constexpr double kSpeedSteps[] = {0.25, 0.5, 0.75, 1.0};
+    // The speeds that the slower and faster keys go through.
+    static constexpr double kSpeeds[] = {0.25, 0.5, 0.75, 1.0};
 
     PlayerCommands(const Game& game, TimeSource& time)
         : game_(game)

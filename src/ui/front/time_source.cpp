@@ -71,7 +71,7 @@ void RealTime::wakeAtReal(std::optional<std::int64_t> due) {
     timer_.start(int(std::min<std::int64_t>(wait, std::numeric_limits<int>::max())));
 }
 
-void SteppedTime::stepTo(std::int64_t ms) {
+void ManualTime::advanceTo(std::int64_t ms) {
     // Each wake may ask for the next one, so the request is read anew after every wake.
     while (due_ && *due_ <= ms) {
         realNow_ = std::max(realNow_, *due_);

@@ -42,9 +42,9 @@ private:
 // clock should read now: its real time, slowed down and paused as the player asked (see
 // ScaledClock). At speed 1 and never paused, game time is real time.
 //
-// The hook for test hosts: construct the front end with a SteppedTime instead of RealTime.
-// Nothing then happens on its own; the host calls SteppedTime::stepTo(ms), and every wake the
-// front end asked for on the way is delivered at its exact time, in order, before stepTo
+// The hook for test hosts: construct the front end with a ManualTime instead of RealTime.
+// Nothing then happens on its own; the host calls ManualTime::advanceTo(ms), and every wake the
+// front end asked for on the way is delivered at its exact time, in order, before advanceTo
 // returns. Windows, painting and input stay real, so a host can drive real windows through a
 // whole game deterministically.
 class TimeSource {
@@ -108,11 +108,11 @@ private:
 };
 
 // Real time that moves only when a test host moves it.
-class SteppedTime : public TimeSource {
+class ManualTime : public TimeSource {
 public:
     // Moves real time forward to `ms`, delivering every requested wake on the way at its time.
-    void stepTo(std::int64_t ms);
-    void stepBy(std::int64_t ms) { stepTo(realNow_ + ms); }
+    void advanceTo(std::int64_t ms);
+    void advanceBy(std::int64_t ms) { advanceTo(realNow_ + ms); }
     // Real milliseconds: the same as now() at speed 1 and never paused.
     std::int64_t realNow() const override { return realNow_; }
     // The real moment of the requested wake.

@@ -109,7 +109,7 @@ private:
     }
 
     // Whether an item's name, followed back through its parents, spells the whole key. Every
-    // step takes a non-empty part off the key, so a damaged file's loop of parents ends too.
+    // pass takes a non-empty part off the key, so a damaged file's loop of parents ends too.
     bool named(Item found, std::string_view key) const {
         for (;;) {
             if (!key.ends_with(found.name)) return false;

@@ -65,7 +65,7 @@ bool Commands::run(std::string_view command) {
             std::from_chars(number.data(), number.data() + number.size(), ms);
         if (error != std::errc{} || rest != number.data() + number.size() || ms < 0)
             return fail("bad time in '" + std::string(command) + "'", kBadCommand);
-        time_.stepTo(ms);
+        time_.advanceTo(ms);
         say("at " + std::to_string(time_.now()));
         return true;
     }

@@ -7,14 +7,14 @@
 
 namespace zorvik::testhost {
 
-// The stepped clock that the host moves, counting the front end's wake requests. The front end
+// The manual clock that the host moves, counting the front end's wake requests. The front end
 // asks anew after every event it hands to the game, so a request made while an input event is
 // being handled shows that the event reached the game, and none shows that it was dropped.
-class WatchedTime final : public ui::SteppedTime {
+class WatchedTime final : public ui::ManualTime {
 public:
     void wakeAt(std::optional<std::int64_t> due) override {
         ++requests_;
-        ui::SteppedTime::wakeAt(due);
+        ui::ManualTime::wakeAt(due);
     }
     std::uint64_t requests() const { return requests_; }
 

@@ -1,4 +1,4 @@
-#include "toolkit/window_steps.h"
+#include "toolkit/window_actions.h"
 
 #include "toolkit/game.h"
 
@@ -6,17 +6,17 @@
 
 namespace zorvik {
 
-void runSteps(Game& game, std::span<const WindowStep> steps) {
-    for (const WindowStep& step : steps) {
-        switch (step.op) {
+void runActions(Game& game, std::span<const WindowAction> actions) {
+    for (const WindowAction& action : actions) {
+        switch (action.op) {
         case WindowOp::Open:
-            game.open(step.window);
+            game.open(action.window);
             break;
         case WindowOp::Hide:
-            game.hide(step.window);
+            game.hide(action.window);
             break;
         case WindowOp::Close:
-            game.close(step.window);
+            game.close(action.window);
             break;
         }
     }
