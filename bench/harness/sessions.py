@@ -15,7 +15,7 @@ from figures import median_figures
 from player import Player
 from zorvik_e2e.waiting import wait_until
 
-# Both title windows show their background here, clear of picture, circle and controls.
+# Both title windows show their background here, clear of title graphic, circle and controls.
 PROBE_PIXEL = (250, 150)
 BACKGROUND = {"zorvik": "ffc080", "baseline": "00ff00"}
 # Qt's own call that puts a painted frame on screen, the same in both programs.

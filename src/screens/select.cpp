@@ -101,7 +101,7 @@ WindowDesign makeSelect() {
         button("cmdLevel3", "Level 3", {7440, 1680, 1215, 495}, Color::rgb(128, 255, 255), 6,
                &openLevel3, {}, false),
     };
-    // The legend's sample pieces: pictures only, nothing moves or tests them.
+    // The legend's sample pieces: for looking at only, nothing moves or tests them.
     d.pieces = {
         pieces::hero({3600, 120, 495, 495}),
         pieces::googa("imgGooga2", {3600, 720, 495, 495}),

@@ -28,7 +28,7 @@ WindowDesign makeTitle() {
     d.clientHeight = 2610;
     d.background = Color::rgb(255, 192, 128);
     d.icon = true;
-    d.picture = true;
+    d.titleGraphic = true;
     d.spokenName = "Title";
     d.controls = {
         button("cmdStart", "Start", {6120, 120, 615, 495}, kPink, 0, &start),

@@ -88,7 +88,7 @@ struct WindowDesign {
     bool closeBox = false;
     bool icon = false;
     WindowRole role = WindowRole::Screen;
-    bool picture = false; // the game's picture under the pieces
+    bool titleGraphic = false; // the game's title graphic under the pieces
     // The screen's name for a player who cannot see it.
     std::string_view spokenName;
     std::vector<ControlDesign> controls;

@@ -1,5 +1,5 @@
 // What each window is to the player, as the designs say it for those who show and read them:
-// the front end takes the levels, the alert and the picture from here and names no window.
+// the front end takes the levels, the alert and the title graphic from here and names no window.
 
 #include "app/program.h"
 
@@ -15,7 +15,7 @@ using W = WindowId;
 struct Role {
     W id;
     WindowRole role;
-    bool picture;
+    bool titleGraphic;
     const char* spokenName;
 };
 constexpr Role kRoles[] = {
@@ -34,7 +34,7 @@ TEST(WindowRoles, EachWindowIsAScreenALevelOrTheAlertWithItsSpokenName) {
         SCOPED_TRACE(std::string(windowName(r.id)));
         const WindowDesign& d = *windowDesigns()[std::size_t(index(r.id))];
         EXPECT_EQ(d.role, r.role);
-        EXPECT_EQ(d.picture, r.picture);
+        EXPECT_EQ(d.titleGraphic, r.titleGraphic);
         EXPECT_EQ(d.spokenName, r.spokenName);
     }
 }

@@ -14,7 +14,7 @@
 
 namespace zorvik::fuzz {
 
-// A step counter that runs 1, 2, ..., length and is then set to resetTo, one step per tick of
+// A phase counter that runs 1, 2, ..., length and is then set to resetTo, one phase per tick of
 // its timer.
 struct CyclicCounter {
     int variable;

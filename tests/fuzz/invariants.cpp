@@ -99,12 +99,12 @@ void counters(CheckContext& c) {
                        std::string(is.design().variables[std::size_t(k.variable)]) + " " +
                        std::to_string(old) + " to " + std::to_string(v);
             };
-            if (v < 0 || v >= k.length) c.fail("a step counter stays in its range", what());
+            if (v < 0 || v >= k.length) c.fail("a phase counter stays in its range", what());
             if (k.resetTo > 0 && old >= k.resetTo && v < k.resetTo)
                 c.fail("a counter reset after its last waypoint never falls below the reset",
                        what());
             if (c.singleInstant() && v != old && v != k.next(old))
-                c.fail("a counter moves one step per tick", what());
+                c.fail("a counter moves on by one per tick", what());
         }
     }
     const std::int16_t walker = c.after.window(W::Level3).variable(level3::walkerCounter);
@@ -259,7 +259,7 @@ void navigation(CheckContext& c) {
             c.fail("Exit and EXIT GAME, and only they, end the game", what);
         for (auto [w, state] : n.after)
             if (c.after.window(w).state() != state)
-                c.fail("each button leaves the windows as its steps say", what + ": " + name(w));
+                c.fail("each button leaves the windows as its actions say", what + ": " + name(w));
         for (WindowId w : n.untouched)
             if (c.before.window(w).state() != c.after.window(w).state() ||
                 (c.before.window(w).isOpen() && !sameOpening(c.before, c.after, w)))

@@ -5,6 +5,7 @@
 
 #include "cell.h"
 #include "levels/level3/level3.h"
+#include "toolkit/cell.h"
 
 #include <array>
 #include <cstdint>
@@ -13,32 +14,32 @@ namespace zorvik::fuzz::level3_rules {
 
 using test::Cell;
 
-// The walker's program, as runs of steps with the same move. Step 8, the hold step, repeats
+// The walker's program, as runs of phases with the same move. Phase 8, the hold phase, repeats
 // until it lands on the hold cell.
 struct WalkerRun {
     int first, last;
     Cell move;
 };
 inline constexpr std::array<WalkerRun, 6> kWalkerProgram{{
-    {1, 4, {0, -500}},
-    {5, 7, {500, 0}},
-    {8, 8, {0, 500}},
-    {9, 10, {-500, 0}},
-    {11, 13, {0, -500}},
-    {14, 14, {-500, 0}},
+    {1, 4, {0, -kCell}},
+    {5, 7, {kCell, 0}},
+    {8, 8, {0, kCell}},
+    {9, 10, {-kCell, 0}},
+    {11, 13, {0, -kCell}},
+    {14, 14, {-kCell, 0}},
 }};
-inline constexpr int kWalkerSteps = 14;
+inline constexpr int kWalkerPhases = 14;
 inline constexpr std::int16_t kHoldPhase = 8;
 inline constexpr Cell kHoldCell{7000, 4500};
 inline constexpr int kWalker = level3::firstGooga + 5;
 
-inline constexpr Cell walkerMove(int step) {
+inline constexpr Cell walkerMove(int phase) {
     for (const WalkerRun& r : kWalkerProgram)
-        if (step >= r.first && step <= r.last) return r.move;
+        if (phase >= r.first && phase <= r.last) return r.move;
     return {0, 0};
 }
 
-// imgGooga(0)'s cell after each squad step. The others follow from it: the odd ones mirrored
+// imgGooga(0)'s cell after each squad move. The others follow from it: the odd ones mirrored
 // about Left 1750, and each one 1000 twips below the one before.
 inline constexpr std::array<float, 10> kSquadLeadLeft{1500, 2000, 2500, 2500, 2500,
                                                       2000, 1500, 1000, 1000, 1000};

@@ -10,6 +10,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "state_diff.h"
+#include "toolkit/cell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,6 @@ namespace {
 using W = WindowId;
 using namespace level3_rules;
 
-constexpr float kStep = 500;
 constexpr int kWalkerMover = -1; // the walker's timer is no level tick and tests nothing
 
 // The movement characters and the step each makes.
@@ -29,7 +29,7 @@ struct KeyStep {
     float left, top;
 };
 constexpr std::array<KeyStep, 4> kKeySteps{
-    {{u'4', -kStep, 0}, {u'6', kStep, 0}, {u'8', 0, -kStep}, {u'2', 0, kStep}}};
+    {{u'4', -kCell, 0}, {u'6', kCell, 0}, {u'8', 0, -kCell}, {u'2', 0, kCell}}};
 
 // The counter whose ticks move a Googa.
 int moverOf(const LevelFacts& level, int googa) {
@@ -39,7 +39,7 @@ int moverOf(const LevelFacts& level, int googa) {
 }
 
 bool onGrid(float v) {
-    return std::abs(v) >= float(1 << 23) || std::fmod(v, kStep) == 0;
+    return std::abs(v) >= float(1 << 23) || std::fmod(v, kCell) == 0;
 }
 
 bool revealHolds(const LiveState& live, const LevelFacts& level) {
@@ -71,7 +71,7 @@ public:
             if (c_.event.kind == EventKind::Resume) stall();
             if (atMostOneTickEach()) {
                 ticks();
-                trackSteps();
+                trackMoves();
             }
             if (level_.window == W::Level3) walker();
         }
@@ -291,7 +291,7 @@ private:
 
     // A Googa that stood on the waypoint its counter names goes on to the next one, never more
     // than a cell away.
-    void trackSteps() {
+    void trackMoves() {
         for (const TrackedGooga& g : level_.googas) {
             if (!ticked(g.counter)) continue;
             const CyclicCounter& k = level_.counters[std::size_t(g.counter)];
@@ -300,7 +300,7 @@ private:
             const Waypoint& w = g.track[std::size_t(c == 0 ? k.length - 1 : c - 1)];
             const Piece &then = was(g.piece), &now = is(g.piece);
             if (then.left != w.left || then.top != float(w.top)) continue;
-            if (std::abs(now.left - then.left) + std::abs(now.top - then.top) > kStep)
+            if (std::abs(now.left - then.left) + std::abs(now.top - then.top) > kCell)
                 fail("a Googa on its track moves at most one cell per tick", where(now));
         }
     }
@@ -311,16 +311,16 @@ private:
         const Piece &then = was(kWalker), &now = is(kWalker);
         if (then.top <= kHoldCell.top && now.top > kHoldCell.top) ++c_.reached.walkerRunOffs;
         if (!atMostOneTickEach() || !ticked(kWalkerMover)) return;
-        const int step = c + 1;
-        if (step < 1 || step > kWalkerSteps) return; // the range check reports it
-        const Cell move = walkerMove(step);
+        const int phase = c + 1;
+        if (phase < 1 || phase > kWalkerPhases) return; // the range check reports it
+        const Cell move = walkerMove(phase);
         const float left = then.left + move.left, top = then.top + move.top;
-        std::int16_t expected = std::int16_t(step);
-        if (step == kHoldPhase)
+        std::int16_t expected = std::int16_t(phase);
+        if (phase == kHoldPhase)
             expected = left == kHoldCell.left && top == kHoldCell.top ? kHoldPhase : kHoldPhase - 1;
-        if (step == kWalkerSteps) expected = 0;
+        if (phase == kWalkerPhases) expected = 0;
         if (now.left != left || now.top != top || after != expected)
-            fail("the walker takes the step its counter names",
+            fail("the walker takes the move its counter names",
                  where(now) + ", counter " + std::to_string(c) + " to " + std::to_string(after));
     }
 
@@ -375,13 +375,13 @@ private:
             fail("the walker stays on the cell grid", where(walker));
 
         const Piece &upper = is(level3::wall1), &lower = is(level3::wall2);
-        if (upper.left != lower.left) fail("both sliding walls take the same steps");
+        if (upper.left != lower.left) fail("both sliding walls make the same moves");
         if (upper.top != level_.designPiece(level3::wall1).top ||
             lower.top != level_.designPiece(level3::wall2).top)
             fail("the sliding walls move only sideways");
-        const std::int16_t wallStep = counterAfter(kWallCounter);
-        if (wallStep >= 0 && wallStep < 8) {
-            const float shift = upper.left - kWallTravel[std::size_t(wallStep)];
+        const std::int16_t wallPhase = counterAfter(kWallCounter);
+        if (wallPhase >= 0 && wallPhase < 8) {
+            const float shift = upper.left - kWallTravel[std::size_t(wallPhase)];
             const bool possible = std::any_of(kWallTravel.begin(), kWallTravel.end(),
                                               [&](float t) { return shift == kWallStart - t; });
             if (!possible)

@@ -26,7 +26,7 @@ Game replay(const std::string& text) {
     return game;
 }
 
-// Where Level 1's Googas stand and how far their step counters have gone.
+// Where Level 1's Googas stand and how far their phase counters have gone.
 struct GoogaState {
     std::vector<std::pair<float, float>> cells;
     std::vector<std::int16_t> counters;
@@ -101,8 +101,8 @@ TEST(LogParsing, AFormattedEventReadsBackAsTheSameEvent) {
 }
 
 // A machine that sleeps through a minute of Level 1 on insane, where both patrol timers tick
-// every 50 ms: after the stall each Googa has taken one step, as after the first tick, where a
-// minute of waiting walks it 1200 steps, as 1200 single ticks do.
+// every 50 ms: after the stall each Googa has moved once, as after the first tick, where a
+// minute of waiting moves it 1200 times, as 1200 single ticks do.
 TEST(LogStall, ResumesWithOneTickOfEachTimerWhereAWaitRunsThemAll) {
     const std::string opening = "zorvik-log 1\n0 click Form3 cmdStart\n0 click Form4 cmdInsane\n"
                                 "0 click Form4 cmdLevel1\n";

@@ -118,7 +118,7 @@ void PrintTo(const WholeGame& g, std::ostream* os) {
 class SolverWholeGame : public ::testing::TestWithParam<WholeGame> {};
 
 // Title to title through the two tools: the solver plays Level 1, then Level 2 and Level 3
-// each from the state the exit before left (step counters running on), and the replay of its
+// each from the state the exit before left (phase counters running on), and the replay of its
 // log walks through the three level windows in turn and ends on the title window.
 TEST_P(SolverWholeGame, ReplaysFromTitleToTitle) {
     const WholeGame& g = GetParam();

@@ -63,7 +63,7 @@ TEST_F(Accessibility, EachWindowIsAFrameNamedForItsScreenAndGameOverIsAnAlert) {
     }
 }
 
-TEST_F(Accessibility, TheSelectWindowsTextBoxesAreNamedAndTheLegendDescribesItsPictures) {
+TEST_F(Accessibility, TheSelectWindowsTextBoxesAreNamedAndTheLegendDescribesItsSamples) {
     start();
     click(W::Title, "cmdStart");
     EXPECT_EQ(textOf(control(W::Select, "Text1"), QAccessible::Name), "Help");

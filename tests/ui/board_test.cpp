@@ -1,4 +1,4 @@
-// What the windows draw, read back as pixels: boards, pieces, the legend, the title picture
+// What the windows draw, read back as pixels: boards, pieces, the legend, the title graphic
 // and the screen windows' controls.
 
 #include "desk.h"
@@ -173,15 +173,15 @@ TEST(BoardPainter, PiecesWhollyOffTheBoardNeverReachThePainter) {
         }
     std::vector<int> order(pieces.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    QPicture picture;
-    QPainter painter(&picture);
+    QPicture recording;
+    QPainter painter(&recording);
     ui::paintPieces(painter, pieces, order, QRectF(0, 0, 1500, 1500), QPalette(), nullptr);
     painter.end();
-    EXPECT_TRUE(QRect(0, 0, 100, 100).contains(picture.boundingRect())) << "only the piece on it";
-    EXPECT_FALSE(picture.boundingRect().isEmpty());
+    EXPECT_TRUE(QRect(0, 0, 100, 100).contains(recording.boundingRect())) << "only the piece on it";
+    EXPECT_FALSE(recording.boundingRect().isEmpty());
 }
 
-TEST_F(Board, TheTitleWindowShowsItsPictureUnderATransparentCreditLabel) {
+TEST_F(Board, TheTitleWindowShowsItsTitleGraphicUnderATransparentCreditLabel) {
     start();
     const QColor banner(0, 0, 128);
     EXPECT_EQ(pixel(W::Title, 250, 1100), banner);

@@ -20,13 +20,13 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-constexpr std::int64_t kStepMs = 1;
+constexpr std::int64_t kLookEveryMs = 1;
 constexpr std::int64_t kWatchMs = 3000;
 
 // A barrier of Level 1's top row that nothing else covers: its centre shows its own fill colour.
 constexpr int kLoneBarrier = level1::firstBarrier + 73;
 // The board's top row of cells holds only barriers: no Googa walks there, so every change of
-// its picture is a colour change.
+// what it shows is a colour change.
 constexpr int kTopRowPixels = kCell / 15;
 } // namespace
 
@@ -47,17 +47,17 @@ protected:
     }
 
     // Watches the dead board on the manual clock; returns the moments its top row changed.
-    std::vector<std::int64_t> pictureChanges() {
+    std::vector<std::int64_t> topRowChanges() {
         std::vector<std::int64_t> changes;
         QImage last = topRow();
-        for (std::int64_t t = 0; t < kWatchMs; t += kStepMs) {
-            advanceBy(kStepMs);
+        for (std::int64_t t = 0; t < kWatchMs; t += kLookEveryMs) {
+            advanceBy(kLookEveryMs);
             QImage now = topRow();
             if (now == last) continue;
             changes.push_back(time.now());
             const Piece& barrier = piece(W::Level1, kLoneBarrier);
             EXPECT_EQ(pixelAtCentre(W::Level1, barrier), rgb(barrier.fill))
-                << "the picture at " << time.now() << " ms is the game's state of that moment";
+                << "the top row at " << time.now() << " ms is the game's state of that moment";
             last = std::move(now);
         }
         return changes;
@@ -76,17 +76,17 @@ protected:
 
 TEST_F(Calm, TheDeadBoardChangesTenTimesASecondWithoutTheCalmDisplay) {
     dieOnLevel1(false);
-    const auto changes = pictureChanges();
+    const auto changes = topRowChanges();
     EXPECT_GE(mostInASecond(changes), 9u);
     EXPECT_GE(changes.size(), std::size_t(kWatchMs / 100 - 1));
 }
 
 TEST_F(Calm, TheCalmDisplayShowsAtMostThreeChangesASecondAndKeepsChanging) {
     dieOnLevel1(true);
-    const auto changes = pictureChanges();
+    const auto changes = topRowChanges();
     EXPECT_LE(mostInASecond(changes), 3u);
-    EXPECT_EQ(mostInASecond(changes), 3u) << "the held pictures come as soon as they may";
-    // The board keeps changing colour, so each held picture goes on screen the moment the gap
+    EXPECT_EQ(mostInASecond(changes), 3u) << "the held snapshots give way as soon as they may";
+    // The board keeps changing colour, so each held snapshot gives way the moment the gap
     // has passed, not at some later death tick.
     for (std::size_t i = 1; i < changes.size(); ++i)
         EXPECT_EQ(changes[i] - changes[i - 1], ui::CalmDisplay::kGapMs) << "change " << i;
@@ -134,7 +134,7 @@ TEST_F(Calm, MovesAreShownAtOnce) {
     advanceBy(100);
     const Piece& googa = piece(W::Level1, level1::googa1);
     const Piece before = googa;
-    for (int i = 0; i < 1000 && googa == before; ++i) advanceBy(kStepMs);
+    for (int i = 0; i < 1000 && googa == before; ++i) advanceBy(kLookEveryMs);
     ASSERT_NE(googa, before) << "the Googa walks on behind the game-over window";
     EXPECT_EQ(pixelAtCentre(W::Level1, googa), QColor(64, 64, 64)) << "drawn where it stands";
 }
@@ -163,8 +163,8 @@ TEST_F(Calm, ChangesInSeveralWindowsAtOneInstantGoOnScreenTogether) {
     const QColor marker = rgb(kPalette[std::size_t(deathMarkerOf(W::Level2))]);
     const QImage alive = level.grab().toImage();
     std::optional<std::int64_t> boardChanged, markerShown;
-    for (std::int64_t t = 0; t < 1000 && !(boardChanged && markerShown); t += kStepMs) {
-        advanceBy(kStepMs);
+    for (std::int64_t t = 0; t < 1000 && !(boardChanged && markerShown); t += kLookEveryMs) {
+        advanceBy(kLookEveryMs);
         if (!boardChanged && level.grab().toImage() != alive) boardChanged = time.now();
         if (!markerShown && onScreen(W::GameOver) && pixel(W::GameOver, 150, 150) == marker)
             markerShown = time.now();

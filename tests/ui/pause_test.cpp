@@ -88,8 +88,8 @@ TEST_F(Pause, SaysPausedAndResumedAndMarksTheBoard) {
     EXPECT_EQ(pixel(W::Level1, 100, game().window(W::Level1).design().clientHeight / 2), before);
 }
 
-// The calm display holds back colour changes of the game's pictures; the mark is no such change
-// and shows at once, also while a held picture waits.
+// The calm display holds back colour changes of the game's boards; the mark is no such change
+// and shows at once, also while a held snapshot waits.
 TEST_F(Pause, TheMarkShowsAtOnceOnACalmDisplay) {
     Game g = startProgram();
     test::openLevel(g, W::Level1);

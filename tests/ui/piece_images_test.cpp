@@ -56,7 +56,7 @@ QImage paint(const Board& b, double ratio, ui::PieceImages* images,
     return image;
 }
 
-// Where two pictures first differ, for the failure message.
+// Where two images first differ, for the failure message.
 std::string firstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return "sizes differ";
     for (int y = 0; y < a.height(); ++y)
@@ -187,15 +187,15 @@ TEST_F(LevelWindow, ShowsItsPiecesAsDrawingThemDirectly) {
     openLevel("cmdLevel3", "cmdInsane");
     advanceBy(1000);
     const WindowDesign& d = game().window(W::Level3).design();
-    ASSERT_TRUE(d.controls.empty()) << "nothing but the board in the picture";
+    ASSERT_TRUE(d.controls.empty()) << "nothing but the board in the image";
     const QImage shown = window(W::Level3).grab().toImage();
     const Board board = boardOf(game(), W::Level3);
     expectSamePixels(paint(board, shown.devicePixelRatio(), nullptr, shown.format()), shown);
 }
 
-// A repaint of a few scattered boxes, at odd places and scales, leaves the picture exactly as a
+// A repaint of a few scattered boxes, at odd places and scales, leaves the image exactly as a
 // whole paint makes it: the pieces under the boxes are all painted, whatever is skipped.
-TEST_F(LevelWindow, RepaintingScatteredBoxesGivesTheWholePicture) {
+TEST_F(LevelWindow, RepaintingScatteredBoxesGivesTheWholeImage) {
     start();
     openLevel("cmdLevel3", "cmdInsane");
     advanceBy(700);

@@ -127,7 +127,7 @@ TEST_F(Timing, RealTimeWaitsForTheTimeLeftNotTheDueTime) {
     EXPECT_EQ(real.timeToWake(), std::nullopt);
 }
 
-TEST_F(Timing, SteppedTimeDeliversEachRequestedWakeAtItsTime) {
+TEST_F(Timing, ManualTimeDeliversEachRequestedWakeAtItsTime) {
     ui::ManualTime t;
     std::vector<std::int64_t> woken;
     t.setWakeHandler([&] {

@@ -100,7 +100,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     painter.translate(0, clientTop());
     const QRect exposed = event->rect().translated(0, -clientTop());
     painter.fillRect(exposed, toQColor(repaint_.background(), palette()));
-    if (design().picture) paintTitleGraphic(painter);
+    if (design().titleGraphic) paintTitleGraphic(painter);
     const QRectF client = repaint_.clientTwips();
     const QRectF area(exposed.x() * kTwipsPerPixel, exposed.y() * kTwipsPerPixel,
                       exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);

@@ -16,7 +16,7 @@ class BoardReader;
 
 // What a screen reader needs of one game window beyond its widgets, all read from the window's
 // design: the window's role and name, names for the text boxes that show no caption, the
-// legend's pictures in words, a spoken board on a level window, and announcements of texts that
+// legend's samples in words, a spoken board on a level window, and announcements of texts that
 // change away from the focus. A child of the window, where the window's accessible interface
 // finds it.
 class ScreenReading final : public QObject {
