@@ -111,7 +111,9 @@ void forecastApproaches(const Game& game, const MoverTimetable& table, int horiz
                table.movers.begin();
     };
     std::sort(into.begin(), into.end(), [&](const Approach& a, const Approach& b) {
-        return a.inMs != b.inMs ? a.inMs < b.inMs : moverIndex(a) < moverIndex(b);
+        if (a.inMs != b.inMs) return a.inMs < b.inMs;
+        if (a.onHero() != b.onHero()) return a.onHero();
+        return moverIndex(a) < moverIndex(b);
     });
 }
 

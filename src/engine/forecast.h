@@ -67,9 +67,10 @@ struct Approach {
 
 // For an open level window as it stands now: the first of each mover's next `horizon` ticks
 // after which it stands on the hero's cell or next to it, the hero standing still. One entry
-// per mover at most, soonest first (movers due at one instant in table order). Nothing for a
-// board that cannot be played: closed, hidden or disabled, the hero hidden or the death timer
-// armed. Only reads the game, and allocates nothing once `into` has room for every mover.
+// per mover at most, soonest first; at one instant those on the hero's cell first, then in
+// table order. Nothing for a board that cannot be played: closed, hidden or disabled, the hero
+// hidden or the death timer armed. Only reads the game, and allocates nothing once `into` has
+// room for every mover.
 void forecastApproaches(const Game& game, const MoverTimetable& table, int horizon,
                         std::vector<Approach>& into);
 

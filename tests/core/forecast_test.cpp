@@ -89,8 +89,10 @@ std::vector<Approach> whatHappens(const Game& game, const MoverTimetable& table,
         for (const MoverTimer& t : table.timers)
             if (due[t.timer] == next) ++ticks[t.timer];
     }
-    std::stable_sort(happened.begin(), happened.end(),
-                     [](const Approach& a, const Approach& b) { return a.inMs < b.inMs; });
+    // The soonest first, and at one instant a mover on the hero's cell before one beside it.
+    std::stable_sort(happened.begin(), happened.end(), [](const Approach& a, const Approach& b) {
+        return a.inMs != b.inMs ? a.inMs < b.inMs : a.onHero() && !b.onHero();
+    });
     return happened;
 }
 
