@@ -2,6 +2,7 @@
 // from the core's forecast, and then it happens so; it works while paused, changes nothing in
 // the game, and a lost board says nothing.
 
+#include "counting_time.h"
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "listening.h"
@@ -131,6 +132,27 @@ TEST_F(NextMover, AnswersWhilePausedChangesNothingAndIsSilentOnALostBoard) {
     EXPECT_EQ(askN(), QStringList{}) << "caught: nothing to warn of";
     stepBy(100); // the death tick
     EXPECT_EQ(askN(), QStringList{}) << "the dead board is silent";
+}
+
+// N is the front end's: the game gets no event (no wake is asked for), also where the window
+// would take the letter as a typed character, and its state is as before.
+TEST_F(NextMover, NeverReachesTheGame) {
+    CountingTime clock;
+    Game g = startProgram();
+    test::openLevel(g, W::Level1);
+    frontEnd.reset();
+    frontEnd = std::make_unique<ui::FrontEnd>(std::move(g), clock, false,
+                                              ui::Desktop::ofKind(desktopKind));
+    settle();
+    heard();
+    const std::string before = proof::dumpState(game());
+    const std::uint64_t requests = clock.requests;
+    key(Qt::Key_N, QStringLiteral("n"));
+    key(Qt::Key_N, QStringLiteral("N"), Qt::ShiftModifier);
+    EXPECT_EQ(heard(), QStringList(2, QStringLiteral("nothing near in the next 4 steps")));
+    EXPECT_EQ(clock.requests, requests) << "no event was handed to the game";
+    EXPECT_EQ(proof::dumpState(game()), before);
+    frontEnd.reset(); // before the clock it runs on
 }
 
 } // namespace zorvik::test
