@@ -2,30 +2,12 @@
 
 #include "engine/board_changes.h"
 #include "engine/contact.h"
-#include "engine/forecast.h"
 #include "engine/mover_board.h"
-#include "engine/step_cycle.h"
 #include "toolkit/game.h"
 
 #include <algorithm>
 
 namespace zorvik {
-
-namespace {
-// The move step, on a board of mover_board.h: the game's window or the forecast's copy.
-template <class Board> void patrolStep(Board& board, const Patrol& p) {
-    stepCycle(board, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
-        for (const Track& t : p.movers) {
-            const Waypoint& w = t.waypoints[step];
-            board.move(t.piece, {w.left, float(w.top)});
-        }
-    });
-}
-} // namespace
-
-void patrolStepAhead(ForecastBoard& board, const Patrol& p) {
-    patrolStep(board, p);
-}
 
 void patrolTick(Game& game, const Patrol& p) {
     LevelBoard board(game, p.window);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/step_cycle.h"
 #include "toolkit/window.h"
 #include "toolkit/window_steps.h"
 
@@ -9,7 +10,6 @@
 
 namespace zorvik {
 
-class ForecastBoard;
 class Game;
 
 // A waypoint: Left is set as a single-precision value and Top as a 16-bit integer.
@@ -42,10 +42,17 @@ struct Patrol {
     std::int16_t length() const { return std::int16_t(movers.front().waypoints.size()); }
 };
 
-// The whole tick: the move step (every track's next waypoint), then Googa contact, the door
-// reveal and the door exit.
+// The move step of a patrol tick: every track's next waypoint, on a board of mover_board.h.
+template <class Board> void patrolStep(Board& board, const Patrol& p) {
+    stepCycle(board, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
+        for (const Track& t : p.movers) {
+            const Waypoint& w = t.waypoints[step];
+            board.move(t.piece, {w.left, float(w.top)});
+        }
+    });
+}
+
+// The whole tick: the move step, then Googa contact, the door reveal and the door exit.
 void patrolTick(Game& game, const Patrol& patrol);
-// The move step alone, played ahead by the forecast.
-void patrolStepAhead(ForecastBoard& board, const Patrol& patrol);
 
 } // namespace zorvik

@@ -1,12 +1,13 @@
 #include "engine/forecast.h"
+#include "engine/patrol.h"
 #include "levels/level1/level1.h"
 
 namespace zorvik::level1 {
 
 namespace {
 constexpr MoverTimer kTimers[] = {
-    {googa2Timer, &googa2StepAhead},
-    {googa1Timer, &googa1StepAhead},
+    {googa2Timer, [](ForecastBoard& b) { patrolStep(b, googa2Patrol()); }},
+    {googa1Timer, [](ForecastBoard& b) { patrolStep(b, googa1Patrol()); }},
 };
 constexpr ForecastMover kMovers[] = {
     {googa1, MoverKind::Googa, 1, googa1Timer},

@@ -7,8 +7,8 @@
 #include <array>
 
 namespace zorvik {
-class ForecastBoard;
 struct MoverTimetable;
+struct Patrol;
 } // namespace zorvik
 
 namespace zorvik::level1 {
@@ -39,9 +39,9 @@ const LevelRules& rules();
 // contact, door reveal, door exit).
 void googa2Tick(Game& game);
 void googa1Tick(Game& game);
-// Their move steps, played ahead by the forecast.
-void googa2StepAhead(ForecastBoard& board);
-void googa1StepAhead(ForecastBoard& board);
+// What those ticks play.
+const Patrol& googa2Patrol();
+const Patrol& googa1Patrol();
 
 // The movers and their steps, for the forecast.
 const MoverTimetable& moverTimetable();

@@ -19,27 +19,26 @@ Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish
                   .exit = DoorExit::WhenShown,
                   .finish = finish};
 }
-
-const Patrol kGooga2Patrol =
-    level1Patrol(googa2Counter, {googa2, level1::kGooga2Track}, kExitByGooga2Timer);
-const Patrol kGooga1Patrol =
-    level1Patrol(googa1Counter, {googa1, level1::kGooga1Track}, kExitByGooga1Timer);
 } // namespace
 
+const Patrol& googa2Patrol() {
+    static const Patrol p =
+        level1Patrol(googa2Counter, {googa2, level1::kGooga2Track}, kExitByGooga2Timer);
+    return p;
+}
+
+const Patrol& googa1Patrol() {
+    static const Patrol p =
+        level1Patrol(googa1Counter, {googa1, level1::kGooga1Track}, kExitByGooga1Timer);
+    return p;
+}
+
 void googa2Tick(Game& game) {
-    patrolTick(game, kGooga2Patrol);
+    patrolTick(game, googa2Patrol());
 }
 
 void googa1Tick(Game& game) {
-    patrolTick(game, kGooga1Patrol);
-}
-
-void googa2StepAhead(ForecastBoard& board) {
-    patrolStepAhead(board, kGooga2Patrol);
-}
-
-void googa1StepAhead(ForecastBoard& board) {
-    patrolStepAhead(board, kGooga1Patrol);
+    patrolTick(game, googa1Patrol());
 }
 
 } // namespace zorvik::level1

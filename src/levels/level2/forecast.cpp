@@ -1,13 +1,14 @@
 #include "engine/forecast.h"
+#include "engine/patrol.h"
 #include "levels/level2/level2.h"
 
 namespace zorvik::level2 {
 
 namespace {
 constexpr MoverTimer kTimers[] = {
-    {googa4Timer, &googa4StepAhead},
-    {googa3Timer, &googa3StepAhead},
-    {googa1Timer, &googa1StepAhead},
+    {googa4Timer, [](ForecastBoard& b) { patrolStep(b, googa4Patrol()); }},
+    {googa3Timer, [](ForecastBoard& b) { patrolStep(b, googa3Patrol()); }},
+    {googa1Timer, [](ForecastBoard& b) { patrolStep(b, googa1Patrol()); }},
 };
 constexpr ForecastMover kMovers[] = {
     {googa1, MoverKind::Googa, 1, googa1Timer},

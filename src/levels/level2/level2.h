@@ -7,8 +7,8 @@
 #include <array>
 
 namespace zorvik {
-class ForecastBoard;
 struct MoverTimetable;
+struct Patrol;
 } // namespace zorvik
 
 namespace zorvik::level2 {
@@ -44,10 +44,10 @@ const LevelRules& rules();
 void googa4Tick(Game& game);
 void googa1Tick(Game& game);
 void googa3Tick(Game& game);
-// Their move steps, played ahead by the forecast.
-void googa4StepAhead(ForecastBoard& board);
-void googa1StepAhead(ForecastBoard& board);
-void googa3StepAhead(ForecastBoard& board);
+// What those ticks play.
+const Patrol& googa4Patrol();
+const Patrol& googa1Patrol();
+const Patrol& googa3Patrol();
 
 // The movers and their steps, for the forecast.
 const MoverTimetable& moverTimetable();

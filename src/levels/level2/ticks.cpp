@@ -20,45 +20,44 @@ Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
                   .exit = DoorExit::None,
                   .finish = {}};
 }
-
-const Patrol kGooga4Patrol = level2ContactOnly(googa4Counter, {{googa4, level2::kGooga4Track}});
-const Patrol kGooga1Patrol = level2ContactOnly(
-    googa1Counter, {{googa1, level2::kGooga1Track}, {googa2, level2::kGooga2Track}});
-const Patrol kGooga3Patrol{.window = WindowId::Level2,
-                           .counter = googa3Counter,
-                           .resetTo = 2,
-                           .movers = {{googa3, level2::kGooga3Track}},
-                           .hero = hero,
-                           .door = door,
-                           .deathTimer = deathTimer,
-                           .contact = {googa1, googa2, googa3},
-                           .reveal = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
-                           .exit = DoorExit::Always,
-                           .finish = kExitByGooga3Timer};
 } // namespace
 
+const Patrol& googa4Patrol() {
+    static const Patrol p = level2ContactOnly(googa4Counter, {{googa4, level2::kGooga4Track}});
+    return p;
+}
+
+const Patrol& googa1Patrol() {
+    static const Patrol p = level2ContactOnly(
+        googa1Counter, {{googa1, level2::kGooga1Track}, {googa2, level2::kGooga2Track}});
+    return p;
+}
+
+const Patrol& googa3Patrol() {
+    static const Patrol p{.window = WindowId::Level2,
+                          .counter = googa3Counter,
+                          .resetTo = 2,
+                          .movers = {{googa3, level2::kGooga3Track}},
+                          .hero = hero,
+                          .door = door,
+                          .deathTimer = deathTimer,
+                          .contact = {googa1, googa2, googa3},
+                          .reveal = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
+                          .exit = DoorExit::Always,
+                          .finish = kExitByGooga3Timer};
+    return p;
+}
+
 void googa4Tick(Game& game) {
-    patrolTick(game, kGooga4Patrol);
+    patrolTick(game, googa4Patrol());
 }
 
 void googa1Tick(Game& game) {
-    patrolTick(game, kGooga1Patrol);
+    patrolTick(game, googa1Patrol());
 }
 
 void googa3Tick(Game& game) {
-    patrolTick(game, kGooga3Patrol);
-}
-
-void googa4StepAhead(ForecastBoard& board) {
-    patrolStepAhead(board, kGooga4Patrol);
-}
-
-void googa1StepAhead(ForecastBoard& board) {
-    patrolStepAhead(board, kGooga1Patrol);
-}
-
-void googa3StepAhead(ForecastBoard& board) {
-    patrolStepAhead(board, kGooga3Patrol);
+    patrolTick(game, googa3Patrol());
 }
 
 } // namespace zorvik::level2
