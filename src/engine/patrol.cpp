@@ -2,7 +2,7 @@
 
 #include "engine/board_changes.h"
 #include "engine/contact.h"
-#include "engine/phase_cycle.h"
+#include "engine/mover_board.h"
 #include "toolkit/game.h"
 
 #include <algorithm>
@@ -10,12 +10,8 @@
 namespace zorvik {
 
 void patrolTick(Game& game, const Patrol& p) {
-    advanceCycle(game, p.window, p.counter, p.length(), p.resetTo, [&](std::size_t phase) {
-        for (const Track& t : p.movers) {
-            const Waypoint& w = t.waypoints[phase];
-            game.movePiece(p.window, t.piece, w.left, float(w.top));
-        }
-    });
+    LevelBoard board(game, p.window);
+    patrolMove(board, p);
     deathOnContact(game, p.window, p.hero, p.contact, p.deathTimer);
 
     const Piece& hero = game.piece(p.window, p.hero);

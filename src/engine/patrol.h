@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/phase_cycle.h"
 #include "toolkit/window.h"
 #include "toolkit/window_actions.h"
 
@@ -41,6 +42,17 @@ struct Patrol {
     std::int16_t length() const { return std::int16_t(movers.front().waypoints.size()); }
 };
 
+// The move of a patrol tick: every track's next waypoint, on a board of mover_board.h.
+template <class Board> inline void patrolMove(Board& board, const Patrol& p) {
+    advanceCycle(board, p.counter, p.length(), p.resetTo, [&](std::size_t phase) {
+        for (const Track& t : p.movers) {
+            const Waypoint& w = t.waypoints[phase];
+            board.move(t.piece, {w.left, float(w.top)});
+        }
+    });
+}
+
+// The whole tick: the move, then Googa contact, the door reveal and the door exit.
 void patrolTick(Game& game, const Patrol& patrol);
 
 } // namespace zorvik

@@ -6,6 +6,11 @@
 
 #include <array>
 
+namespace zorvik {
+struct MoverTimetable;
+struct Patrol;
+} // namespace zorvik
+
 namespace zorvik::level1 {
 
 // Piece indices of the Level 1 board; the barriers follow the named pieces.
@@ -34,6 +39,12 @@ const LevelRules& rules();
 // contact, door reveal, door exit).
 void googa2Tick(Game& game);
 void googa1Tick(Game& game);
+// What those ticks play.
+const Patrol& googa2Patrol();
+const Patrol& googa1Patrol();
+
+// The movers and their moves, for the forecast.
+const MoverTimetable& moverTimetable();
 
 // How each timer's door exit finishes the level. Only these exits close the game-over window.
 inline constexpr std::array<WindowAction, 3> kExitByGooga2Timer{

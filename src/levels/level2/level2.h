@@ -6,6 +6,11 @@
 
 #include <array>
 
+namespace zorvik {
+struct MoverTimetable;
+struct Patrol;
+} // namespace zorvik
+
 namespace zorvik::level2 {
 
 // Piece indices of the Level 2 board; the barriers follow the named pieces.
@@ -39,6 +44,13 @@ const LevelRules& rules();
 void googa4Tick(Game& game);
 void googa1Tick(Game& game);
 void googa3Tick(Game& game);
+// What those ticks play.
+const Patrol& googa4Patrol();
+const Patrol& googa1Patrol();
+const Patrol& googa3Patrol();
+
+// The movers and their moves, for the forecast.
+const MoverTimetable& moverTimetable();
 
 // The door exit of googa3Timer; a game-over window on screen stays there.
 inline constexpr std::array<WindowAction, 2> kExitByGooga3Timer{

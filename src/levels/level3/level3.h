@@ -3,6 +3,10 @@
 #include "engine/level_rules.h"
 #include "toolkit/window.h"
 
+namespace zorvik {
+struct MoverTimetable;
+} // namespace zorvik
+
 namespace zorvik::level3 {
 
 // Piece indices of the Level 3 board: imgGooga(i) is firstGooga + i, imgGem(i) is firstGem + i,
@@ -29,5 +33,7 @@ enum Variable : int { squadCounter, walkerCounter, wallCounter };
 
 const WindowDesign& design();
 const LevelRules& rules();
+// The movers and their moves, for the forecast.
+const MoverTimetable& moverTimetable();
 
 } // namespace zorvik::level3

@@ -1,8 +1,9 @@
 #include "levels/level3/squad.h"
 
+#include "engine/forecast.h"
+#include "engine/mover_board.h"
 #include "engine/phase_cycle.h"
 #include "levels/level3/level3.h"
-#include "toolkit/game.h"
 
 namespace zorvik::level3 {
 
@@ -21,15 +22,26 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 }};
 // clang-format on
 
+namespace {
+// The move, on a board of engine/mover_board.h: the game's window or the forecast's copy.
+template <class Board> void playSquadMove(Board& board) {
+    advanceCycle(board, squadCounter, std::int16_t(kSquadTable.size()), 0, [&](std::size_t phase) {
+        for (int googa : {0, 2, 4, 1, 3}) {
+            const Cell cell = kSquadTable[phase][std::size_t(googa)];
+            // One combined move: nothing runs in between.
+            board.move(firstGooga + googa, {cell.left, cell.top});
+        }
+    });
+}
+} // namespace
+
 void squadMove(Game& game) {
-    advanceCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
-                 [&](std::size_t phase) {
-                     for (int googa : {0, 2, 4, 1, 3}) {
-                         const Cell cell = kSquadTable[phase][std::size_t(googa)];
-                         // One combined move: nothing runs in between.
-                         game.movePiece(WindowId::Level3, firstGooga + googa, cell.left, cell.top);
-                     }
-                 });
+    LevelBoard board(game, WindowId::Level3);
+    playSquadMove(board);
+}
+
+void squadMoveAhead(ForecastBoard& board) {
+    playSquadMove(board);
 }
 
 } // namespace zorvik::level3

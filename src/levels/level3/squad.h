@@ -3,8 +3,9 @@
 #include <array>
 
 namespace zorvik {
+class ForecastBoard;
 class Game;
-}
+} // namespace zorvik
 
 namespace zorvik::level3 {
 
@@ -17,5 +18,7 @@ extern const std::array<std::array<Cell, 5>, 10> kSquadTable;
 
 // Advances the squad counter and places the five squad Googas on that move's cells.
 void squadMove(Game& game);
+// The same move, played ahead by the forecast.
+void squadMoveAhead(ForecastBoard& board);
 
 } // namespace zorvik::level3

@@ -4,14 +4,17 @@
 #include "engine/contact.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
+#include "toolkit/cell.h"
 #include "toolkit/game.h"
 
 #include <array>
+#include <cmath>
 
 namespace zorvik::level3 {
 
 namespace {
 constexpr WindowId kLevel = WindowId::Level3;
+constexpr float kSide = float(kCell); // one cell across
 constexpr WindowAction kExit[] = {{WindowOp::Close, kLevel}, {WindowOp::Open, WindowId::Title}};
 
 // Every Googa, tested in index order.
@@ -34,6 +37,12 @@ constexpr std::array<WallKill, 6> kWallKills{{
     {4500, 5000, wall2, 4200},
 }};
 } // namespace
+
+happened::Place wallCell(int wall, happened::Place at) {
+    for (const WallKill& k : kWallKills)
+        if (k.wallPiece == wall && k.wallLeft == at.left) return {k.heroLeft, k.heroTop};
+    return {std::floor(at.left / kSide) * kSide, at.top};
+}
 
 void squadTick(Game& game) {
     squadMove(game);

@@ -1,8 +1,9 @@
 #include "levels/level3/walls.h"
 
+#include "engine/forecast.h"
+#include "engine/mover_board.h"
 #include "engine/phase_cycle.h"
 #include "levels/level3/level3.h"
-#include "toolkit/game.h"
 
 #include <array>
 
@@ -25,20 +26,28 @@ constexpr std::array<WallMove, 8> kWallCycle{{
     {200, 0},
     {100, 0},
 }};
+
+// The move, on a board of engine/mover_board.h: the game's window or the forecast's copy.
+template <class Board> void playWallMove(Board& board) {
+    advanceCycle(board, wallCounter, std::int16_t(kWallCycle.size()), 0, [&](std::size_t phase) {
+        const WallMove& s = kWallCycle[phase];
+        if (s.move != 0)
+            for (int wall : {wall1, wall2}) {
+                const happened::Place at = board.place(wall);
+                board.move(wall, {at.left + s.move, at.top});
+            }
+        if (s.setInterval != 0) board.setTimerInterval(wallTimer, s.setInterval);
+    });
+}
 } // namespace
 
 void wallTick(Game& game) {
-    advanceCycle(game, WindowId::Level3, wallCounter, std::int16_t(kWallCycle.size()), 0,
-                 [&](std::size_t phase) {
-                     const WallMove& s = kWallCycle[phase];
-                     if (s.move != 0)
-                         for (int wall : {wall1, wall2}) {
-                             const Piece& p = game.piece(WindowId::Level3, wall);
-                             game.movePiece(WindowId::Level3, wall, p.left + s.move, p.top);
-                         }
-                     if (s.setInterval != 0)
-                         game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);
-                 });
+    LevelBoard board(game, WindowId::Level3);
+    playWallMove(board);
+}
+
+void wallMoveAhead(ForecastBoard& board) {
+    playWallMove(board);
 }
 
 } // namespace zorvik::level3
