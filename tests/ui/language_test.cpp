@@ -207,18 +207,19 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
     struct Case {
         QString language;
         QString backButton, chosenHard, helpName, level1Caption, backLuck;
-        QString step, googas, keysStart, usageStart, refusal;
+        QString step, googas, speed, keysStart, usageStart, refusal;
     };
     const std::vector<Case> cases{
         {"de-DE", "Zurück", "Schwer!", "Hilfe", "Level 1", "Pech!", "Wand oben, Juwel links",
-         "Googa 1: 2 hoch, 3 links.", "8 hoch, 2 runter, 4 links, 6 rechts. W: wo du bist.",
-         "Aufruf: zorvik", "unbekannte Option „--fast“"},
+         "Googa 1: 2 hoch, 3 links.", "Tempo 0,75",
+         "8 hoch, 2 runter, 4 links, 6 rechts. W: wo du bist.", "Aufruf: zorvik",
+         "unbekannte Option „--fast“"},
         {"fr-FR", "Retour", "Difficile\u00a0!", "Aide", "Niveau 1", "Dommage",
-         "mur en haut, gemme à gauche", "Googa 1\u00a0: 2 en haut, 3 à gauche.",
+         "mur en haut, gemme à gauche", "Googa 1\u00a0: 2 en haut, 3 à gauche.", "Vitesse 0,75",
          "8 haut, 2 bas, 4 gauche, 6 droite. W: où tu es.", "Utilisation\u00a0: zorvik",
          "option inconnue «\u00a0--fast\u00a0»"},
         {"es-ES", "Volver", "¡Difícil!", "Ayuda", "Nivel 1", "Mala pata",
-         "pared arriba, gema izquierda", "Googa 1: 2 arriba, 3 izquierda.",
+         "pared arriba, gema izquierda", "Googa 1: 2 arriba, 3 izquierda.", "Velocidad 0,75",
          "8 arriba, 2 abajo, 4 izquierda, 6 derecha. W: dónde estás.", "Uso: zorvik",
          "opción desconocida «--fast»"},
     };
@@ -244,6 +245,7 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
 
         EXPECT_EQ(ui::spokenStep(wallUpGemLeft()), c.step);
         EXPECT_EQ(ui::spokenGoogas(places), c.googas);
+        EXPECT_EQ(ui::spokenSpeed(0.75), c.speed);
         EXPECT_TRUE(ui::keysHelp().startsWith(c.keysStart)) << ui::keysHelp().toStdString();
         EXPECT_TRUE(ui::usageText().startsWith(c.usageStart));
         EXPECT_EQ(commandLine({"--fast"}).refusal, c.refusal.toStdString());
