@@ -37,9 +37,15 @@ QString shownText(QWidget& w) {
     return QStringLiteral("<not a text control>");
 }
 
-QString accessibleName(QObject* object) {
+QString accessibleText(QObject* object, QAccessible::Text which) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
-    return a ? a->text(QAccessible::Name) : QString();
+    return a ? a->text(which) : QString();
+}
+QString accessibleName(QObject* object) {
+    return accessibleText(object, QAccessible::Name);
+}
+QString accessibleDescription(QObject* object) {
+    return accessibleText(object, QAccessible::Description);
 }
 
 Surroundings wallUpGemLeft() {
@@ -207,19 +213,25 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
     struct Case {
         QString language;
         QString backButton, chosenHard, helpName, level1Caption, backLuck;
-        QString step, googas, speed, keysStart, usageStart, refusal;
+        QString step, googas, speed, legend, keysStart, usageStart, refusal;
     };
     const std::vector<Case> cases{
         {"de-DE", "Zurück", "Schwer!", "Hilfe", "Level 1", "Pech!", "Wand oben, Juwel links",
          "Googa 1: 2 hoch, 3 links.", "Tempo 0,75",
+         "Deine Figur: Kreis, gelb. Googa: Kreis, dunkel. Juwel: abgerundetes Quadrat, rosa. "
+         "Tür: Quadrat, orange. Wand: Quadrat, blau.",
          "8 hoch, 2 runter, 4 links, 6 rechts. W: wo du bist.", "Aufruf: zorvik",
          "unbekannte Option „--fast“"},
         {"fr-FR", "Retour", "Difficile\u00a0!", "Aide", "Niveau 1", "Dommage",
          "mur en haut, gemme à gauche", "Googa 1\u00a0: 2 en haut, 3 à gauche.", "Vitesse 0,75",
+         "Toi: cercle jaune. Googa: cercle foncé. Gemme: carré arrondi rose. Porte: carré "
+         "orange. Mur: carré bleu.",
          "8 haut, 2 bas, 4 gauche, 6 droite. W: où tu es.", "Utilisation\u00a0: zorvik",
          "option inconnue «\u00a0--fast\u00a0»"},
         {"es-ES", "Volver", "¡Difícil!", "Ayuda", "Nivel 1", "Mala pata",
          "pared arriba, gema izquierda", "Googa 1: 2 arriba, 3 izquierda.", "Velocidad 0,75",
+         "Tú: círculo amarillo. Googa: círculo oscuro. Gema: cuadrado redondeado rosa. Puerta: "
+         "cuadrado naranja. Pared: cuadrado azul.",
          "8 arriba, 2 abajo, 4 izquierda, 6 derecha. W: dónde estás.", "Uso: zorvik",
          "opción desconocida «--fast»"},
     };
@@ -234,6 +246,7 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
         click(W::Title, "cmdStart");
         EXPECT_EQ(shownText(control(W::Select, "cmdBack")), c.backButton);
         EXPECT_EQ(accessibleName(&control(W::Select, "Text1")), c.helpName);
+        EXPECT_EQ(accessibleDescription(&control(W::Select, "Text2")), c.legend);
         click(W::Select, "cmdHard");
         EXPECT_EQ(shownText(control(W::Select, "txt1")), c.chosenHard);
         click(W::Select, "cmdLevel1");
