@@ -14,6 +14,7 @@
 #include <QAccessibleInterface>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -263,6 +264,16 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
         EXPECT_TRUE(ui::usageText().startsWith(c.usageStart));
         EXPECT_EQ(commandLine({"--fast"}).refusal, c.refusal.toStdString());
     }
+}
+
+// Qt's own texts (its dialogs' buttons, its key names) come in the same language, where Debian's
+// translations of Qt are installed.
+TEST(Language, QtsOwnTextsFollowWhereTheSystemHasThem) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtFolder + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    const ui::Translation translation({QStringLiteral("de-DE")});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 }
 
 // Without a language, with C, with one the game has no translation for and with English
