@@ -1,6 +1,7 @@
 #include "ui/front/game_window.h"
 
 #include "ui/desktop/own_title_bar.h"
+#include "ui/language/design_texts.h"
 #include "ui/widgets/board_painter.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/controls.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,7 +53,7 @@ bool GameWindow::focusNextPrevChild(bool next) {
 }
 
 void GameWindow::showState(const LiveState& live, std::span<const Happening> happened) {
-    const QString caption = toQString(live.caption);
+    const QString caption = designText(live.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     controls_.showState(live);
     reading_->showState(live);

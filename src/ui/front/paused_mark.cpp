@@ -1,5 +1,6 @@
 #include "ui/front/paused_mark.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ void PausedMark::paint(QPainter& painter, const QRectF& client) const {
     font.setPixelSize(std::max(8, int(band.height() * 0.5)));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(band, Qt::AlignCenter, QStringLiteral("PAUSED"));
+    painter.drawText(band, Qt::AlignCenter, QCoreApplication::translate("GameWindow", "PAUSED"));
 }
 
 } // namespace zorvik::ui

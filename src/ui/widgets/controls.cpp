@@ -1,5 +1,6 @@
 #include "ui/widgets/controls.h"
 
+#include "ui/language/design_texts.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/twips.h"
@@ -152,12 +153,8 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent) {
     return widget;
 }
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString widgetText(std::string_view text) {
-    QString s = toQString(text);
+    QString s = designText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }
