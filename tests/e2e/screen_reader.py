@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Plays Zorvik by ear under the Orca screen reader: title, select (Tab to Easy, Space),
-Level 1 (a few steps, a gem, the keys that ask about the board, a pause with the reading
-cursor), a deadly step, the game-over window and RETRY LEVEL. pyatspi reads
+"""Plays Zorvik by ear under the Orca screen reader: title, select (its help and legend read
+as it opens, Tab to Easy, Space), Level 1 (a few steps, a gem, the keys that ask about the
+board, a pause with the reading cursor), a deadly step, the game-over window and RETRY LEVEL. pyatspi reads
 the roles and names of the windows and text boxes; Orca's log tells what was spoken and which
 name events were sent. Skipped, with the reason, where Orca or the bus cannot start."""
 
@@ -35,6 +35,10 @@ QUESTIONS = [("w", "notification Row 2, column 2."),
              ("minus", "notification Speed 0.75."),
              ("plus", "notification Speed 1."),
              ("p", "notification Resumed.")]
+HELP = ("To play Zorvik make sure you have numlock on. You use the num keys 8, 4, 6, 2 for "
+        "movement. Move around and collect the purple gems then go for the orange door to "
+        "finish a level. Don't touch the walls or you will die. Don't touch the red doors "
+        "either.")
 LEGEND = ("Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded square. "
           "Door: orange square. Wall: blue square.")
 
@@ -61,7 +65,9 @@ def play(zorvik):
             since = press(log, "Tab", heard)
             check(TITLE_FRAME not in log.spoken(since), f"Tab to {heard!r} without the window")
 
-        press(log, "Return", SELECT_FRAME)
+        # The text boxes, which Tab never reaches, are read whole as the window opens.
+        since = press(log, "Return", SELECT_FRAME)
+        log.wait_heard(f"{HELP} {LEGEND}", since)
         select = frame_named(app, "Zorvik, Select level and difficulty")
         boxes = {child.name: child for child in descendants(select)
                  if child.getRole() == pyatspi.ROLE_TEXT}

@@ -74,6 +74,41 @@ TEST_F(Accessibility, TheSelectWindowsTextBoxesAreNamedAndTheLegendDescribesItsP
               "Door: orange square. Wall: blue square.");
 }
 
+// Tab never reaches a text box, so a window's text boxes are its description, which a screen
+// reader reads whole when the window opens.
+TEST_F(Accessibility, AWindowsDescriptionIsItsTextBoxesWholeWithTheDifficultyOnceChosen) {
+    const std::string help =
+        "To play Zorvik make sure you have numlock on. You use the num keys 8, 4, 6, 2 for "
+        "movement. Move around and collect the purple gems then go for the orange door to finish "
+        "a level. Don't touch the walls or you will die. Don't touch the red doors either.";
+    const std::string legend = "Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded "
+                               "square. Door: orange square. Wall: blue square.";
+    struct Case {
+        const char* what;
+        std::function<void()> route;
+        W id;
+        std::string description;
+    };
+    const std::vector<Case> cases{
+        {"the title has no text box", [] {}, W::Title, ""},
+        {"no difficulty chosen yet", [&] { click(W::Title, "cmdStart"); }, W::Select,
+         help + " " + legend},
+        {"a difficulty chosen",
+         [&] {
+             click(W::Title, "cmdStart");
+             click(W::Select, "cmdHard");
+         },
+         W::Select, help + " " + legend + " Difficulty: Hard!"},
+        {"the level window has only its board", [&] { openLevel("cmdLevel1"); }, W::Level1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.route();
+        EXPECT_EQ(textOf(window(c.id), QAccessible::Description), c.description);
+    }
+}
+
 TEST_F(Accessibility, ALevelWindowsFocusIsItsBoardWhichTellsWhereTheHeroIs) {
     start();
     openLevel("cmdLevel1");

@@ -28,6 +28,9 @@ public:
             const QString screen = toQString(design_.spokenName);
             return caption == screen ? caption : caption + QStringLiteral(", ") + screen;
         }
+        if (t == QAccessible::Description)
+            if (const ScreenReading* reading = ScreenReading::of(*widget()))
+                return reading->contents();
         return QAccessibleWidget::text(t);
     }
 
