@@ -27,7 +27,7 @@ void Announcer::hideEvent(QHideEvent* event) {
     if (isHidden()) return;
     // Hidden with its window, not by itself.
     setVisible(false);
-    last_.clear();
+    forget();
 }
 
 } // namespace zorvik::ui

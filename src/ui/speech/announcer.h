@@ -12,6 +12,8 @@ public:
     void announce(const QString& message);
     // Says the last message again; nothing when there is none.
     void repeat();
+    // A window opened afresh has nothing to say again, though it never left the screen.
+    void forget() { last_.clear(); }
 
 protected:
     // A window that comes back would show its last message again, and a screen reader would

@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zorvik::ui {
 
 ScreenReading::ScreenReading(QWidget& window, const Game& game, const WindowDesign& design,
@@ -84,6 +86,10 @@ void ScreenReading::showState(const LiveState& live) {
 // A change of the focused board's description is not spoken by every screen reader (nor is a
 // change of its name, for a canvas): what happened on it is announced.
 void ScreenReading::follow(std::span<const Happening> happened) {
+    // RETRY LEVEL opens the level again under the game-over window, never hiding it.
+    const happened::WindowChanged opened{design_.id, happened::WindowChange::Opened};
+    if (announcer_ && std::ranges::find(happened, Happening{opened}) != happened.end())
+        announcer_->forget();
     if (board_)
         if (const std::optional<QString> said = board_->follow(happened)) announce(*said);
 }
