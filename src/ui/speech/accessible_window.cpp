@@ -3,6 +3,7 @@
 #include "ui/speech/announcer.h"
 #include "ui/speech/board_reader.h"
 #include "ui/speech/screen_reading.h"
+#include "ui/speech/speech_interrupt.h"
 #include "ui/widgets/controls.h"
 
 #include <QAccessibleWidget>
@@ -55,8 +56,12 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
         if (const ScreenReading* reading = ScreenReading::of(*window))
             return new AccessibleGameWindow(window, reading->design());
     if (auto* board = dynamic_cast<BoardReader*>(object)) return new AccessibleBoard(board);
+    if (auto* mark = dynamic_cast<InterruptMark*>(object))
+        return new QAccessibleWidget(mark, QAccessible::Whitespace);
+    if (auto* notice = dynamic_cast<AnnouncementNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
     return nullptr;
 }
 } // namespace
