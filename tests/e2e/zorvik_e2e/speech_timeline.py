@@ -16,6 +16,7 @@ SPEECHD_STAMP = re.compile(r"^\[(\w+ \w+ +\d+ [\d:]+ \d+) : (\d+)\] speechd: +(.
 QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
 SENT = re.compile(r"Command sent to output module: \|(<speak>.*)\| \(\d+\)")
 CANCEL = "DATA:|CANCEL"
+END = "INDEX MARK: __spd_end"
 TAG = re.compile(r"<[^>]*>")
 
 
@@ -25,6 +26,7 @@ class Announcement:
     came: float            # seconds of the day at which Orca was told
     queued: float = None   # ... at which Orca gave it to the speech server
     began: float = None    # ... at which the speech server began to speak it; None if never
+    ended: float = None    # ... at which it was spoken to its end; None if cut short or never
 
 
 def _words(ssml):
@@ -65,6 +67,8 @@ def _speech_events(path):
                 yield at, "began", _words(s.group(1))
             elif CANCEL in rest:
                 yield at, "cancelled", ""
+            elif END in rest:
+                yield at, "ended", ""
 
 
 def announcements(orca_lines, speech_log, since=0.0):
@@ -73,6 +77,7 @@ def announcements(orca_lines, speech_log, since=0.0):
     told = list(_orca_events(orca_lines, since))
     waiting = []  # given to the speech server, not yet begun
     unmatched = list(told)
+    speaking = None
     for at, kind, words in _speech_events(speech_log):
         if kind == "queued":
             match = next((a for a in unmatched if _says(words, a.text) and a.came <= at), None)
@@ -82,11 +87,17 @@ def announcements(orca_lines, speech_log, since=0.0):
                 waiting.append(match)
         elif kind == "began":
             match = next((a for a in waiting if _says(words, a.text)), None)
+            speaking = match
             if match:
                 waiting.remove(match)
                 match.began = at
+        elif kind == "ended":
+            if speaking:
+                speaking.ended = at
+            speaking = None
         else:
             waiting.clear()
+            speaking = None
     return told
 
 
