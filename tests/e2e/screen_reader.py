@@ -35,7 +35,12 @@ QUESTIONS = [("w", "Row 2, column 2."),
              ("Down", "nothing, row 3, column 2."),
              ("minus", "Speed 0.75."),
              ("plus", "Speed 1."),
-             ("p", "Resumed.")]
+             ("p", "Resumed."),
+             ("Pause", "Paused."),
+             ("Left", "wall, row 2, column 1."),
+             ("Right", "you, row 2, column 2."),
+             ("Pause", "Resumed."),
+             ("equal", "Speed 1.")]
 HELP = ("To play Zorvik make sure you have numlock on. You use the num keys 8, 4, 6, 2 for "
         "movement. Move around and collect the purple gems then go for the orange door to "
         "finish a level. Don't touch the walls or you will die. Don't touch the red doors "
@@ -111,10 +116,13 @@ def play(zorvik):
         check(not board_news(log, since), f"a key that moves nothing says nothing: "
                                           f"{board_news(log, since)}")
 
-        # Plain letters, the arrows, minus and plus pass Orca and are answered at once; the
-        # hero stays where it is.
+        # Plain letters, Pause, the arrows, minus, plus and = pass Orca (on its Desktop layout,
+        # which keeps the keypad) and are answered at once; the hero stays where it is.
         for name, heard in QUESTIONS:
             press(log, name, heard)
+        since = log.mark()
+        key("o")
+        log.wait_until_spoken(lambda said: said.startswith("Googa 1: "), since, "the Googas")
         since = log.mark()
         key("h")
         log.wait_until_spoken(lambda said: said.startswith("8 up, 2 down"), since,

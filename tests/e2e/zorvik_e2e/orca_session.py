@@ -12,6 +12,7 @@ when each message came and when it began to be spoken, or that it was cancelled 
 """
 
 import contextlib
+import json
 import os
 import re
 import shutil
@@ -190,13 +191,30 @@ def start_speech_server(scratch, processes):
         skip("Speech Dispatcher did not start")
 
 
+# Orca's Laptop keyboard layout: Caps Lock is Orca's key and the keypad is left to the
+# applications.
+LAPTOP_LAYOUT = {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]}
+
+
+def write_orca_settings(settings):
+    """Orca's settings file in the private HOME, as Orca's Preferences would save it."""
+    folder = os.path.join(os.environ["HOME"], ".local", "share", "orca")
+    os.makedirs(folder, exist_ok=True)
+    profile = dict(settings, profile=["Default", "default"], pronunciations={}, keybindings={})
+    with open(os.path.join(folder, "user-settings.conf"), "w") as conf:
+        json.dump({"general": dict(settings), "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": profile}}, conf)
+
+
 @contextlib.contextmanager
-def orca_desktop(speech_scratch=None):
+def orca_desktop(speech_scratch=None, orca_settings=None):
     """Inside the private session: X, openbox, the accessibility bus and a running Orca,
     speaking for real where `speech_scratch` names a folder for the speech server (see
-    start_speech_server), else silent. Yields Orca's log and the processes started, each
-    stopped at the end."""
+    start_speech_server), else silent, and with `orca_settings` in place of its own defaults.
+    Yields Orca's log and the processes started, each stopped at the end."""
     processes = []
+    if orca_settings:
+        write_orca_settings(orca_settings)
     try:
         try:
             processes.append(start_x_server())
