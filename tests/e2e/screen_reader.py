@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Plays Zorvik by ear under the Orca screen reader: title, select (its help and legend read
 as it opens, Tab to Easy, Space), Level 1 (a few steps, a gem, the keys that ask about the
-board, a pause with the reading cursor), a deadly step, the game-over window and RETRY LEVEL. pyatspi reads
-the roles and names of the windows and text boxes; Orca's log tells what was spoken and which
-name events were sent. Skipped, with the reason, where Orca or the bus cannot start."""
+board, a pause with the reading cursor), a deadly step, the game-over window and RETRY LEVEL.
+pyatspi reads the roles and names of the windows and text boxes; Orca's log tells what was
+spoken and which name events were sent. Skipped, with the reason, where Orca or the bus cannot
+start."""
 
 import os
 import sys
