@@ -32,7 +32,7 @@ KEYS = {"50": "2", "52": "4", "54": "6", "56": "8"}
 THING = r"(?:door|gem|Googa|red door|wall)(?: and (?:door|gem|Googa|red door|wall))*"
 SIDES = rf"(?:clear|{THING} (?:up|down|left|right)(?:, {THING} (?:up|down|left|right))*)"
 # Orca ends a sentence that has no stop of its own with one.
-STEP = re.compile(rf"notification (?:gem, (\d+) left\. )?{SIDES}(?:\. door shown, .*)?\.")
+STEP = re.compile(rf"(?:gem, (\d+) left\. )?{SIDES}(?:\. door shown, .*)?\.")
 
 
 def solver_route(solver, folder):
@@ -104,7 +104,7 @@ def walk(host_path, solver):
                                           f"the step text after '{event.line}'")
                     since = log.mark()
                     key("w")
-                    log.wait_heard(f"notification Row {row}, column {column}.", since)
+                    log.wait_heard(f"Row {row}, column {column}.", since)
                     steps += 1
             since = log.mark()
             now = events[-1].time

@@ -25,6 +25,17 @@ QAccessibleInterface& accessibleOf(QObject& object) {
 std::string textOf(QObject& object, QAccessible::Text t) {
     return accessibleOf(object).text(t).toStdString();
 }
+std::vector<QAccessibleInterface*> withRole(QAccessibleInterface& root, QAccessible::Role role) {
+    std::vector<QAccessibleInterface*> found;
+    for (int i = 0; i < root.childCount(); ++i) {
+        QAccessibleInterface* child = root.child(i);
+        if (!child) continue;
+        if (child->role() == role) found.push_back(child);
+        const std::vector<QAccessibleInterface*> below = withRole(*child, role);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
 } // namespace
 
 class Accessibility : public Desk {
@@ -72,6 +83,66 @@ TEST_F(Accessibility, TheSelectWindowsTextBoxesAreNamedAndTheLegendDescribesItsS
     EXPECT_EQ(textOf(control(W::Select, "Text2"), QAccessible::Description),
               "Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded square. "
               "Door: orange square. Wall: blue square.");
+}
+
+// Tab never reaches a text box, so a window's text boxes are its description, which a screen
+// reader reads whole when the window opens.
+TEST_F(Accessibility, AWindowsDescriptionIsItsTextBoxesWholeWithTheDifficultyOnceChosen) {
+    const std::string help =
+        "To play Zorvik make sure you have numlock on. You use the num keys 8, 4, 6, 2 for "
+        "movement. Move around and collect the purple gems then go for the orange door to finish "
+        "a level. Don't touch the walls or you will die. Don't touch the red doors either.";
+    const std::string legend = "Your Guy: yellow circle. Googa: dark circle. Gem: pink rounded "
+                               "square. Door: orange square. Wall: blue square.";
+    struct Case {
+        const char* what;
+        std::function<void()> route;
+        W id;
+        std::string description;
+    };
+    const std::vector<Case> cases{
+        {"the title has no text box", [] {}, W::Title, ""},
+        {"no difficulty chosen yet", [&] { click(W::Title, "cmdStart"); }, W::Select,
+         help + " " + legend},
+        {"a difficulty chosen",
+         [&] {
+             click(W::Title, "cmdStart");
+             click(W::Select, "cmdHard");
+         },
+         W::Select, help + " " + legend + " Difficulty: Hard!"},
+        {"the level window has only its board", [&] { openLevel("cmdLevel1"); }, W::Level1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.route();
+        EXPECT_EQ(textOf(window(c.id), QAccessible::Description), c.description);
+    }
+}
+
+// Orca says a notification's kind before its message ("notification", 0.94 s) except in a
+// status bar; and the marks that the announcer points Orca at, to stop what it is saying, have
+// nothing to say themselves.
+TEST_F(Accessibility, AnnouncementsStandInAStatusBarBesideMarksThatSayNothing) {
+    const std::vector<std::pair<W, std::function<void()>>> windows{
+        {W::Select, [&] { click(W::Title, "cmdStart"); }},
+        {W::Level1, [&] { openLevel("cmdLevel1"); }},
+    };
+    for (const auto& [id, route] : windows) {
+        SCOPED_TRACE(windowName(id).data());
+        start();
+        route();
+        const auto notices = withRole(accessibleOf(window(id)), QAccessible::Notification);
+        ASSERT_EQ(notices.size(), 1u);
+        ASSERT_TRUE(notices[0]->parent());
+        EXPECT_EQ(notices[0]->parent()->role(), QAccessible::StatusBar);
+        const auto marks = withRole(*notices[0]->parent(), QAccessible::Whitespace);
+        EXPECT_EQ(marks.size(), 2u) << "a new mark each time, in turn";
+        for (QAccessibleInterface* mark : marks) {
+            EXPECT_EQ(mark->text(QAccessible::Name), QString());
+            EXPECT_FALSE(mark->state().focusable);
+        }
+    }
 }
 
 TEST_F(Accessibility, ALevelWindowsFocusIsItsBoardWhichTellsWhereTheHeroIs) {

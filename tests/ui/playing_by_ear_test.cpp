@@ -280,6 +280,43 @@ TEST_F(ByEar, RepeatSaysTheLastMessageAgainAndHelpSpeaksTheKeys) {
     EXPECT_EQ(ask(Qt::Key_R, "r"), QStringList{ui::keysHelp()});
 }
 
+// A level shown again after RETRY LEVEL starts with nothing said: neither its coming back nor R
+// brings back a message of the game before.
+TEST_F(ByEar, ARetriedLevelHasNothingToRepeatFromBefore) {
+    start();
+    openLevel("cmdLevel1");
+    typeDigit('2'); // onto the gem below the start
+    ASSERT_EQ(ask(Qt::Key_G, "g"), QStringList{"4 gems left"});
+    typeDigit('4'); // into the wall on the left
+    advanceBy(3000);
+    ASSERT_TRUE(window(W::GameOver).isVisible());
+    heard();
+    click(W::GameOver, "cmdRetry");
+    ASSERT_TRUE(window(W::Level1).isVisible());
+    EXPECT_EQ(heard(), QStringList{}) << "the retried board is read as it takes the focus";
+    EXPECT_EQ(ask(Qt::Key_R, "r"), QStringList{});
+    EXPECT_EQ(ask(Qt::Key_G, "g"), QStringList{"5 gems left"});
+    EXPECT_EQ(ask(Qt::Key_R, "r"), QStringList{"5 gems left"});
+}
+
+// A text told as it changes says nothing when it goes blank, even on a window on screen (the
+// game blanks the difficulty echo only in a window made anew, before it is shown).
+TEST_F(ByEar, AnAnnouncedTextThatGoesBlankSaysNothing) {
+    start();
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdEasy");
+    heard();
+    ASSERT_TRUE(window(W::Select).isVisible());
+    const std::size_t echo = game().window(W::Select).design().controlIndex("txt1");
+    LiveState live = game().window(W::Select).live();
+    for (const char* text : {"", "Hard!", ""}) {
+        SCOPED_TRACE(text);
+        live.controls[echo].text = text;
+        window(W::Select).reading().showState(live);
+        EXPECT_EQ(heard(), *text ? QStringList{text} : QStringList{});
+    }
+}
+
 TEST_F(ByEar, TheSpeedStepsByAQuarterAndIsSaid) {
     start();
     openLevel("cmdLevel1");

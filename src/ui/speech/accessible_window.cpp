@@ -4,6 +4,8 @@
 #include "ui/speech/announcer.h"
 #include "ui/speech/board_reader.h"
 #include "ui/speech/screen_reading.h"
+#include "ui/speech/speech_interrupt.h"
+#include "ui/widgets/controls.h"
 
 #include <QAccessibleWidget>
 
@@ -28,6 +30,9 @@ public:
             const QString screen = designText(design_.spokenName);
             return caption == screen ? caption : caption + QStringLiteral(", ") + screen;
         }
+        if (t == QAccessible::Description)
+            if (const ScreenReading* reading = ScreenReading::of(*widget()))
+                return reading->contents();
         return QAccessibleWidget::text(t);
     }
 
@@ -52,8 +57,12 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
         if (const ScreenReading* reading = ScreenReading::of(*window))
             return new AccessibleGameWindow(window, reading->design());
     if (auto* board = dynamic_cast<BoardReader*>(object)) return new AccessibleBoard(board);
+    if (auto* mark = dynamic_cast<InterruptMark*>(object))
+        return new QAccessibleWidget(mark, QAccessible::Whitespace);
+    if (auto* notice = dynamic_cast<AnnouncementNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
     return nullptr;
 }
 } // namespace

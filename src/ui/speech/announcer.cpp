@@ -2,20 +2,30 @@
 
 namespace zorvik::ui {
 
+namespace {
+void makeInvisible(QWidget& widget) {
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+    widget.setGeometry(0, 0, 0, 0);
+}
+} // namespace
+
 Announcer::Announcer(QWidget& parent)
-    : QWidget(&parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 0, 0);
-    setVisible(false);
+    : QWidget(&parent)
+    , notice_(new AnnouncementNotice(this))
+    , interrupt_(*this) {
+    makeInvisible(*this);
+    makeInvisible(*notice_);
+    notice_->setVisible(false);
 }
 
 void Announcer::announce(const QString& message) {
     // A notification is spoken when it comes on screen.
     last_ = message;
-    setVisible(false);
-    setAccessibleName(message);
-    setVisible(true);
+    interrupt_.interrupt();
+    notice_->setVisible(false);
+    notice_->setAccessibleName(message);
+    notice_->setVisible(true);
 }
 
 void Announcer::repeat() {
@@ -24,10 +34,9 @@ void Announcer::repeat() {
 
 void Announcer::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (isHidden()) return;
-    // Hidden with its window, not by itself.
-    setVisible(false);
-    last_.clear();
+    // Hidden with its window: the notification would come back on screen with it.
+    notice_->setVisible(false);
+    forget();
 }
 
 } // namespace zorvik::ui

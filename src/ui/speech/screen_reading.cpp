@@ -9,6 +9,9 @@
 #include "ui/widgets/controls.h"
 
 #include <QAccessible>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace zorvik::ui {
 
@@ -19,6 +22,7 @@ ScreenReading::ScreenReading(QWidget& window, const Game& game, const WindowDesi
     installAccessibleInterfaces();
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const ControlDesign& c = design.controls[i];
+        texts_.emplace_back(c.text);
         if (!c.spokenName.empty()) controls[i]->setAccessibleName(designText(c.spokenName));
         switch (c.reading) {
         case ControlReading::Text:
@@ -46,7 +50,32 @@ const ScreenReading* ScreenReading::of(const QWidget& window) {
     return nullptr;
 }
 
+QString ScreenReading::contents() const {
+    QStringList said;
+    for (std::size_t i = 0; i < design_.controls.size(); ++i) {
+        const ControlDesign& c = design_.controls[i];
+        QString text = widgetText(texts_[i]).simplified();
+        if (c.spokenName.empty() || text.isEmpty()) continue;
+        switch (c.reading) {
+        case ControlReading::Text:
+            break;
+        case ControlReading::Legend:
+            text = legendDescription(texts_[i], design_.pieces);
+            break;
+        case ControlReading::AnnouncedText:
+            // A bare "Easy!" would not say what it is.
+            text = designText(c.spokenName) + QStringLiteral(": ") + text;
+            break;
+        }
+        // Each box a sentence of its own, as the screen reader pauses at a stop.
+        if (text.back().isLetterOrNumber()) text += '.';
+        said << text;
+    }
+    return said.join(' ');
+}
+
 void ScreenReading::showState(const LiveState& live) {
+    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = live.controls[i].text;
     for (std::size_t k = 0; k < announced_.size(); ++k) {
         const std::string& text = live.controls[std::size_t(announced_[k])].text;
         if (text == told_[k]) continue;
@@ -58,6 +87,10 @@ void ScreenReading::showState(const LiveState& live) {
 // A change of the focused board's description is not spoken by every screen reader (nor is a
 // change of its name, for a canvas): what happened on it is announced.
 void ScreenReading::follow(std::span<const Happening> happened) {
+    // RETRY LEVEL opens the level again under the game-over window, never hiding it.
+    const happened::WindowChanged opened{design_.id, happened::WindowChange::Opened};
+    if (announcer_ && std::ranges::find(happened, Happening{opened}) != happened.end())
+        announcer_->forget();
     if (board_)
         if (const std::optional<QString> said = board_->follow(happened)) announce(*said);
 }

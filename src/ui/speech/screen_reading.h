@@ -28,6 +28,11 @@ public:
     // The reading of a game window; null for any other widget.
     static const ScreenReading* of(const QWidget& window);
 
+    // The window's named text boxes as they stand, whole and in the design's order, read out
+    // when the window opens: the player's Tab never reaches a text box. Empty on a window
+    // without them.
+    QString contents() const;
+
     // After the window took over the game's live state.
     void showState(const LiveState& live);
     // Tells what the game reports happened on the window's board (for every window, since the
@@ -45,8 +50,9 @@ private:
     const WindowDesign& design_;
     BoardReader* board_ = nullptr;
     Announcer* announcer_ = nullptr;
-    std::vector<int> announced_;    // control indices
-    std::vector<std::string> told_; // by announced_ index
+    std::vector<std::string> texts_; // by control, as last shown
+    std::vector<int> announced_;     // control indices
+    std::vector<std::string> told_;  // by announced_ index
 };
 
 } // namespace zorvik::ui

@@ -5,9 +5,14 @@ server, openbox, the accessibility bus and Orca with speech and braille off. Orc
 is what the tests read: its SPEECH OUTPUT lines are what a player would hear, and its EVENT
 MANAGER lines are every accessibility event Orca was sent. Where Orca, the bus or the X server
 cannot start, the test exits with status 77 (skipped) and says why.
+
+Orca may also speak for real, as it does for a player: through Speech Dispatcher and espeak-ng
+into the null sink of a sound server of the session's own. Speech Dispatcher's log then tells
+when each message came and when it began to be spoken, or that it was cancelled unspoken.
 """
 
 import contextlib
+import json
 import os
 import re
 import shutil
@@ -158,11 +163,58 @@ def wait_for_no_other_orca(timeout=30):
         skip(f"another Orca of this user is running (pid {', '.join(other_orcas())})")
 
 
+def speech_log(scratch):
+    """Speech Dispatcher's log, for a session started with `scratch` as its speech folder."""
+    return os.path.join(scratch, "speech", "speech-dispatcher.log")
+
+
+def start_speech_server(scratch, processes):
+    """Speech Dispatcher on the session's own socket, speaking into a null sink, logging
+    everything into speech_log(scratch)."""
+    from zorvik_e2e.sound_server import SoundServer, Unavailable
+    for tool in ("speech-dispatcher", "espeak-ng"):
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed")
+    try:
+        sound = SoundServer(scratch, "pulseaudio")
+    except Unavailable as why:
+        skip(str(why))
+    processes.append(sound)
+    folder = os.path.join(scratch, "speech")
+    os.makedirs(folder)
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    processes.append(quiet_start(["speech-dispatcher", "-s", "-l", "5", "-L", folder, "-t", "0"],
+                                 env=dict(os.environ, PULSE_SERVER=f"unix:{sound.socket}")))
+    try:
+        wait_until("Speech Dispatcher's socket", lambda: os.path.exists(socket), timeout=10)
+    except Failure:
+        skip("Speech Dispatcher did not start")
+
+
+# Orca's Laptop keyboard layout: Caps Lock is Orca's key and the keypad is left to the
+# applications.
+LAPTOP_LAYOUT = {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]}
+
+
+def write_orca_settings(settings):
+    """Orca's settings file in the private HOME, as Orca's Preferences would save it."""
+    folder = os.path.join(os.environ["HOME"], ".local", "share", "orca")
+    os.makedirs(folder, exist_ok=True)
+    profile = dict(settings, profile=["Default", "default"], pronunciations={}, keybindings={})
+    with open(os.path.join(folder, "user-settings.conf"), "w") as conf:
+        json.dump({"general": dict(settings), "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": profile}}, conf)
+
+
 @contextlib.contextmanager
-def orca_desktop():
-    """Inside the private session: X, openbox, the accessibility bus and a running Orca.
-    Yields Orca's log; everything started is stopped at the end."""
+def orca_desktop(speech_scratch=None, orca_settings=None):
+    """Inside the private session: X, openbox, the accessibility bus and a running Orca,
+    speaking for real where `speech_scratch` names a folder for the speech server (see
+    start_speech_server), else silent, and with `orca_settings` in place of its own defaults.
+    Yields Orca's log and the processes started, each stopped at the end."""
     processes = []
+    if orca_settings:
+        write_orca_settings(orca_settings)
     try:
         try:
             processes.append(start_x_server())
@@ -172,8 +224,12 @@ def orca_desktop():
         processes.append(quiet_start(["/usr/libexec/at-spi-bus-launcher",
                                       "--launch-immediately"]))
         wait_for_no_other_orca()
+        silent = ["-d", "speech"]
+        if speech_scratch:
+            start_speech_server(speech_scratch, processes)
+            silent = []
         log = OrcaLog()
-        orca = quiet_start(["orca", "-d", "speech", "-d", "braille", "--debug-file", log.path])
+        orca = quiet_start(["orca", *silent, "-d", "braille", "--debug-file", log.path])
         processes.append(orca)
 
         def started():
@@ -188,7 +244,9 @@ def orca_desktop():
         yield log, processes
     finally:
         for p in reversed(processes):
-            if p.poll() is None:
+            if not isinstance(p, subprocess.Popen):
+                p.close()
+            elif p.poll() is None:
                 p.terminate()
                 try:
                     p.wait(timeout=5)
@@ -228,3 +286,29 @@ def run_test(script, args, play):
         result = subprocess.run(["dbus-run-session", "--", sys.executable, script, *args],
                                 env=env, timeout=150)
         return result.returncode
+
+
+# From Level 1's start to the cell right of Googa 1's loop, off its track: the Googa passes
+# beside the hero once a loop, and the hero stands still, out of its reach.
+BESIDE_GOOGA1_LOOP = "2666222"
+
+
+def open_level1_by_ear(log):
+    """From the title, by keys alone as a blind player goes: Start, Easy, Level 1. Returns once
+    the level's board is read out."""
+    press(log, "Return", "Zorvik, Select level and difficulty frame.")
+    press(log, "Tab", "Easy push button.")
+    since = log.mark()
+    key("space")
+    log.wait_until_spoken(lambda said: said.endswith("Easy!"), since, "the difficulty chosen")
+    for button in ("Level 3", "Level 2", "Back to Title", "Level 1"):
+        press(log, "shift+Tab", f"{button} push button.")
+    press(log, "Return", "Board canvas.")
+
+
+def walk(log, keys, heard_after_each):
+    """Types each key once the one before was answered by something `heard_after_each` takes."""
+    for name in keys:
+        since = log.mark()
+        key(name)
+        log.wait_until_spoken(heard_after_each, since, f"the answer to {name!r}")
