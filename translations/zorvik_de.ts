@@ -154,6 +154,10 @@ Spielen nach Gehör an.
         <source>8 up, 2 down, 4 left, 6 right</source>
         <translation>8 hoch, 2 runter, 4 links, 6 rechts</translation>
     </message>
+    <message>
+        <source>the next mover to come near you</source>
+        <translation>wer dir als Nächstes nahe kommt</translation>
+    </message>
 </context>
 <context>
     <name>RunGame</name>
@@ -392,6 +396,62 @@ Spielen nach Gehör an.
     <message>
         <source>%1, row %2, column %3</source>
         <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches you in 1 step</source>
+        <translation>%1 erreicht dich in 1 Schritt</translation>
+    </message>
+    <message>
+        <source>%1 reaches you in %2 steps</source>
+        <translation>%1 erreicht dich in %2 Schritten</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from above</source>
+        <translation>%1 in 1 Schritt neben dir, von oben</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from above</source>
+        <translation>%1 in %2 Schritten neben dir, von oben</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from below</source>
+        <translation>%1 in 1 Schritt neben dir, von unten</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from below</source>
+        <translation>%1 in %2 Schritten neben dir, von unten</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from the left</source>
+        <translation>%1 in 1 Schritt neben dir, von links</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from the left</source>
+        <translation>%1 in %2 Schritten neben dir, von links</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from the right</source>
+        <translation>%1 in 1 Schritt neben dir, von rechts</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from the right</source>
+        <translation>%1 in %2 Schritten neben dir, von rechts</translation>
+    </message>
+    <message>
+        <source>a red door</source>
+        <translation>eine rote Tür</translation>
+    </message>
+    <message>
+        <source>Googa %1</source>
+        <translation>Googa %1</translation>
+    </message>
+    <message>
+        <source>nothing near in the next step</source>
+        <translation>im nächsten Schritt nichts in der Nähe</translation>
+    </message>
+    <message>
+        <source>nothing near in the next %1 steps</source>
+        <translation>in den nächsten %1 Schritten nichts in der Nähe</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,10 @@ de oído.
         <source>8 up, 2 down, 4 left, 6 right</source>
         <translation>8 arriba, 2 abajo, 4 izquierda, 6 derecha</translation>
     </message>
+    <message>
+        <source>the next mover to come near you</source>
+        <translation>quién se te acerca primero</translation>
+    </message>
 </context>
 <context>
     <name>RunGame</name>
@@ -392,6 +396,62 @@ de oído.
     <message>
         <source>%1, row %2, column %3</source>
         <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches you in 1 step</source>
+        <translation>%1 te alcanza en 1 paso</translation>
+    </message>
+    <message>
+        <source>%1 reaches you in %2 steps</source>
+        <translation>%1 te alcanza en %2 pasos</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from above</source>
+        <translation>%1 a tu lado en 1 paso, desde arriba</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from above</source>
+        <translation>%1 a tu lado en %2 pasos, desde arriba</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from below</source>
+        <translation>%1 a tu lado en 1 paso, desde abajo</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from below</source>
+        <translation>%1 a tu lado en %2 pasos, desde abajo</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from the left</source>
+        <translation>%1 a tu lado en 1 paso, desde la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from the left</source>
+        <translation>%1 a tu lado en %2 pasos, desde la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from the right</source>
+        <translation>%1 a tu lado en 1 paso, desde la derecha</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from the right</source>
+        <translation>%1 a tu lado en %2 pasos, desde la derecha</translation>
+    </message>
+    <message>
+        <source>a red door</source>
+        <translation>un muro rojo</translation>
+    </message>
+    <message>
+        <source>Googa %1</source>
+        <translation>Googa %1</translation>
+    </message>
+    <message>
+        <source>nothing near in the next step</source>
+        <translation>nada cerca en el próximo paso</translation>
+    </message>
+    <message>
+        <source>nothing near in the next %1 steps</source>
+        <translation>nada cerca en los próximos %1 pasos</translation>
     </message>
 </context>
 <context>

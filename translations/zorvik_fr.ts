@@ -155,6 +155,10 @@ pour jouer à l’oreille.
         <source>8 up, 2 down, 4 left, 6 right</source>
         <translation>8 haut, 2 bas, 4 gauche, 6 droite</translation>
     </message>
+    <message>
+        <source>the next mover to come near you</source>
+        <translation>le prochain qui s&apos;approche de toi</translation>
+    </message>
 </context>
 <context>
     <name>RunGame</name>
@@ -393,6 +397,62 @@ pour jouer à l’oreille.
     <message>
         <source>%1, row %2, column %3</source>
         <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches you in 1 step</source>
+        <translation>%1 t&apos;atteint dans 1 pas</translation>
+    </message>
+    <message>
+        <source>%1 reaches you in %2 steps</source>
+        <translation>%1 t&apos;atteint dans %2 pas</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from above</source>
+        <translation>%1 à côté de toi dans 1 pas, par le haut</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from above</source>
+        <translation>%1 à côté de toi dans %2 pas, par le haut</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from below</source>
+        <translation>%1 à côté de toi dans 1 pas, par le bas</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from below</source>
+        <translation>%1 à côté de toi dans %2 pas, par le bas</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from the left</source>
+        <translation>%1 à côté de toi dans 1 pas, par la gauche</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from the left</source>
+        <translation>%1 à côté de toi dans %2 pas, par la gauche</translation>
+    </message>
+    <message>
+        <source>%1 next to you in 1 step, from the right</source>
+        <translation>%1 à côté de toi dans 1 pas, par la droite</translation>
+    </message>
+    <message>
+        <source>%1 next to you in %2 steps, from the right</source>
+        <translation>%1 à côté de toi dans %2 pas, par la droite</translation>
+    </message>
+    <message>
+        <source>a red door</source>
+        <translation>une porte rouge</translation>
+    </message>
+    <message>
+        <source>Googa %1</source>
+        <translation>Googa %1</translation>
+    </message>
+    <message>
+        <source>nothing near in the next step</source>
+        <translation>rien de proche au prochain pas</translation>
+    </message>
+    <message>
+        <source>nothing near in the next %1 steps</source>
+        <translation>rien de proche dans les %1 prochains pas</translation>
     </message>
 </context>
 <context>
