@@ -62,11 +62,20 @@ public:
     // and taking the fact's own type, so that a game nobody listens to pays only for the bit.
     template <class Fact> void report(const Fact& fact) {
         changed(fact.window);
-        if (keepHappenings_) keep(fact);
+        if (keepHappenings_) [[unlikely]]
+            keep(fact);
     }
 
     // Window operations.
-    void open(WindowId id);
+    // Inline, with the rare parts out of line: a death tick opens the game-over window, already
+    // on screen, once per barrier.
+    void open(WindowId id) {
+        if (ended_) return;
+        Window& w = window(id);
+        if (!w.isOpen()) [[unlikely]]
+            load(w);
+        if (w.isOpen()) show(w);
+    }
     void hide(WindowId id);
     void close(WindowId id);
     void enable(WindowId id);
@@ -118,8 +127,12 @@ public:
 
     // Window properties. Reading or writing one on a closed window first re-creates the
     // window, hidden.
-    Color background(WindowId id);
-    void setBackground(WindowId id, Color color);
+    Color background(WindowId id) { return ensureCreated(id).background; }
+    // Inline: a death tick sets the game-over window's colour once per barrier.
+    void setBackground(WindowId id, Color color) {
+        ensureCreated(id).background = color;
+        changed(id);
+    }
     std::string_view caption(WindowId id);
     void setCaption(WindowId id, std::string_view caption);
     void setControlVisible(WindowId id, int control, bool visible);
@@ -154,9 +167,26 @@ private:
     void onCloseRequest(WindowId id);
     void onFocus(WindowId id, std::string_view control);
     void create(Window& w);
-    void show(Window& w);
+    // Creates the window and runs its load handler, which may close it again.
+    void load(Window& w);
+    void show(Window& w) {
+        LiveState& live = w.live();
+        const bool cameOnScreen = !live.visible;
+        live.visible = true;
+        ++live.shows;
+        if (!live.shownBefore) [[unlikely]]
+            takeFirstFocus(w);
+        changed(w.id());
+        if (cameOnScreen) windowChanged(w.id(), happened::WindowChange::Shown);
+    }
+    // The first show after creation: the first control in tab order that can take the focus.
+    void takeFirstFocus(Window& w);
     void changed(WindowId id) { changes_ |= 1u << index(id); }
-    void keep(const Happening& happening);
+    // Out of line, with the fact passed by value: a rule that reports builds no Happening on
+    // its own stack, so it needs no stack guard and stays as lean as before anything was kept.
+    template <class Fact> [[gnu::noinline, gnu::cold]] void keep(Fact fact) {
+        happenings_.emplace_back(fact);
+    }
     void windowChanged(WindowId id, happened::WindowChange change) {
         report(happened::WindowChanged{id, change});
     }
@@ -164,7 +194,12 @@ private:
     // that closes its own window can safely run on to its last step.
     void finishEvent() { retired_.release(); }
     void runTicksUntil(std::int64_t ms);
-    LiveState& ensureCreated(WindowId id);
+    LiveState& ensureCreated(WindowId id) {
+        Window& w = window(id);
+        if (!w.isOpen()) [[unlikely]]
+            create(w);
+        return w.live();
+    }
     bool reachable(WindowId id) const;
 
     std::array<Window, kWindowCount> windows_;
