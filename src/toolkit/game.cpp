@@ -196,6 +196,26 @@ void Game::keepHappenings(bool keep) {
     if (!keep) happenings_.clear();
 }
 
+void Game::reportMove(WindowId id, int index, float left, float top) {
+    const Piece& p = piece(id, index);
+    const happened::Place from{p.left, p.top};
+    if (from != happened::Place{left, top})
+        report(happened::PieceMoved{id, index, from, {left, top}});
+}
+
+void Game::reportVisible(WindowId id, int index, bool visible) {
+    if (piece(id, index).visible == visible) return;
+    if (visible)
+        report(happened::PieceShown{id, index});
+    else
+        report(happened::PieceHidden{id, index});
+}
+
+void Game::reportFill(WindowId id, int index, Color fill) {
+    const Color from = piece(id, index).fill;
+    if (from != fill) report(happened::PieceRecoloured{id, index, from, fill});
+}
+
 // ---- properties ----
 
 std::string_view Game::caption(WindowId id) {

@@ -47,7 +47,8 @@ public:
     bool ended() const { return ended_; }
     const Window& window(WindowId id) const { return windows_[std::size_t(id)]; }
     const Clock& clock() const { return clock_; }
-    // Windows whose look or state changed since the last call, one bit per window.
+    // Windows whose look or state changed since the last call, one bit per window. While no
+    // happenings are kept, a piece set to what it already was counts too.
     std::uint32_t takeChanges() { return std::exchange(changes_, 0u); }
 
     // What happened, in order, is kept only once someone asks for it: the proof tools and the
@@ -90,30 +91,31 @@ public:
     Random& random() { return random_; }
 
     // A rule changes a piece through these, so that the change is reported; piece() is for
-    // reading and for a test's set-up. Nothing is reported when nothing changes.
+    // reading and for a test's set-up. Nothing is reported when nothing changes. Only a game
+    // whose happenings are kept compares (out of line); one that nobody listens to just sets
+    // the piece and counts its window as changed, as cheaply as a plain assignment.
     void movePiece(WindowId id, int index, float left, float top) {
+        if (keepHappenings_) [[unlikely]]
+            reportMove(id, index, left, top);
+        else
+            changed(id);
         Piece& p = piece(id, index);
-        const happened::Place from{p.left, p.top};
         p.left = left;
         p.top = top;
-        if (from != happened::Place{left, top})
-            report(happened::PieceMoved{id, index, from, {left, top}});
     }
     void setPieceVisible(WindowId id, int index, bool visible) {
-        Piece& p = piece(id, index);
-        if (p.visible == visible) return;
-        p.visible = visible;
-        if (visible)
-            report(happened::PieceShown{id, index});
+        if (keepHappenings_) [[unlikely]]
+            reportVisible(id, index, visible);
         else
-            report(happened::PieceHidden{id, index});
+            changed(id);
+        piece(id, index).visible = visible;
     }
     void setPieceFill(WindowId id, int index, Color fill) {
-        Piece& p = piece(id, index);
-        if (p.fill == fill) return;
-        const Color from = p.fill;
-        p.fill = fill;
-        report(happened::PieceRecoloured{id, index, from, fill});
+        if (keepHappenings_) [[unlikely]]
+            reportFill(id, index, fill);
+        else
+            changed(id);
+        piece(id, index).fill = fill;
     }
 
     // What armed a level's death timer, kept for the death tick; forgotten when the window is
@@ -187,6 +189,10 @@ private:
     template <class Fact> [[gnu::noinline, gnu::cold]] void keep(Fact fact) {
         happenings_.emplace_back(fact);
     }
+    // What the piece setters report, called before the piece changes.
+    [[gnu::cold]] void reportMove(WindowId id, int index, float left, float top);
+    [[gnu::cold]] void reportVisible(WindowId id, int index, bool visible);
+    [[gnu::cold]] void reportFill(WindowId id, int index, Color fill);
     void windowChanged(WindowId id, happened::WindowChange change) {
         report(happened::WindowChanged{id, change});
     }
