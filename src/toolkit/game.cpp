@@ -196,24 +196,24 @@ void Game::keepHappenings(bool keep) {
     if (!keep) happenings_.clear();
 }
 
-void Game::reportMove(WindowId id, int index, float left, float top) {
+void Game::reportMove(WindowId id, int index, happened::Place from) {
     const Piece& p = piece(id, index);
-    const happened::Place from{p.left, p.top};
-    if (from != happened::Place{left, top})
-        report(happened::PieceMoved{id, index, from, {left, top}});
+    const happened::Place to{p.left, p.top};
+    if (from != to) report(happened::PieceMoved{id, index, from, to});
 }
 
-void Game::reportVisible(WindowId id, int index, bool visible) {
-    if (piece(id, index).visible == visible) return;
+void Game::reportVisible(WindowId id, int index, bool was) {
+    const bool visible = piece(id, index).visible;
+    if (visible == was) return;
     if (visible)
         report(happened::PieceShown{id, index});
     else
         report(happened::PieceHidden{id, index});
 }
 
-void Game::reportFill(WindowId id, int index, Color fill) {
-    const Color from = piece(id, index).fill;
-    if (from != fill) report(happened::PieceRecoloured{id, index, from, fill});
+void Game::reportFill(WindowId id, int index, Color from) {
+    const Color fill = piece(id, index).fill;
+    if (fill != from) report(happened::PieceRecoloured{id, index, from, fill});
 }
 
 // ---- properties ----

@@ -95,27 +95,30 @@ public:
     // whose happenings are kept compares (out of line); one that nobody listens to just sets
     // the piece and counts its window as changed, as cheaply as a plain assignment.
     void movePiece(WindowId id, int index, float left, float top) {
-        if (keepHappenings_) [[unlikely]]
-            reportMove(id, index, left, top);
-        else
-            changed(id);
         Piece& p = piece(id, index);
+        const happened::Place from{p.left, p.top};
         p.left = left;
         p.top = top;
+        if (keepHappenings_) [[unlikely]]
+            reportMove(id, index, from);
+        else
+            changed(id);
     }
     void setPieceVisible(WindowId id, int index, bool visible) {
+        bool& v = piece(id, index).visible;
+        const bool was = std::exchange(v, visible);
         if (keepHappenings_) [[unlikely]]
-            reportVisible(id, index, visible);
+            reportVisible(id, index, was);
         else
             changed(id);
-        piece(id, index).visible = visible;
     }
     void setPieceFill(WindowId id, int index, Color fill) {
+        Color& f = piece(id, index).fill;
+        const Color from = std::exchange(f, fill);
         if (keepHappenings_) [[unlikely]]
-            reportFill(id, index, fill);
+            reportFill(id, index, from);
         else
             changed(id);
-        piece(id, index).fill = fill;
     }
 
     // What armed a level's death timer, kept for the death tick; forgotten when the window is
@@ -186,13 +189,12 @@ private:
     void changed(WindowId id) { changes_ |= 1u << index(id); }
     // Out of line, with the fact passed by value: a rule that reports builds no Happening on
     // its own stack, so it needs no stack guard and stays as lean as before anything was kept.
-    template <class Fact> [[gnu::noinline, gnu::cold]] void keep(Fact fact) {
-        happenings_.emplace_back(fact);
-    }
-    // What the piece setters report, called before the piece changes.
-    [[gnu::cold]] void reportMove(WindowId id, int index, float left, float top);
-    [[gnu::cold]] void reportVisible(WindowId id, int index, bool visible);
-    [[gnu::cold]] void reportFill(WindowId id, int index, Color fill);
+    template <class Fact> [[gnu::noinline]] void keep(Fact fact) { happenings_.emplace_back(fact); }
+    // What the piece setters report, from what the piece was to what it is now; called last,
+    // so that a setter needs no stack frame of its own for them.
+    void reportMove(WindowId id, int index, happened::Place from);
+    void reportVisible(WindowId id, int index, bool was);
+    void reportFill(WindowId id, int index, Color from);
     void windowChanged(WindowId id, happened::WindowChange change) {
         report(happened::WindowChanged{id, change});
     }
