@@ -196,24 +196,31 @@ void Game::keepHappenings(bool keep) {
     if (!keep) happenings_.clear();
 }
 
-void Game::reportMove(WindowId id, int index, happened::Place from) {
-    const Piece& p = piece(id, index);
-    const happened::Place to{p.left, p.top};
-    if (from != to) report(happened::PieceMoved{id, index, from, to});
+void Game::moveKept(WindowId id, int index, float left, float top) {
+    Piece& p = piece(id, index);
+    const happened::Place from{p.left, p.top};
+    p.left = left;
+    p.top = top;
+    if (from != happened::Place{left, top})
+        report(happened::PieceMoved{id, index, from, {left, top}});
 }
 
-void Game::reportVisible(WindowId id, int index, bool was) {
-    const bool visible = piece(id, index).visible;
-    if (visible == was) return;
+void Game::setVisibleKept(WindowId id, int index, bool visible) {
+    Piece& p = piece(id, index);
+    if (p.visible == visible) return;
+    p.visible = visible;
     if (visible)
         report(happened::PieceShown{id, index});
     else
         report(happened::PieceHidden{id, index});
 }
 
-void Game::reportFill(WindowId id, int index, Color from) {
-    const Color fill = piece(id, index).fill;
-    if (fill != from) report(happened::PieceRecoloured{id, index, from, fill});
+void Game::setFillKept(WindowId id, int index, Color fill) {
+    Piece& p = piece(id, index);
+    if (p.fill == fill) return;
+    const Color from = p.fill;
+    p.fill = fill;
+    report(happened::PieceRecoloured{id, index, from, fill});
 }
 
 // ---- properties ----

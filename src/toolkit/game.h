@@ -95,30 +95,24 @@ public:
     // whose happenings are kept compares (out of line); one that nobody listens to just sets
     // the piece and counts its window as changed, as cheaply as a plain assignment.
     void movePiece(WindowId id, int index, float left, float top) {
+        if (keepHappenings_) [[unlikely]]
+            return moveKept(id, index, left, top);
         Piece& p = piece(id, index);
-        const happened::Place from{p.left, p.top};
         p.left = left;
         p.top = top;
-        if (keepHappenings_) [[unlikely]]
-            reportMove(id, index, from);
-        else
-            changed(id);
+        changed(id);
     }
     void setPieceVisible(WindowId id, int index, bool visible) {
-        bool& v = piece(id, index).visible;
-        const bool was = std::exchange(v, visible);
         if (keepHappenings_) [[unlikely]]
-            reportVisible(id, index, was);
-        else
-            changed(id);
+            return setVisibleKept(id, index, visible);
+        piece(id, index).visible = visible;
+        changed(id);
     }
     void setPieceFill(WindowId id, int index, Color fill) {
-        Color& f = piece(id, index).fill;
-        const Color from = std::exchange(f, fill);
         if (keepHappenings_) [[unlikely]]
-            reportFill(id, index, from);
-        else
-            changed(id);
+            return setFillKept(id, index, fill);
+        piece(id, index).fill = fill;
+        changed(id);
     }
 
     // What armed a level's death timer, kept for the death tick; forgotten when the window is
@@ -190,11 +184,11 @@ private:
     // Out of line, with the fact passed by value: a rule that reports builds no Happening on
     // its own stack, so it needs no stack guard and stays as lean as before anything was kept.
     template <class Fact> [[gnu::noinline]] void keep(Fact fact) { happenings_.emplace_back(fact); }
-    // What the piece setters report, from what the piece was to what it is now; called last,
-    // so that a setter needs no stack frame of its own for them.
-    void reportMove(WindowId id, int index, happened::Place from);
-    void reportVisible(WindowId id, int index, bool was);
-    void reportFill(WindowId id, int index, Color from);
+    // The piece setters of a game whose happenings are kept: each compares the piece before
+    // and after and reports a real change.
+    void moveKept(WindowId id, int index, float left, float top);
+    void setVisibleKept(WindowId id, int index, bool visible);
+    void setFillKept(WindowId id, int index, Color fill);
     void windowChanged(WindowId id, happened::WindowChange change) {
         report(happened::WindowChanged{id, change});
     }
