@@ -41,28 +41,28 @@ constexpr TickCase kTicks[] = {
 };
 
 // What a listener does with the happenings of each event: it takes them, handing its buffer
-// back, so that a steady game allocates nothing for them.
-struct Listener {
-    explicit Listener(Game& game, bool keeps)
-        : game(game)
-        , keeps(keeps) {
-        game.keepHappenings(keeps);
+// back, so that a steady game allocates nothing for them. A game nobody listens to is timed
+// without any of this, as it was before anything was kept.
+template <bool kKept> struct Listener {
+    explicit Listener(Game& game)
+        : game(game) {
+        game.keepHappenings(kKept);
     }
     void take() {
-        if (!keeps) return;
-        game.takeHappenings(taken);
-        benchmark::DoNotOptimize(taken.data());
+        if constexpr (kKept) {
+            game.takeHappenings(taken);
+            benchmark::DoNotOptimize(taken.data());
+        }
     }
     Game& game;
-    bool keeps;
     std::vector<Happening> taken;
 };
 
 // Every other timer of the level is stopped, so that one period of the measured timer is one
 // tick of it and nothing else.
-void timerTick(benchmark::State& state, const TickCase& c, bool kept) {
+template <bool kKept> void timerTick(benchmark::State& state, const TickCase& c) {
     Game game = openLevel(c.level, "cmdEasy");
-    Listener listener(game, kept);
+    Listener<kKept> listener(game);
     for (char16_t key : c.setupKeys) game.type(c.level, key);
     const int timers = int(game.window(c.level).design().timers.size());
     for (int t = 0; t < timers; ++t)
@@ -98,9 +98,9 @@ constexpr KeyCase kKeys[] = {
     {"level3/key", WindowId::Level3, level3::deathTimer, u'2', u'4', u'6'},
 };
 
-void keyStep(benchmark::State& state, const KeyCase& c, bool kept) {
+template <bool kKept> void keyStep(benchmark::State& state, const KeyCase& c) {
     Game game = openLevel(c.level, "cmdEasy");
-    Listener listener(game, kept);
+    Listener<kKept> listener(game);
     game.type(c.level, c.setupKey);
     listener.take();
     bool away = true;
@@ -113,19 +113,20 @@ void keyStep(benchmark::State& state, const KeyCase& c, bool kept) {
     if (game.timerEnabled(c.level, c.deathTimer)) state.SkipWithError("a step hit a barrier");
 }
 
+template <bool kKept> void registerAll(const std::string& suffix) {
+    for (const TickCase& c : kTicks)
+        benchmark::RegisterBenchmark(("tick/" + std::string(c.name) + suffix).c_str(),
+                                     [&c](benchmark::State& s) { timerTick<kKept>(s, c); });
+    for (const KeyCase& c : kKeys)
+        benchmark::RegisterBenchmark(("step/" + std::string(c.name) + suffix).c_str(),
+                                     [&c](benchmark::State& s) { keyStep<kKept>(s, c); });
+}
+
 } // namespace
 
 void registerTickBenchmarks() {
-    for (const bool kept : {false, true}) {
-        const std::string suffix = kept ? "/kept" : "";
-        for (const TickCase& c : kTicks)
-            benchmark::RegisterBenchmark(
-                ("tick/" + std::string(c.name) + suffix).c_str(),
-                [&c, kept](benchmark::State& s) { timerTick(s, c, kept); });
-        for (const KeyCase& c : kKeys)
-            benchmark::RegisterBenchmark(("step/" + std::string(c.name) + suffix).c_str(),
-                                         [&c, kept](benchmark::State& s) { keyStep(s, c, kept); });
-    }
+    registerAll<false>("");
+    registerAll<true>("/kept");
 }
 
 } // namespace zorvik::bench
