@@ -1,5 +1,7 @@
 // One event of each kind that the game handles while a level is played, timed through the
-// public API on a game prepared the way a player gets there.
+// public API on a game prepared the way a player gets there: as the proof tools and the solver
+// run it, keeping nothing of what happened, and (".kept") as the front end runs it, keeping
+// the happenings and taking them after each event into the one buffer it hands back.
 
 #include "core_benchmarks.h"
 #include "levels/level1/level1.h"
@@ -11,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvik::bench {
 
@@ -37,10 +40,29 @@ constexpr TickCase kTicks[] = {
     {"level3/dietmr", WindowId::Level3, level3::deathTimer, level3::deathTimer, u"8"},
 };
 
+// What a listener does with the happenings of each event: it takes them, handing its buffer
+// back, so that a steady game allocates nothing for them. A game nobody listens to is timed
+// without any of this, as it was before anything was kept.
+template <bool kKept> struct Listener {
+    explicit Listener(Game& game)
+        : game(game) {
+        game.keepHappenings(kKept);
+    }
+    void take() {
+        if constexpr (kKept) {
+            game.takeHappenings(taken);
+            benchmark::DoNotOptimize(taken.data());
+        }
+    }
+    Game& game;
+    std::vector<Happening> taken;
+};
+
 // Every other timer of the level is stopped, so that one period of the measured timer is one
 // tick of it and nothing else.
-void timerTick(benchmark::State& state, const TickCase& c) {
+template <bool kKept> void timerTick(benchmark::State& state, const TickCase& c) {
     Game game = openLevel(c.level, "cmdEasy");
+    Listener<kKept> listener(game);
     for (char16_t key : c.setupKeys) game.type(c.level, key);
     const int timers = int(game.window(c.level).design().timers.size());
     for (int t = 0; t < timers; ++t)
@@ -50,8 +72,10 @@ void timerTick(benchmark::State& state, const TickCase& c) {
         return;
     }
 
+    listener.take();
     for (auto _ : state) {
         game.advanceTo(game.now() + game.timerInterval(c.level, c.timer));
+        listener.take();
         benchmark::ClobberMemory();
     }
 
@@ -74,27 +98,35 @@ constexpr KeyCase kKeys[] = {
     {"level3/key", WindowId::Level3, level3::deathTimer, u'2', u'4', u'6'},
 };
 
-void keyStep(benchmark::State& state, const KeyCase& c) {
+template <bool kKept> void keyStep(benchmark::State& state, const KeyCase& c) {
     Game game = openLevel(c.level, "cmdEasy");
+    Listener<kKept> listener(game);
     game.type(c.level, c.setupKey);
+    listener.take();
     bool away = true;
     for (auto _ : state) {
         game.type(c.level, away ? c.away : c.back);
+        listener.take();
         away = !away;
         benchmark::ClobberMemory();
     }
     if (game.timerEnabled(c.level, c.deathTimer)) state.SkipWithError("a step hit a barrier");
 }
 
+template <bool kKept> void registerAll(const std::string& suffix) {
+    for (const TickCase& c : kTicks)
+        benchmark::RegisterBenchmark(("tick/" + std::string(c.name) + suffix).c_str(),
+                                     [&c](benchmark::State& s) { timerTick<kKept>(s, c); });
+    for (const KeyCase& c : kKeys)
+        benchmark::RegisterBenchmark(("step/" + std::string(c.name) + suffix).c_str(),
+                                     [&c](benchmark::State& s) { keyStep<kKept>(s, c); });
+}
+
 } // namespace
 
 void registerTickBenchmarks() {
-    for (const TickCase& c : kTicks)
-        benchmark::RegisterBenchmark(("tick/" + std::string(c.name)).c_str(),
-                                     [&c](benchmark::State& s) { timerTick(s, c); });
-    for (const KeyCase& c : kKeys)
-        benchmark::RegisterBenchmark(("step/" + std::string(c.name)).c_str(),
-                                     [&c](benchmark::State& s) { keyStep(s, c); });
+    registerAll<false>("");
+    registerAll<true>("/kept");
 }
 
 } // namespace zorvik::bench

@@ -23,11 +23,12 @@ constexpr Step kSteps[] = {
 };
 
 void barrierScan(Game& game, const LevelRules& level) {
-    // Arming changes no piece: the board is looked up once for the whole scan.
-    const std::vector<Piece>& pieces = game.live(level.window).pieces;
-    const Piece& hero = pieces[std::size_t(level.hero)];
+    // Arming changes no piece: the board is looked up once for the whole scan, and held as a
+    // pointer, which a call to arm cannot make the loop read again.
+    const Piece* pieces = game.live(level.window).pieces.data();
+    const Piece& hero = pieces[level.hero];
     for (int i = 0; i < level.scanCount; ++i)
-        if (coincide(hero, pieces[std::size_t(level.firstBarrier + i)]))
+        if (coincide(hero, pieces[level.firstBarrier + i]))
             armDeath(game, level.window, level.deathTimer,
                      {happened::DeathBy::Barrier, level.firstBarrier + i});
 }

@@ -131,42 +131,31 @@ void Game::create(Window& w) {
     windowChanged(d.id, happened::WindowChange::Opened);
 }
 
-void Game::show(Window& w) {
+void Game::takeFirstFocus(Window& w) {
     LiveState& live = w.live();
-    if (!live.visible) windowChanged(w.id(), happened::WindowChange::Shown);
-    live.visible = true;
-    ++live.shows;
-    if (!live.shownBefore) {
-        // First show after creation: the first control in tab order that can take the focus.
-        live.shownBefore = true;
-        const auto& controls = w.design().controls;
-        int best = -1;
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            if (!controls[i].canTakeFocus() || !live.controls[i].visible) continue;
-            if (best < 0 || controls[i].tabIndex < controls[std::size_t(best)].tabIndex)
-                best = int(i);
-        }
-        live.focus = best;
+    live.shownBefore = true;
+    const auto& controls = w.design().controls;
+    int best = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!controls[i].canTakeFocus() || !live.controls[i].visible) continue;
+        if (best < 0 || controls[i].tabIndex < controls[std::size_t(best)].tabIndex) best = int(i);
     }
-    changed(w.id());
+    live.focus = best;
 }
 
-void Game::open(WindowId id) {
-    if (ended_) return;
-    Window& w = window(id);
-    if (!w.isOpen()) {
-        create(w);
-        if (w.design().onLoad) w.design().onLoad(*this);
-    }
-    if (w.isOpen()) show(w);
+void Game::load(Window& w) {
+    create(w);
+    if (w.design().onLoad) w.design().onLoad(*this);
 }
 
 void Game::hide(WindowId id) {
     Window& w = window(id);
     if (!w.isOpen()) return;
-    if (w.live().visible) windowChanged(id, happened::WindowChange::Hidden);
-    w.live().visible = false;
     changed(id);
+    LiveState& l = w.live();
+    if (!l.visible) return;
+    l.visible = false;
+    windowChanged(id, happened::WindowChange::Hidden);
 }
 
 void Game::close(WindowId id) {
@@ -179,18 +168,20 @@ void Game::close(WindowId id) {
 
 void Game::enable(WindowId id) {
     if (!window(id).isOpen()) return;
-    LiveState& l = live(id);
-    if (!l.enabled) windowChanged(id, happened::WindowChange::Enabled);
-    l.enabled = true;
     changed(id);
+    LiveState& l = live(id);
+    if (l.enabled) return;
+    l.enabled = true;
+    windowChanged(id, happened::WindowChange::Enabled);
 }
 
 void Game::disable(WindowId id) {
     if (!window(id).isOpen()) return;
-    LiveState& l = live(id);
-    if (l.enabled) windowChanged(id, happened::WindowChange::Disabled);
-    l.enabled = false;
     changed(id);
+    LiveState& l = live(id);
+    if (!l.enabled) return;
+    l.enabled = false;
+    windowChanged(id, happened::WindowChange::Disabled);
 }
 
 void Game::end() {
@@ -205,26 +196,34 @@ void Game::keepHappenings(bool keep) {
     if (!keep) happenings_.clear();
 }
 
-void Game::keep(const Happening& happening) {
-    happenings_.push_back(happening);
+void Game::moveKept(WindowId id, int index, float left, float top) {
+    Piece& p = piece(id, index);
+    const happened::Place from{p.left, p.top};
+    p.left = left;
+    p.top = top;
+    if (from != happened::Place{left, top})
+        report(happened::PieceMoved{id, index, from, {left, top}});
+}
+
+void Game::setVisibleKept(WindowId id, int index, bool visible) {
+    Piece& p = piece(id, index);
+    if (p.visible == visible) return;
+    p.visible = visible;
+    if (visible)
+        report(happened::PieceShown{id, index});
+    else
+        report(happened::PieceHidden{id, index});
+}
+
+void Game::setFillKept(WindowId id, int index, Color fill) {
+    Piece& p = piece(id, index);
+    if (p.fill == fill) return;
+    const Color from = p.fill;
+    p.fill = fill;
+    report(happened::PieceRecoloured{id, index, from, fill});
 }
 
 // ---- properties ----
-
-LiveState& Game::ensureCreated(WindowId id) {
-    Window& w = window(id);
-    if (!w.isOpen()) create(w);
-    return w.live();
-}
-
-Color Game::background(WindowId id) {
-    return ensureCreated(id).background;
-}
-
-void Game::setBackground(WindowId id, Color color) {
-    ensureCreated(id).background = color;
-    changed(id);
-}
 
 std::string_view Game::caption(WindowId id) {
     return ensureCreated(id).caption;

@@ -47,7 +47,8 @@ public:
     bool ended() const { return ended_; }
     const Window& window(WindowId id) const { return windows_[std::size_t(id)]; }
     const Clock& clock() const { return clock_; }
-    // Windows whose look or state changed since the last call, one bit per window.
+    // Windows whose look or state changed since the last call, one bit per window. While no
+    // happenings are kept, a piece set to what it already was counts too.
     std::uint32_t takeChanges() { return std::exchange(changes_, 0u); }
 
     // What happened, in order, is kept only once someone asks for it: the proof tools and the
@@ -62,11 +63,20 @@ public:
     // and taking the fact's own type, so that a game nobody listens to pays only for the bit.
     template <class Fact> void report(const Fact& fact) {
         changed(fact.window);
-        if (keepHappenings_) keep(fact);
+        if (keepHappenings_) [[unlikely]]
+            keep(fact);
     }
 
     // Window operations.
-    void open(WindowId id);
+    // Inline, with the rare parts out of line: a death tick opens the game-over window, already
+    // on screen, once per barrier.
+    void open(WindowId id) {
+        if (ended_) return;
+        Window& w = window(id);
+        if (!w.isOpen()) [[unlikely]]
+            load(w);
+        if (w.isOpen()) show(w);
+    }
     void hide(WindowId id);
     void close(WindowId id);
     void enable(WindowId id);
@@ -81,30 +91,28 @@ public:
     Random& random() { return random_; }
 
     // A rule changes a piece through these, so that the change is reported; piece() is for
-    // reading and for a test's set-up. Nothing is reported when nothing changes.
+    // reading and for a test's set-up. Nothing is reported when nothing changes. Only a game
+    // whose happenings are kept compares (out of line); one that nobody listens to just sets
+    // the piece and counts its window as changed, as cheaply as a plain assignment.
     void movePiece(WindowId id, int index, float left, float top) {
+        if (keepHappenings_) [[unlikely]]
+            return moveKept(id, index, left, top);
         Piece& p = piece(id, index);
-        const happened::Place from{p.left, p.top};
         p.left = left;
         p.top = top;
-        if (from != happened::Place{left, top})
-            report(happened::PieceMoved{id, index, from, {left, top}});
+        changed(id);
     }
     void setPieceVisible(WindowId id, int index, bool visible) {
-        Piece& p = piece(id, index);
-        if (p.visible == visible) return;
-        p.visible = visible;
-        if (visible)
-            report(happened::PieceShown{id, index});
-        else
-            report(happened::PieceHidden{id, index});
+        if (keepHappenings_) [[unlikely]]
+            return setVisibleKept(id, index, visible);
+        piece(id, index).visible = visible;
+        changed(id);
     }
     void setPieceFill(WindowId id, int index, Color fill) {
-        Piece& p = piece(id, index);
-        if (p.fill == fill) return;
-        const Color from = p.fill;
-        p.fill = fill;
-        report(happened::PieceRecoloured{id, index, from, fill});
+        if (keepHappenings_) [[unlikely]]
+            return setFillKept(id, index, fill);
+        piece(id, index).fill = fill;
+        changed(id);
     }
 
     // What armed a level's death timer, kept for the death tick; forgotten when the window is
@@ -118,8 +126,12 @@ public:
 
     // Window properties. Reading or writing one on a closed window first re-creates the
     // window, hidden.
-    Color background(WindowId id);
-    void setBackground(WindowId id, Color color);
+    Color background(WindowId id) { return ensureCreated(id).background; }
+    // Inline: a death tick sets the game-over window's colour once per barrier.
+    void setBackground(WindowId id, Color color) {
+        ensureCreated(id).background = color;
+        changed(id);
+    }
     std::string_view caption(WindowId id);
     void setCaption(WindowId id, std::string_view caption);
     void setControlVisible(WindowId id, int control, bool visible);
@@ -156,9 +168,29 @@ private:
     void onCloseRequest(WindowId id);
     void onFocus(WindowId id, std::string_view control);
     void create(Window& w);
-    void show(Window& w);
+    // Creates the window and runs its load handler, which may close it again.
+    void load(Window& w);
+    void show(Window& w) {
+        LiveState& live = w.live();
+        const bool cameOnScreen = !live.visible;
+        live.visible = true;
+        ++live.shows;
+        if (!live.shownBefore) [[unlikely]]
+            takeFirstFocus(w);
+        changed(w.id());
+        if (cameOnScreen) windowChanged(w.id(), happened::WindowChange::Shown);
+    }
+    // The first show after creation: the first control in tab order that can take the focus.
+    void takeFirstFocus(Window& w);
     void changed(WindowId id) { changes_ |= 1u << index(id); }
-    void keep(const Happening& happening);
+    // Out of line, with the fact passed by value: a rule that reports builds no Happening on
+    // its own stack, so it needs no stack guard and stays as lean as before anything was kept.
+    template <class Fact> [[gnu::noinline]] void keep(Fact fact) { happenings_.emplace_back(fact); }
+    // The piece setters of a game whose happenings are kept: each compares the piece before
+    // and after and reports a real change.
+    void moveKept(WindowId id, int index, float left, float top);
+    void setVisibleKept(WindowId id, int index, bool visible);
+    void setFillKept(WindowId id, int index, Color fill);
     void windowChanged(WindowId id, happened::WindowChange change) {
         report(happened::WindowChanged{id, change});
     }
@@ -166,7 +198,12 @@ private:
     // that closes its own window can safely run on to its last action.
     void finishEvent() { retired_.release(); }
     void runTicksUntil(std::int64_t ms);
-    LiveState& ensureCreated(WindowId id);
+    LiveState& ensureCreated(WindowId id) {
+        Window& w = window(id);
+        if (!w.isOpen()) [[unlikely]]
+            create(w);
+        return w.live();
+    }
     bool reachable(WindowId id) const;
 
     std::array<Window, kWindowCount> windows_;

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The game's windows on a real X11 desktop, under a given window manager: what the window
 manager is told (_MOTIF_WM_HINTS, WM_NORMAL_HINTS), where it puts each framed window (centred
-in _NET_WORKAREA, read with _NET_FRAME_EXTENTS, the same on every opening), what becomes of the
+in _NET_WORKAREA, read with _NET_FRAME_EXTENTS, the same on every opening; where the windows
+draw their own title bar, each window that opens once they do is mapped where it stays, never
+moved after), what becomes of the
 keyboard after a click on a dead board (it goes back to the game-over window, where Enter
 works), that Enter pressed at once after such a click leaves the title window alone on screen,
 and that a dead Level 3 refuses to close. With --keyboard, also the Tab ring and the
@@ -12,10 +14,12 @@ Run it inside xvfb-run; it starts the window manager itself.
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from zorvik_e2e import x_input, x_windows
@@ -53,6 +57,72 @@ OWN_BAR_UNDER = {"openbox", "kwin_x11"}
 MOTIF_FRAMELESS_BOXLESS = (0x3, 0x4, 0x0)
 MOTIF_FRAMELESS_CLOSE_BOX = (0x3, 0x24, 0x0)
 DARK = 200  # the sum of a pixel's channels below which it counts as ink
+
+
+class MapWatch:
+    """The top-level windows' places as the X server tells them (xev on the root window's
+    substructure): for each time a window is mapped, where it was mapped and where it went while
+    it stayed mapped."""
+
+    EVENT = re.compile(r"^(\w+Notify) event")
+    PLACE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\)")
+    WINDOW = re.compile(r"window (0x[0-9a-f]+)")
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.place = {}  # window -> its last place
+        self.mapped = {}  # window -> the places it had while mapped, the first where it was mapped
+        self.maps = []  # every time a window was mapped: its list of places
+        # Line-buffered, so that each event is read as it comes.
+        self.xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        kind = None
+        for line in self.xev.stdout:
+            event = self.EVENT.match(line)
+            if event:
+                kind = event.group(1)
+                continue
+            if kind:
+                self._take(kind, line)
+            kind = None
+
+    def _take(self, kind, line):
+        with self.lock:
+            if kind == "ConfigureNotify":
+                m = self.PLACE.search(line)
+                if not m:
+                    return
+                window, place = m.group(1), (int(m.group(2)), int(m.group(3)))
+                self.place[window] = place
+                if window in self.mapped and self.mapped[window][-1] != place:
+                    self.mapped[window].append(place)
+            elif kind in ("MapNotify", "UnmapNotify"):
+                m = self.WINDOW.search(line.split("event", 1)[1])
+                if not m:
+                    return
+                window = m.group(1)
+                if kind == "MapNotify" and window in self.place:
+                    self.mapped[window] = [self.place[window]]
+                    self.maps.append(self.mapped[window])
+                else:
+                    self.mapped.pop(window, None)
+
+    def mark(self):
+        """From now on, count the windows mapped after this moment."""
+        with self.lock:
+            return len(self.maps)
+
+    def moved_since(self, mark):
+        """The place lists of windows mapped since `mark` that moved while mapped."""
+        with self.lock:
+            return [list(places) for places in self.maps[mark:] if len(places) > 1]
+
+    def stop(self):
+        self.xev.terminate()
+        self.xev.wait()
 
 
 def work_area():
@@ -191,13 +261,16 @@ def title_alone(game, when):
     return wait_window(TITLE, "title")
 
 
-def desktop(zorvik, env, log):
+def desktop(zorvik, env, log, watch):
     game = start_game(zorvik, None, env)
     try:
         title = wait_window(TITLE, "title")
         wait_active(title, "title")
         check_hints("title", title, TITLE, False)
         first_title = check_centred("title, first open", title, TITLE, log)
+        # The first window may be framed anew once the window manager shows what it does;
+        # every window after it knows its frame before it is mapped.
+        placed_from = watch.mark()
 
         click(title, TITLE, CMD_START)
         select = wait_window(SELECT, "select")
@@ -267,6 +340,10 @@ def desktop(zorvik, env, log):
         key("Return")
         title = wait_window(TITLE, "title")
         wait_active(title, "title")
+        if WM in OWN_BAR_UNDER:
+            for places in watch.moved_since(placed_from):
+                PROBLEMS.append(f"a window with its own title bar was mapped at {places[0]} "
+                                f"and then moved: {' -> '.join(map(str, places))}")
         click(title, TITLE, CMD_EXIT)
         status = wait_exit(game, 10)
         if status != 0:
@@ -312,16 +389,18 @@ def main():
     WM = args.wm
     x_windows.OWN_BAR_EXPECTED = WM in OWN_BAR_UNDER
     wm = start_window_manager(args.wm)
+    watch = MapWatch()
     log = []
     try:
         with tempfile.TemporaryDirectory() as scratch:
             env = dict(os.environ, XDG_RUNTIME_DIR=private_runtime_dir(scratch))
-            desktop(zorvik, env, log)
+            desktop(zorvik, env, log, watch)
             if args.keyboard:
                 keyboard(zorvik, env, log)
     except (Failure, subprocess.TimeoutExpired) as failure:
         PROBLEMS.append(str(failure))
     finally:
+        watch.stop()
         stop_window_manager(wm)
     print("\n".join(log))
     if PROBLEMS:

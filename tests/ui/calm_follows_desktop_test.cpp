@@ -1,6 +1,6 @@
 // The calm display follows the desktop's settings files while the game runs: a file written,
-// replaced or removed while a dead board flashes changes how often its colours change on
-// screen, from the next colour change on.
+// replaced, edited in place or removed while a dead board flashes changes how often its colours
+// change on screen, from the next colour change on.
 
 #include "desk.h"
 #include "toolkit/cell.h"
@@ -64,6 +64,12 @@ protected:
         const auto fresh = home() / (file.string() + ".new");
         std::ofstream(fresh, std::ios::binary) << text;
         std::filesystem::rename(fresh, home() / file);
+    }
+
+    // As a program that rewrites the file it opened does: the same file, truncated.
+    void editInPlace(const std::filesystem::path& file, const std::string& text) const {
+        std::filesystem::create_directories((home() / file).parent_path());
+        std::ofstream(home() / file, std::ios::binary | std::ios::trunc) << text;
     }
 
     bool waitForCalm(bool on) {
@@ -141,6 +147,38 @@ TEST_F(CalmFollowsDesktop, ASettingWrittenWhileTheBoardFlashesCalmsItFromTheNext
         std::vector<std::int64_t> again;
         watch(1000, again);
         EXPECT_GE(mostInASecond(again), 9u) << "flashing freely again";
+        std::filesystem::remove_all(home());
+        std::filesystem::create_directories(home());
+    }
+}
+
+// A file rewritten where it lies keeps its place in its folder: only the watch on the file
+// itself sees the change.
+TEST_F(CalmFollowsDesktop, ASettingEditedInPlaceIsFollowedBothWays) {
+    struct Case {
+        std::filesystem::path file;
+        std::string asking, notAsking;
+    };
+    const Case cases[] = {
+        {"kdeglobals", "[KDE]\nAnimationDurationFactor=0\n", "[KDE]\nAnimationDurationFactor=1\n"},
+        {"gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=false\n",
+         "[Settings]\ngtk-enable-animations=true\n"},
+        {"dconf/user", dconfDatabase("animations_off.db"), dconfDatabase("animations_on.db")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        editInPlace(c.file, c.notAsking);
+        dieFollowingTheDesktop();
+        ASSERT_FALSE(frontEnd->calmDisplay().on()) << "read at start";
+
+        editInPlace(c.file, c.asking);
+        ASSERT_TRUE(waitForCalm(true)) << "the edit was never noticed";
+        std::vector<std::int64_t> calm;
+        watch(3000, calm);
+        EXPECT_LE(mostInASecond(calm), 3u);
+
+        editInPlace(c.file, c.notAsking);
+        ASSERT_TRUE(waitForCalm(false)) << "the edit back was never noticed";
         std::filesystem::remove_all(home());
         std::filesystem::create_directories(home());
     }

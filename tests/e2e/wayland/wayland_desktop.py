@@ -15,8 +15,12 @@
                 close button closes it, and a dead Level 3's closes nothing.
   exit N        N launches, each ended by Exit while every CPU is kept busy: each must end
                 within 3 s of its last window going, with status 0.
+                Without --csd sway decorates the windows, and none of them may show a title
+                bar of the game's own above its client area.
   rescale       the output's scale goes from 1 to 2 while the title window is up: the window
-                must be drawn anew at scale 2, not enlarged.
+                must be drawn anew at scale 2, not enlarged; then, with a dead Level 1 behind
+                the game-over window, back to 1: the game-over window, active before, must
+                have the keyboard after it, where Enter takes the player to the title.
 
 Exits with 77 (a skip for CTest) when sway cannot run here.
 """
@@ -167,6 +171,16 @@ def check_bar(session, design, what, close):
                       f"{'only close' if close else 'none'}")
 
 
+def check_no_own_bar(session, design, what):
+    """Where sway decorates the windows, the surface is the client area alone: a bar of the
+    game's own would stand above it, under sway's."""
+    window = standing_still(session, design)
+    _, _, _, bar = window.title_bar()
+    if bar:
+        raise Failure(f"the {what} window draws a title bar of its own ({bar} px) under sway's "
+                      f"decorations: {window}")
+
+
 def click_close_button(session, window):
     x0, y0, width, height = window.title_bar()
     session.click(x0 + width - height / 2, y0 + height / 2)
@@ -246,6 +260,8 @@ def walk(session, csd):
             check_bar(session, TITLE, "title", close=False)
             check_drag(session, TITLE, "title")
             title = wait_focused(session, TITLE, "title (moved)")
+        else:
+            check_no_own_bar(session, TITLE, "title")
         click(session, title, CMD_START)
         select = wait_focused(session, SELECT, "select")
         wait_gone(session, TITLE, "title")
@@ -256,13 +272,19 @@ def walk(session, csd):
             check_text_box(session, select, box, what)
         if csd:
             check_bar(session, SELECT, "select", close=False)
+        else:
+            check_no_own_bar(session, SELECT, "select")
         click(session, select, CMD_LEVEL1)
         level = wait_focused(session, LEVEL1, "Level 1")
         if csd:
             check_bar(session, LEVEL1, "Level 1", close=False)
+        else:
+            check_no_own_bar(session, LEVEL1, "Level 1")
         session.type("8")  # onto Barrier(64)
         over = wait_focused(session, GAME_OVER, "game-over")
         expect_pixel(session, over, (150, 150), LEVEL1_MARKER, "the game-over background")
+        if not csd:
+            check_no_own_bar(session, GAME_OVER, "game-over")
         if csd:
             check_bar(session, GAME_OVER, "game-over", close=True)
             # Closed by its close button, it opens again at the next death tick, a new window.
@@ -370,15 +392,19 @@ def equal_blocks(picture, x0, y0, width, height):
     return equal / total
 
 
+def set_scale(session, scale):
+    session.swaymsg("output", "HEADLESS-1", "scale", str(scale))
+    session.pointer.width, session.pointer.height = (v // scale for v in session.screen)
+    # The windows may lie outside a smaller layout: bring them to the top left corner.
+    time.sleep(0.5)
+    session.swaymsg('[app_id="zorvik"]', "move", "position", "0", "0")
+
+
 def rescale(session):
     game = session.start_game()
     try:
         wait_focused(session, TITLE, "title")
-        session.swaymsg("output", "HEADLESS-1", "scale", "2")
-        session.pointer.width, session.pointer.height = (v // 2 for v in session.screen)
-        # The window may lie outside the smaller layout: bring it to the top left corner.
-        time.sleep(0.5)
-        session.swaymsg('[app_id="zorvik"]', "move", "position", "0", "0")
+        set_scale(session, 2)
 
         def sharp():
             title = find(session, TITLE)
@@ -398,6 +424,18 @@ def rescale(session):
                           f"{sharp.last} of its 2x2 blocks are uniform")
         print(f"at scale 2: {sharp.last:.3f} of the title window's 2x2 blocks are uniform")
         title = wait_focused(session, TITLE, "title (after the new scale)")
+
+        # Each window on screen is made anew: the one that had the keyboard must keep it.
+        open_level(session, title, CMD_LEVEL1, LEVEL1, "Level 1 (at scale 2)")
+        session.type("8")
+        wait_focused(session, GAME_OVER, "game-over (at scale 2)")
+        set_scale(session, 1)
+        wait_window(session, LEVEL1, "dead Level 1 (after the scale went back to 1)")
+        wait_focused(session, GAME_OVER, "game-over (after the scale went back to 1)")
+        time.sleep(SETTLE)
+        wait_focused(session, GAME_OVER, "game-over (a moment after the scale went back to 1)")
+        session.key("Return")  # EXIT TO TITLE has the focus
+        title = wait_focused(session, TITLE, "title (after Enter on the rescaled game-over)")
         click(session, title, CMD_EXIT)
         if wait_exit(game, EXIT_SECONDS) is None:
             raise Failure("zorvik did not end after Exit")
