@@ -2,6 +2,9 @@
 // playing by ear, one a line: "<level>\t<kind>\t<text>". bench/speech/measure speaks them with
 // espeak-ng and reports how long each takes. The longest are searched for: the hero on every
 // cell of the board, the Googas where they stand over the first minute on easy, the door shown.
+// With --steps it prints instead every step text the level can say, once, beside what lies on
+// the four sides (the same in every language): "<level>\t<sides>\t<text>", so that a step can
+// be timed in each language against the same step in English.
 
 #include "app/program.h"
 #include "level_route.h"
@@ -10,6 +13,7 @@
 #include "ui/speech/spoken_text.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -33,9 +37,32 @@ template <typename F> void onEveryCell(const Game& game, const LevelRules& level
             f(g, row, column);
         }
 }
-} // namespace
 
-int main() {
+// The four sides' contents, as the core reports them: "up,down,left,right".
+std::string sidesKey(const Surroundings& s) {
+    std::string key;
+    for (std::uint8_t side : s.around) key += (key.empty() ? "" : ",") + std::to_string(side);
+    return key;
+}
+
+void printSteps() {
+    int number = 0;
+    for (const test::LevelButton& button : test::kLevelButtons) {
+        ++number;
+        const LevelRules& level = *levelRules(button.window);
+        Game opened = startProgram();
+        test::openLevel(opened, button.window);
+        std::map<std::string, QString> steps;
+        onEveryCell(opened, level, [&](const Game& g, int, int) {
+            const Surroundings s = *surroundings(g, level);
+            steps.emplace(sidesKey(s), ui::spokenStep(s));
+        });
+        for (const auto& [sides, text] : steps)
+            std::printf("Level %d\t%s\t%s\n", number, sides.c_str(), text.toUtf8().constData());
+    }
+}
+
+void printLongest() {
     int number = 0;
     for (const test::LevelButton& button : test::kLevelButtons) {
         ++number;
@@ -84,5 +111,13 @@ int main() {
         for (const auto& [kind, text] : kinds)
             std::printf("Level %d\t%s\t%s\n", number, kind.c_str(), text.toUtf8().constData());
     }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--steps") == 0)
+        printSteps();
+    else
+        printLongest();
     return 0;
 }
