@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <sstream>
@@ -83,8 +84,11 @@ void checkLine(const QLineEdit& line, std::string_view name, std::vector<std::st
     if (!inside(needed, room)) out.push_back(describe(name, line.text(), needed, room));
 }
 
-bool blank(const QString& text) {
-    return text.trimmed().isEmpty();
+// The end of a line's text without the blanks it ends in, which draw nothing.
+int visibleEnd(const QString& text, const QTextLine& line) {
+    int end = line.textStart() + line.textLength();
+    while (end > line.textStart() && text[end - 1].isSpace()) --end;
+    return end;
 }
 
 // A multi-line box wraps at word boundaries, or anywhere in a word too long for a line: each
@@ -93,28 +97,29 @@ void checkTextBox(const QPlainTextEdit& edit, std::string_view name,
                   std::vector<std::string>& out) {
     const QTextDocument& document = *edit.document();
     const qreal margin = document.documentMargin();
-    const QRectF room = QRectF(edit.viewport()->rect()).adjusted(margin, margin, -margin, 0);
-    qreal top = margin;
+    const QRectF room = QRectF(edit.viewport()->rect()).adjusted(margin, 0, -margin, 0);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         // Laid out on demand: a block below the box is laid out only when asked for.
-        const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
+        document.documentLayout()->blockBoundingRect(block);
         const QTextLayout& layout = *block.layout();
+        if (layout.lineCount() == 0) continue;
+        // Where the box puts the block: its first line where a cursor at its start stands.
+        const qreal top = edit.cursorRect(QTextCursor(block)).top() - layout.lineAt(0).y();
         const QString text = block.text();
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            const QString said = text.mid(line.textStart(), line.textLength());
-            if (blank(said)) continue;
-            const QRectF needed(margin + line.x(), top + line.y(), line.naturalTextWidth(),
-                                line.height());
+            const int end = visibleEnd(text, line);
+            if (end == line.textStart()) continue; // blanks only
+            const qreal left = line.cursorToX(line.textStart());
+            const QRectF needed(left, top + line.y(), line.cursorToX(end) - left, line.height());
+            const QString said = text.mid(line.textStart(), end - line.textStart());
             if (!inside(needed, room)) out.push_back(describe(name, said, needed, room));
-            const int end = line.textStart() + line.textLength();
-            if (i + 1 < layout.lineCount() && end > 0 && end < text.size() &&
-                text[end - 1].isLetterOrNumber() && text[end].isLetterOrNumber())
+            const int next = line.textStart() + line.textLength();
+            if (i + 1 < layout.lineCount() && next > 0 && next < text.size() &&
+                text[next - 1].isLetterOrNumber() && text[next].isLetterOrNumber())
                 out.push_back(std::string(name) + ": a word broken across lines at \"" +
-                              text.mid(line.textStart(), end - line.textStart()).toStdString() +
-                              "|" + text.mid(end).toStdString() + "\"");
+                              said.toStdString() + "|" + text.mid(next).toStdString() + "\"");
         }
-        top += bounds.height();
     }
 }
 
