@@ -1,5 +1,6 @@
 #include "ui/start/command_line.h"
 #include "ui/start/run_game.h"
+#include "ui/start/without_window.h"
 
 #include <cstdio>
 
@@ -8,11 +9,11 @@ int main(int argc, char** argv) {
     const CommandLine line = readCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(kUsage, stdout);
-        return 0;
+        return printWithoutWindow(argv, stdout, usageText, 0);
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "zorvik: %s\nTry 'zorvik --help'.\n", line.refusal.c_str());
-        return 2;
+        // Read again once the translation is in, so that the refusal is in the player's language.
+        return printWithoutWindow(
+            argv, stderr, [&] { return refusalLines(readCommandLine(argc, argv)); }, 2);
     case CommandLine::Action::Play:
         break;
     }

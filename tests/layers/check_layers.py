@@ -2,8 +2,8 @@
 """Fails, naming file and line, when an include in src/ points up the layer order.
 
 The order, lowest first: toolkit, engine, then the levels and the screens side by side, app,
-the front end's folders (ui/widgets and ui/desktop side by side, then ui/sound, ui/speech,
-ui/front, ui/start), and main.cpp on top. A file may include its own folder and any folder below it;
+the front end's folders (ui/language, then ui/widgets and ui/desktop side by side, then
+ui/sound, ui/speech, ui/front, ui/start), and main.cpp on top. A file may include its own folder and any folder below it;
 neighbours never include one another. Below ui, the core includes nothing but the C++ standard
 library: no Qt and no other system library. Every source file is read, inline and template
 files too, and every file of ui lies in one of its folders. A quoted include is found as the
@@ -23,16 +23,17 @@ RANKS = {
     "levels/level3": 2,
     "screens": 2,
     "app": 3,
-    "ui/widgets": 4,
-    "ui/desktop": 4,
-    "ui/sound": 5,
-    "ui/speech": 6,
-    "ui/front": 7,
-    "ui/start": 8,
-    "main.cpp": 9,
+    "ui/language": 4,
+    "ui/widgets": 5,
+    "ui/desktop": 5,
+    "ui/sound": 6,
+    "ui/speech": 7,
+    "ui/front": 8,
+    "ui/start": 9,
+    "main.cpp": 10,
 }
 # Qt and the other system libraries may be included from here up.
-FIRST_QT_RANK = RANKS["ui/widgets"]
+FIRST_QT_RANK = RANKS["ui/language"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".tpp", ".c", ".cc", ".cpp",
                    ".cxx"}

@@ -19,7 +19,7 @@ OwnTitleBar::OwnTitleBar(QWidget& window, bool closeButton)
     , closeButton_(closeButton)
     , moveRequest_([](QWindow& handle) { handle.startSystemMove(); }) {
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Title bar"));
+    setAccessibleName(QCoreApplication::translate("OwnTitleBar", "Title bar"));
     setGeometry(0, 0, window.width(), kHeight);
     // The caption and the look of an active window follow the window's.
     window.installEventFilter(this);

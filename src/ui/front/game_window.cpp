@@ -1,6 +1,7 @@
 #include "ui/front/game_window.h"
 
 #include "ui/desktop/own_title_bar.h"
+#include "ui/language/design_texts.h"
 #include "ui/widgets/board_painter.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/controls.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -47,7 +49,7 @@ void paintPausedMark(QPainter& painter, const QRectF& client) {
     font.setPixelSize(std::max(8, int(band.height() * 0.5)));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(band, Qt::AlignCenter, QStringLiteral("PAUSED"));
+    painter.drawText(band, Qt::AlignCenter, QCoreApplication::translate("GameWindow", "PAUSED"));
 }
 } // namespace
 
@@ -115,7 +117,7 @@ bool GameWindow::focusNextPrevChild(bool next) {
 }
 
 void GameWindow::showState(const LiveState& live, std::span<const Happening> happened) {
-    const QString caption = toQString(live.caption);
+    const QString caption = designText(live.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     const auto& designs = design().controls;
     for (std::size_t i = 0; i < designs.size(); ++i)

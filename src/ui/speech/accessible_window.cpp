@@ -1,9 +1,9 @@
 #include "ui/speech/accessible_window.h"
 
+#include "ui/language/design_texts.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/board_reader.h"
 #include "ui/speech/screen_reading.h"
-#include "ui/widgets/controls.h"
 
 #include <QAccessibleWidget>
 
@@ -25,7 +25,7 @@ public:
         if (t == QAccessible::Name) {
             // The caption stays the design's; the screen's name follows where it differs.
             const QString caption = widget()->windowTitle();
-            const QString screen = toQString(design_.spokenName);
+            const QString screen = designText(design_.spokenName);
             return caption == screen ? caption : caption + QStringLiteral(", ") + screen;
         }
         return QAccessibleWidget::text(t);

@@ -3,6 +3,7 @@
 #include "ui/speech/spoken_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ BoardReader::BoardReader(QWidget& window, const Game& game, const LevelRules& le
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
     setGeometry(window.rect());
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(QCoreApplication::translate("Spoken", "Board"));
 }
 
 QString BoardReader::spokenText() const {
@@ -119,7 +120,8 @@ QString BoardReader::moveCursor(Direction d) {
                        std::clamp(next.column, 1, places->columns)};
     const bool edge = onBoard.row == cursor_->row && onBoard.column == cursor_->column;
     cursor_ = onBoard;
-    return edge ? QStringLiteral("edge, ") + spokenCursorCell() : spokenCursorCell();
+    return edge ? QCoreApplication::translate("Spoken", "edge, %1").arg(spokenCursorCell())
+                : spokenCursorCell();
 }
 
 QString BoardReader::spokenCursorCell() const {

@@ -1,6 +1,7 @@
 #include "ui/speech/screen_reading.h"
 
 #include "app/program.h"
+#include "ui/language/design_texts.h"
 #include "ui/speech/accessible_window.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/board_reader.h"
@@ -18,7 +19,7 @@ ScreenReading::ScreenReading(QWidget& window, const Game& game, const WindowDesi
     installAccessibleInterfaces();
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const ControlDesign& c = design.controls[i];
-        if (!c.spokenName.empty()) controls[i]->setAccessibleName(toQString(c.spokenName));
+        if (!c.spokenName.empty()) controls[i]->setAccessibleName(designText(c.spokenName));
         switch (c.reading) {
         case ControlReading::Text:
             break;

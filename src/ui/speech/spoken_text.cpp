@@ -1,7 +1,9 @@
 #include "ui/speech/spoken_text.h"
 
 #include "engine/pieces.h"
+#include "ui/language/design_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,62 +12,88 @@
 namespace zorvik::ui {
 
 namespace {
+// Every spoken text is translated whole, with its numbers and words as arguments, so that each
+// language can put them in its own order.
+struct Spoken {
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
+
 struct NeighbourWord {
     NeighbourBit bit;
     const char* word;
 };
 // The sliding walls are the red doors of the help text.
 constexpr NeighbourWord kNeighbourWords[] = {
-    {kDoor, "door"}, {kGem, "gem"}, {kGooga, "Googa"}, {kSlidingWall, "red door"}, {kWall, "wall"}};
+    {kDoor, QT_TRANSLATE_NOOP("Spoken", "door")},
+    {kGem, QT_TRANSLATE_NOOP("Spoken", "gem")},
+    {kGooga, QT_TRANSLATE_NOOP("Spoken", "Googa")},
+    {kSlidingWall, QT_TRANSLATE_NOOP("Spoken", "red door")},
+    {kWall, QT_TRANSLATE_NOOP("Spoken", "wall")}};
 
-constexpr const char* kDirectionWords[] = {"up", "down", "left", "right"};
+// What lies on one side, by direction: "wall up" after a step, "up wall" in the answer to A.
+struct SideTexts {
+    const char* afterStep;
+    const char* around;
+};
+constexpr SideTexts kSideTexts[] = {
+    {QT_TRANSLATE_NOOP("Spoken", "%1 up"), QT_TRANSLATE_NOOP("Spoken", "up %1")},
+    {QT_TRANSLATE_NOOP("Spoken", "%1 down"), QT_TRANSLATE_NOOP("Spoken", "down %1")},
+    {QT_TRANSLATE_NOOP("Spoken", "%1 left"), QT_TRANSLATE_NOOP("Spoken", "left %1")},
+    {QT_TRANSLATE_NOOP("Spoken", "%1 right"), QT_TRANSLATE_NOOP("Spoken", "right %1")},
+};
 
 struct LookWord {
     Color fill;
     const char* word;
 };
-constexpr LookWord kFillWords[] = {
-    {look::heroYellow, "yellow"}, {system_color::windowFrame, "dark"}, {look::pink, "pink"},
-    {look::doorOrange, "orange"}, {look::barrierBlue, "blue"},         {look::red, "red"}};
+constexpr LookWord kFillWords[] = {{look::heroYellow, QT_TRANSLATE_NOOP("Spoken", "yellow")},
+                                   {system_color::windowFrame, QT_TRANSLATE_NOOP("Spoken", "dark")},
+                                   {look::pink, QT_TRANSLATE_NOOP("Spoken", "pink")},
+                                   {look::doorOrange, QT_TRANSLATE_NOOP("Spoken", "orange")},
+                                   {look::barrierBlue, QT_TRANSLATE_NOOP("Spoken", "blue")},
+                                   {look::red, QT_TRANSLATE_NOOP("Spoken", "red")}};
 
 QString shapeWord(Outline outline) {
     switch (outline) {
     case Outline::Circle:
-        return QStringLiteral("circle");
+        return Spoken::tr("circle");
     case Outline::RoundedRectangle:
-        return QStringLiteral("rounded square");
+        return Spoken::tr("rounded square");
     case Outline::Rectangle:
         break;
     }
-    return QStringLiteral("square");
+    return Spoken::tr("square");
 }
 
 QString lookOf(const Piece& p) {
     for (const LookWord& w : kFillWords)
-        if (w.fill == p.fill) return QString::fromLatin1(w.word) + ' ' + shapeWord(p.outline);
+        if (w.fill == p.fill)
+            return Spoken::tr("%1 %2", "colour, shape")
+                .arg(Spoken::tr(w.word), shapeWord(p.outline));
     return shapeWord(p.outline);
 }
 
 QString cellWords(std::uint8_t bits) {
     QStringList words;
-    if (bits & kHero) words << QStringLiteral("you");
+    if (bits & kHero) words << Spoken::tr("you");
     for (const NeighbourWord& w : kNeighbourWords)
-        if (bits & w.bit) words << QString::fromLatin1(w.word);
-    return words.isEmpty() ? QStringLiteral("nothing") : words.join(QStringLiteral(" and "));
-}
-
-QString directionWord(Direction d) {
-    return QString::fromLatin1(kDirectionWords[std::size_t(d)]);
+        if (bits & w.bit) words << Spoken::tr(w.word);
+    if (words.isEmpty()) return Spoken::tr("nothing");
+    QString all = words.takeFirst();
+    for (const QString& word : words) all = Spoken::tr("%1 and %2").arg(all, word);
+    return all;
 }
 
 // "2 up, 3 left"; "here" on the hero's own cell.
 QString offsetWords(CellOffset o) {
     QStringList parts;
     if (o.down != 0)
-        parts << QStringLiteral("%1 %2").arg(std::abs(o.down)).arg(o.down < 0 ? "up" : "down");
+        parts << (o.down < 0 ? Spoken::tr("%1 up", "cells") : Spoken::tr("%1 down", "cells"))
+                     .arg(std::abs(o.down));
     if (o.right != 0)
-        parts << QStringLiteral("%1 %2").arg(std::abs(o.right)).arg(o.right < 0 ? "left" : "right");
-    return parts.isEmpty() ? QStringLiteral("here") : parts.join(QStringLiteral(", "));
+        parts << (o.right < 0 ? Spoken::tr("%1 left", "cells") : Spoken::tr("%1 right", "cells"))
+                     .arg(std::abs(o.right));
+    return parts.isEmpty() ? Spoken::tr("here") : parts.join(QStringLiteral(", "));
 }
 } // namespace
 
@@ -77,88 +105,88 @@ QString spokenSurroundings(const Surroundings& s) {
 QString spokenStep(const Surroundings& s) {
     QStringList sides;
     for (Direction d : kDirections)
-        if (s.toward(d)) sides << cellWords(s.toward(d)) + ' ' + directionWord(d);
-    return sides.isEmpty() ? QStringLiteral("clear") : sides.join(QStringLiteral(", "));
+        if (s.toward(d))
+            sides << Spoken::tr(kSideTexts[std::size_t(d)].afterStep).arg(cellWords(s.toward(d)));
+    return sides.isEmpty() ? Spoken::tr("clear") : sides.join(QStringLiteral(", "));
 }
 
 QString spokenGemTaken(int gemsLeft) {
-    return QStringLiteral("gem, %1 left").arg(gemsLeft);
+    return Spoken::tr("gem, %1 left").arg(gemsLeft);
 }
 
 QString spokenDoorShown(CellOffset door) {
-    return QStringLiteral("door shown, ") + offsetWords(door);
+    return Spoken::tr("door shown, %1").arg(offsetWords(door));
 }
 
 QString spokenDeath(happened::DeathBy by, int googaNumber) {
     switch (by) {
     case happened::DeathBy::Googa:
-        return QStringLiteral("caught by Googa %1").arg(googaNumber);
+        return Spoken::tr("caught by Googa %1").arg(googaNumber);
     case happened::DeathBy::SlidingWall:
-        return QStringLiteral("hit by a red door");
+        return Spoken::tr("hit by a red door");
     case happened::DeathBy::Barrier:
         break;
     }
-    return QStringLiteral("walked into a wall");
+    return Spoken::tr("walked into a wall");
 }
 
 QString spokenPosition(const Surroundings& s) {
-    return QStringLiteral("Row %1, column %2").arg(s.row).arg(s.column);
+    return Spoken::tr("Row %1, column %2").arg(s.row).arg(s.column);
 }
 
 QString spokenAround(const Surroundings& s) {
     QStringList around;
-    for (Direction d : kDirections) around << directionWord(d) + ' ' + cellWords(s.toward(d));
+    for (Direction d : kDirections)
+        around << Spoken::tr(kSideTexts[std::size_t(d)].around).arg(cellWords(s.toward(d)));
     return around.join(QStringLiteral(", "));
 }
 
 QString spokenGemsLeft(int gemsLeft) {
-    return gemsLeft == 1 ? QStringLiteral("1 gem left")
-                         : QStringLiteral("%1 gems left").arg(gemsLeft);
+    return gemsLeft == 1 ? Spoken::tr("1 gem left") : Spoken::tr("%1 gems left").arg(gemsLeft);
 }
 
 QString spokenPaused(bool paused) {
-    return paused ? QStringLiteral("Paused") : QStringLiteral("Resumed");
+    return paused ? Spoken::tr("Paused") : Spoken::tr("Resumed");
 }
 
 QString spokenSpeed(double speed) {
-    return QStringLiteral("Speed %1").arg(speed);
+    return Spoken::tr("Speed %1").arg(speed);
 }
 
 QString spokenSound(SoundState state) {
     switch (state) {
     case SoundState::Off:
-        return QStringLiteral("Sound off");
+        return Spoken::tr("Sound off");
     case SoundState::On:
-        return QStringLiteral("Sound on");
+        return Spoken::tr("Sound on");
     case SoundState::Connecting:
-        return QStringLiteral("Sound on, connecting to the sound server");
+        return Spoken::tr("Sound on, connecting to the sound server");
     case SoundState::NoServer:
-        return QStringLiteral("Sound unavailable: no sound server");
+        return Spoken::tr("Sound unavailable: no sound server");
     case SoundState::Unavailable:
         break;
     }
-    return QStringLiteral("Sound unavailable");
+    return Spoken::tr("Sound unavailable");
 }
 
 QString spokenGoogas(const BoardPlaces& p) {
     QStringList googas;
     for (std::size_t i = 0; i < p.googas.size(); ++i)
-        googas << QStringLiteral("Googa %1: ").arg(i + 1) + offsetWords(p.googas[i]);
-    return googas.isEmpty() ? QStringLiteral("no Googas") : googas.join(QStringLiteral(". ")) + '.';
+        googas << Spoken::tr("Googa %1: %2").arg(i + 1).arg(offsetWords(p.googas[i]));
+    return googas.isEmpty() ? Spoken::tr("no Googas") : googas.join(QStringLiteral(". ")) + '.';
 }
 
 QString spokenDoor(const BoardPlaces& p) {
-    return p.door ? QStringLiteral("door: ") + offsetWords(*p.door) : QStringLiteral("door hidden");
+    return p.door ? Spoken::tr("door: %1").arg(offsetWords(*p.door)) : Spoken::tr("door hidden");
 }
 
 QString spokenCell(std::uint8_t contents, int row, int column) {
-    return cellWords(contents) + QStringLiteral(", row %1, column %2").arg(row).arg(column);
+    return Spoken::tr("%1, row %2, column %3").arg(cellWords(contents)).arg(row).arg(column);
 }
 
 QString legendDescription(std::string_view legendText, const std::vector<Piece>& pieces) {
     QStringList words;
-    for (const QString& line : QString::fromUtf8(legendText.data(), qsizetype(legendText.size()))
-                                   .split(QStringLiteral("\r\n"))) {
+    for (const QString& line : designText(legendText).split(QStringLiteral("\r\n"))) {
         const QString word = line.trimmed();
         if (!word.isEmpty()) words << word;
     }

@@ -2,13 +2,16 @@
 
 #include "ui/front/time_source.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <optional>
 #include <string_view>
 
 namespace zorvik::ui {
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: zorvik [--calm] [--speed X] [--sound]\n"
     "A small maze game: collect the gems, reach the door.\n"
     "\n"
@@ -29,7 +32,16 @@ const char* const kUsage =
     "             assistive technology is listening; S on a level window turns it on or off.\n"
     "  -h, --help show this help and exit\n"
     "\n"
-    "On a level window, P or Pause pauses the game and H speaks the keys for playing by ear.\n";
+    "On a level window, P or Pause pauses the game and H speaks the keys for playing by ear.\n");
+
+QString usageText() {
+    return QCoreApplication::translate("CommandLine", kUsage);
+}
+
+QString refusalLines(const CommandLine& line) {
+    return QStringLiteral("zorvik: ") + QString::fromStdString(line.refusal) + '\n' +
+           QCoreApplication::translate("CommandLine", "Try 'zorvik --help'.") + '\n';
+}
 
 namespace {
 constexpr std::string_view kSpeed = "--speed";
@@ -47,10 +59,13 @@ std::optional<double> speedOf(std::string_view text) {
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
     CommandLine line;
-    auto refuse = [&line](std::string why) {
+    auto refuse = [&line](const QString& why) {
         line.action = CommandLine::Action::Refuse;
-        line.refusal = std::move(why);
+        line.refusal = why.toStdString();
         return line;
+    };
+    auto text = [](const char* source) {
+        return QCoreApplication::translate("CommandLine", source);
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -59,15 +74,19 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         } else if (arg == kSpeed || arg.starts_with("--speed=")) {
             std::string_view value;
             if (arg == kSpeed) {
-                if (i + 1 == argc) return refuse("option '--speed' needs a number from 0.25 to 1");
+                if (i + 1 == argc)
+                    return refuse(text(QT_TRANSLATE_NOOP(
+                        "CommandLine", "option '--speed' needs a number from 0.25 to 1")));
                 value = argv[++i];
             } else {
                 value = arg.substr(kSpeed.size() + 1);
             }
             const std::optional<double> speed = speedOf(value);
             if (!speed)
-                return refuse("invalid speed '" + std::string(value) +
-                              "': a number from 0.25 to 1 is needed");
+                return refuse(
+                    text(QT_TRANSLATE_NOOP("CommandLine",
+                                           "invalid speed '%1': a number from 0.25 to 1 is needed"))
+                        .arg(QString::fromUtf8(value.data(), qsizetype(value.size()))));
             line.speed = *speed;
         } else if (arg == "--sound") {
             line.sound = true;
@@ -75,8 +94,10 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
             line.action = CommandLine::Action::ShowHelp;
             return line;
         } else {
-            return refuse((arg.starts_with('-') ? "unknown option '" : "unexpected argument '") +
-                          std::string(arg) + "'");
+            const char* why = arg.starts_with('-')
+                                  ? QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")
+                                  : QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
+            return refuse(text(why).arg(QString::fromUtf8(arg.data(), qsizetype(arg.size()))));
         }
     }
     return line;

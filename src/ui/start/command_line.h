@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 namespace zorvik::ui {
@@ -12,13 +14,17 @@ struct CommandLine {
     // Game milliseconds per real millisecond, from 0.25 to 1.
     double speed = 1.0;
     bool sound = false;
-    // For Refuse: what was wrong, in one line.
+    // For Refuse: what was wrong, in one line, in the player's language.
     std::string refusal;
 };
 
 CommandLine readCommandLine(int argc, const char* const* argv);
 
-// The text of --help.
+// The text of --help, as written and as the player reads it.
 extern const char* const kUsage;
+QString usageText();
+
+// What a refused command line prints: what was wrong, and where to look.
+QString refusalLines(const CommandLine& line);
 
 } // namespace zorvik::ui

@@ -4,13 +4,15 @@
 #include "ui/desktop/x11_properties.h"
 #include "ui/front/front_end.h"
 #include "ui/front/time_source.h"
+#include "ui/language/translation.h"
 #include "ui/sound/sound_output.h"
 #include "ui/start/reduced_motion.h"
 #include "ui/start/settings_files.h"
+#include "ui/start/without_window.h"
 
 #include <QApplication>
+#include <QLocale>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -37,15 +39,29 @@ bool onlyX11() {
 
 int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
     if (!displayAvailable()) {
-        std::fputs("zorvik: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "start it from a graphical desktop session.\n",
-                   stderr);
-        return 1;
+        return printWithoutWindow(
+            argv, stderr,
+            [] {
+                return QStringLiteral("zorvik: ") +
+                       QCoreApplication::translate(
+                           "RunGame", "no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                      "set); start it from a graphical desktop session.") +
+                       '\n';
+            },
+            1);
     }
     if (onlyX11() && !x11::displayAnswers()) {
-        std::fprintf(stderr, "zorvik: cannot open the X display \"%s\"; is the X server running?\n",
-                     isSet("DISPLAY") ? std::getenv("DISPLAY") : "");
-        return 1;
+        return printWithoutWindow(
+            argv, stderr,
+            [] {
+                return QStringLiteral("zorvik: ") +
+                       QCoreApplication::translate(
+                           "RunGame", "cannot open the X display \"%1\"; is the X server running?")
+                           .arg(QString::fromLocal8Bit(isSet("DISPLAY") ? std::getenv("DISPLAY")
+                                                                        : "")) +
+                       '\n';
+            },
+            1);
     }
     // Qt's accessibility bridge asks the session bus for a screen reader. Where the session
     // names no bus, libdbus would start a bus daemon of its own; the game starts no program.
@@ -55,6 +71,7 @@ int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
     QApplication::setApplicationName(QStringLiteral("zorvik"));
     QApplication::setDesktopFileName(QStringLiteral("zorvik"));
     QApplication app(argc, argv);
+    const Translation translation(QLocale::system().uiLanguages());
     // The game ends only when the game says so, never because its last window went away.
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop's wish for calm is followed only where the command line has not already

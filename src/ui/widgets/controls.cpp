@@ -1,5 +1,6 @@
 #include "ui/widgets/controls.h"
 
+#include "ui/language/design_texts.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/twips.h"
@@ -157,7 +158,7 @@ QString toQString(std::string_view text) {
 }
 
 QString widgetText(std::string_view text) {
-    QString s = toQString(text);
+    QString s = designText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }

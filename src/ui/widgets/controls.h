@@ -37,7 +37,7 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent);
 void showControlState(QWidget& widget, const ControlDesign& design, const ControlState& state);
 
 QString toQString(std::string_view text);
-// A control's text as a widget holds it: line breaks as "\n".
+// A control's text as a widget holds it: in the player's language, line breaks as "\n".
 QString widgetText(std::string_view text);
 
 } // namespace zorvik::ui
