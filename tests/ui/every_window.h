@@ -13,7 +13,7 @@ namespace zorvik::test {
 
 template <typename Base> class EveryWindow : public Base {
 protected:
-    using Visit = std::function<void(const ui::GameWindow& window, const std::string& state)>;
+    using Visit = std::function<void(ui::GameWindow& window, const std::string& state)>;
 
     void visitEveryWindow(const Visit& visit) {
         using W = WindowId;

@@ -24,13 +24,13 @@ namespace {
 constexpr int kLineEditMarginX = 2;
 constexpr int kLineEditMarginY = 1;
 
-std::string describe(std::string_view control, const QString& text, const QRectF& needed,
-                     const QRectF& room) {
+Overflow describe(const std::string& control, const QString& text, const QRectF& needed,
+                  const QRectF& room) {
     std::ostringstream out;
     out << control << ": \"" << text.toStdString() << "\" needs " << needed.width() << "x"
         << needed.height() << " px at (" << needed.x() << ", " << needed.y() << "), has "
         << room.width() << "x" << room.height() << " at (" << room.x() << ", " << room.y() << ")";
-    return out.str();
+    return {control, out.str()};
 }
 
 // Less than half a pixel over is not seen (a glyph's box may reach a fraction above its line).
@@ -42,17 +42,18 @@ bool inside(const QRectF& needed, const QRectF& room) {
 }
 
 // A button draws its text centred in the whole button, over the border if it must.
-void checkButton(const QPushButton& button, std::string_view name, std::vector<std::string>& out) {
+void checkButton(const QPushButton& button, std::string_view name, std::vector<Overflow>& out) {
     const QRectF room = QRectF(button.rect()).adjusted(1, 1, -1, -1); // inside the border
     const QRectF needed = QFontMetricsF(button.font(), &button)
                               .boundingRect(QRectF(button.rect()), Qt::AlignCenter, button.text());
-    if (!inside(needed, room)) out.push_back(describe(name, button.text(), needed, room));
+    if (!inside(needed, room))
+        out.push_back(describe(std::string(name), button.text(), needed, room));
 }
 
 // A label draws with its alignment and, wrapping, breaks lines only between words: a word too
 // long for its line runs out of the label. A single line may hang below the label where
 // nothing of it is drawn: a large font's line is taller than its letters.
-void checkLabel(const QLabel& label, std::string_view name, std::vector<std::string>& out) {
+void checkLabel(const QLabel& label, std::string_view name, std::vector<Overflow>& out) {
     const QRectF room = label.contentsRect();
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QFontMetricsF metrics(label.font(), &label);
@@ -62,10 +63,11 @@ void checkLabel(const QLabel& label, std::string_view name, std::vector<std::str
         needed.setTop(needed.top() + metrics.ascent() + ink.top());
         needed.setHeight(ink.height());
     }
-    if (!inside(needed, room)) out.push_back(describe(name, label.text(), needed, room));
+    if (!inside(needed, room))
+        out.push_back(describe(std::string(name), label.text(), needed, room));
 }
 
-void checkLine(const QLineEdit& line, std::string_view name, std::vector<std::string>& out) {
+void checkLine(const QLineEdit& line, std::string_view name, std::vector<Overflow>& out) {
     QStyleOptionFrame frame;
     frame.initFrom(&line);
     frame.rect = line.rect();
@@ -81,7 +83,8 @@ void checkLine(const QLineEdit& line, std::string_view name, std::vector<std::st
     const QFontMetricsF metrics(line.font(), &line);
     const QRectF needed(room.topLeft(),
                         QSizeF(metrics.horizontalAdvance(line.text()), metrics.height()));
-    if (!inside(needed, room)) out.push_back(describe(name, line.text(), needed, room));
+    if (!inside(needed, room))
+        out.push_back(describe(std::string(name), line.text(), needed, room));
 }
 
 // The end of a line's text without the blanks it ends in, which draw nothing.
@@ -93,8 +96,7 @@ int visibleEnd(const QString& text, const QTextLine& line) {
 
 // A multi-line box wraps at word boundaries, or anywhere in a word too long for a line: each
 // line of text must lie within the box, and no line break may fall inside a word.
-void checkTextBox(const QPlainTextEdit& edit, std::string_view name,
-                  std::vector<std::string>& out) {
+void checkTextBox(const QPlainTextEdit& edit, std::string_view name, std::vector<Overflow>& out) {
     const QTextDocument& document = *edit.document();
     const qreal margin = document.documentMargin();
     const QRectF room = QRectF(edit.viewport()->rect()).adjusted(margin, 0, -margin, 0);
@@ -113,18 +115,20 @@ void checkTextBox(const QPlainTextEdit& edit, std::string_view name,
             const qreal left = line.cursorToX(line.textStart());
             const QRectF needed(left, top + line.y(), line.cursorToX(end) - left, line.height());
             const QString said = text.mid(line.textStart(), end - line.textStart());
-            if (!inside(needed, room)) out.push_back(describe(name, said, needed, room));
+            if (!inside(needed, room))
+                out.push_back(describe(std::string(name), said, needed, room));
             const int next = line.textStart() + line.textLength();
             if (i + 1 < layout.lineCount() && next > 0 && next < text.size() &&
                 text[next - 1].isLetterOrNumber() && text[next].isLetterOrNumber())
-                out.push_back(std::string(name) + ": a word broken across lines at \"" +
-                              said.toStdString() + "|" + text.mid(next).toStdString() + "\"");
+                out.push_back({std::string(name),
+                               std::string(name) + ": a word broken across lines at \"" +
+                                   said.toStdString() + "|" + text.mid(next).toStdString() + "\""});
         }
     }
 }
 
 // The game's own title bar keeps a square at each end for the icon and the close button.
-void checkCaption(const ui::GameWindow& window, std::vector<std::string>& out) {
+void checkCaption(const ui::GameWindow& window, std::vector<Overflow>& out) {
     QFont bold = window.font();
     bold.setBold(true);
     const QRectF room(ui::OwnTitleBar::kHeight, 0, window.width() - 2 * ui::OwnTitleBar::kHeight,
@@ -136,8 +140,8 @@ void checkCaption(const ui::GameWindow& window, std::vector<std::string>& out) {
 }
 } // namespace
 
-std::vector<std::string> textOverflows(const ui::GameWindow& window) {
-    std::vector<std::string> out;
+std::vector<Overflow> textOverflows(const ui::GameWindow& window) {
+    std::vector<Overflow> out;
     checkCaption(window, out);
     const WindowDesign& design = window.design();
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
@@ -153,7 +157,8 @@ std::vector<std::string> textOverflows(const ui::GameWindow& window) {
         else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control))
             checkTextBox(*edit, name, out);
         else
-            out.push_back(std::string(name) + ": a control of a kind this check does not know");
+            out.push_back({std::string(name),
+                           std::string(name) + ": a control of a kind this check does not know"});
     }
     return out;
 }

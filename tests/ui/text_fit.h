@@ -11,8 +11,13 @@
 
 namespace zorvik::test {
 
-// One line for each text of the window's visible controls, and of its caption, that does not
-// fit: the control's name, the text, and by how much. Empty when everything fits.
-std::vector<std::string> textOverflows(const ui::GameWindow& window);
+struct Overflow {
+    std::string control; // the design's name of the control, or "caption"
+    std::string said;    // the control, the text, and the room it needs and has
+};
+
+// Each text of the window's visible controls, and its caption, that does not fit. Empty when
+// everything fits.
+std::vector<Overflow> textOverflows(const ui::GameWindow& window);
 
 } // namespace zorvik::test

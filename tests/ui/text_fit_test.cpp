@@ -3,6 +3,7 @@
 
 #include "every_window.h"
 #include "text_fit.h"
+#include "ui/language/translation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +15,9 @@ namespace zorvik::test {
 namespace {
 using W = WindowId;
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joined(const std::vector<Overflow>& overflows) {
     std::string all;
-    for (const std::string& line : lines) all += line + "\n";
+    for (const Overflow& o : overflows) all += o.said + "\n";
     return all;
 }
 } // namespace
@@ -25,9 +26,28 @@ class TextFit : public EveryWindow<Desk> {};
 
 TEST_F(TextFit, EveryTextFitsAsDesigned) {
     visitEveryWindow([](const ui::GameWindow& window, const std::string& state) {
-        for (const std::string& overflow : textOverflows(window))
-            ADD_FAILURE() << state << ": " << overflow;
+        for (const Overflow& overflow : textOverflows(window))
+            ADD_FAILURE() << state << ": " << overflow.said;
     });
+}
+
+TEST_F(TextFit, EveryTextFitsInEachLanguage) {
+    const QStringList languages = ui::availableLanguages();
+    for (const char* expected : {"de", "fr", "es"})
+        EXPECT_TRUE(languages.contains(QLatin1String(expected))) << expected;
+    for (const QString& language : languages) {
+        const ui::Translation translation({language});
+        ASSERT_EQ(translation.language(), language);
+        visitEveryWindow([&](const ui::GameWindow& window, const std::string& state) {
+            if (window.id() == W::Select) {
+                EXPECT_NE(static_cast<QPushButton&>(control(W::Select, "cmdBack")).text(),
+                          "Back to Title")
+                    << "the windows are in " << language.toStdString();
+            }
+            for (const Overflow& overflow : textOverflows(window))
+                ADD_FAILURE() << language.toStdString() << ", " << state << ": " << overflow.said;
+        });
+    }
 }
 
 // Each kind of control given a text that does not fit, the way a translation might not.
