@@ -4,13 +4,18 @@
 // cell of the board, the Googas where they stand over the first minute on easy, the door shown.
 // With --steps it prints instead every step text the level can say, once, beside what lies on
 // the four sides (the same in every language): "<level>\t<sides>\t<text>", so that a step can
-// be timed in each language against the same step in English.
+// be timed in each language against the same step in English. The language is the player's,
+// chosen from the environment as the game chooses it (LANGUAGE=de ...).
 
 #include "app/program.h"
 #include "level_route.h"
 #include "ui/front/player_commands.h"
 #include "ui/front/player_keys.h"
+#include "ui/language/translation.h"
 #include "ui/speech/spoken_text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -77,9 +82,10 @@ void printLongest() {
             longest(kinds, "step", ui::spokenStep(s));
             longest(kinds, "position (W)", ui::spokenPosition(s));
             longest(kinds, "around (A)", ui::spokenAround(s));
+            // At the board's edge, as the reading cursor says it.
             longest(kinds, "cursor (arrows)",
-                    QStringLiteral("edge, ") +
-                        ui::spokenCell(contentsOf(g, level, row, column), row, column));
+                    QCoreApplication::translate("Spoken", "edge, %1")
+                        .arg(ui::spokenCell(contentsOf(g, level, row, column), row, column)));
         });
         longest(kinds, "step with a gem taken",
                 ui::spokenGemTaken(gems - 1) + QStringLiteral(". ") + kinds["step"]);
@@ -115,6 +121,8 @@ void printLongest() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // which the translations are looked up through
+    const ui::Translation translation(QLocale::system().uiLanguages());
     if (argc > 1 && std::strcmp(argv[1], "--steps") == 0)
         printSteps();
     else
