@@ -55,7 +55,7 @@ de oído.
     </message>
     <message>
         <source>Try &apos;zorvik --help&apos;.</source>
-        <translation>Pruebe «zorvik --help».</translation>
+        <translation>Prueba «zorvik --help».</translation>
     </message>
     <message>
         <source>option &apos;--speed&apos; needs a number from 0.25 to 1</source>
@@ -116,7 +116,7 @@ de oído.
     </message>
     <message>
         <source>pause or resume</source>
-        <translation>pausa o seguir</translation>
+        <translation>pausa o reanudar</translation>
     </message>
     <message>
         <source>minus</source>
@@ -159,7 +159,7 @@ de oído.
     <name>RunGame</name>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a graphical desktop session.</source>
-        <translation>no se encontró ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inicie el juego desde una sesión de escritorio gráfica.</translation>
+        <translation>no se encontró ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inicia el juego desde una sesión de escritorio gráfica.</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;; is the X server running?</source>
@@ -347,7 +347,7 @@ de oído.
     </message>
     <message>
         <source>Resumed</source>
-        <translation>Seguimos</translation>
+        <translation>Reanudado</translation>
     </message>
     <message>
         <source>Speed %1</source>

@@ -453,16 +453,16 @@ the walls or you will die.<byte value="xd"/>
 Don&apos;t touch the red doors <byte value="xd"/>
 either<byte value="xd"/>
 </source>
-        <translation>Pour jouer à Zorvik, activez <byte value="xd"/>
+        <translation>Pour jouer à Zorvik, active <byte value="xd"/>
 le verrouillage numérique. <byte value="xd"/>
 Les touches 8, 4, 6 et 2 du <byte value="xd"/>
 pavé servent à bouger. <byte value="xd"/>
-Ramassez les gemmes violettes <byte value="xd"/>
-puis filez vers la porte <byte value="xd"/>
+Ramasse les gemmes violettes <byte value="xd"/>
+puis file vers la porte <byte value="xd"/>
 orange pour finir le niveau. <byte value="xd"/>
-Ne touchez pas les murs, ou <byte value="xd"/>
-vous mourrez. Ni les portes <byte value="xd"/>
-rouges non plus.<byte value="xd"/>
+Ne touche pas les murs, ou <byte value="xd"/>
+tu mourras. Ne touche pas <byte value="xd"/>
+non plus les portes rouges.<byte value="xd"/>
 </translation>
     </message>
     <message>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Installs the built game into a temporary prefix and checks it as a Linux desktop would find
 it: exactly the expected files, a desktop entry and AppStream file that validate without
-warnings (but the one about the short id), a man page that formats without warnings, icons of
+warnings (but the one about the short id) and speak every language the game does, the installed
+game answering in the player's language, a man page that formats without warnings, icons of
 the right sizes that all show the same picture, the licence in Debian's copyright format and no
 placeholder address anywhere; then builds the Debian package and checks its fields and where it
 puts the files.
@@ -37,7 +38,10 @@ RUNTIME_PACKAGES = (
 )
 
 MAINTAINER = "Zorvik developers <zorvik@developers.invalid>"
-RECOMMENDED_PACKAGES = ("qt6-wayland",)
+RECOMMENDED_PACKAGES = ("qt6-wayland", "qt6-translations-l10n")
+
+# The languages the game is translated into, and how each begins its --help.
+LANGUAGES = {"de": "Aufruf: zorvik", "es": "Uso: zorvik", "fr": "Utilisation\u00a0: zorvik"}
 
 # The component keeps the short id that names the desktop file, the icon and the program's
 # desktop file name: no domain is owned, so the validator's advice to use a reverse-domain id is
@@ -96,6 +100,10 @@ def check_desktop_entry(root):
             raise Failure(f"desktop entry {key}={keys.get(key)!r}, expected {value!r}")
     if not keys.get("Comment"):
         raise Failure("desktop entry has no Comment")
+    for language in LANGUAGES:
+        for key in ("GenericName", "Comment", "Keywords"):
+            if not keys.get(f"{key}[{language}]"):
+                raise Failure(f"desktop entry has no {key}[{language}]")
 
 
 def check_metainfo(root):
@@ -130,6 +138,28 @@ def check_metainfo(root):
             raise Failure(f"metainfo has a <{tag}> but the game has no public address")
     if not "".join(component.find("description").itertext()).strip():
         raise Failure("metainfo has an empty description")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    english = [p for p in component.find("description") if p.get(lang) is None]
+    for language in LANGUAGES:
+        if not [s for s in component.findall("summary") if s.get(lang) == language]:
+            raise Failure(f"metainfo has no summary in {language}")
+        paragraphs = [p for p in component.find("description") if p.get(lang) == language]
+        if len(paragraphs) != len(english):
+            raise Failure(f"metainfo description has {len(paragraphs)} paragraphs in "
+                          f"{language}, {len(english)} in English")
+
+
+def check_languages(root):
+    """The installed game finds its translations (they are built into it): --help in each."""
+    game = os.path.join(root, "bin/zorvik")
+    plain = {k: v for k, v in os.environ.items()
+             if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+    for language, start in {**LANGUAGES, "C": "Usage: zorvik"}.items():
+        result = subprocess.run([game, "--help"], env={**plain, "LANGUAGE": language},
+                                capture_output=True, text=True, timeout=20)
+        if result.returncode != 0 or not result.stdout.startswith(start):
+            raise Failure(f"LANGUAGE={language} zorvik --help begins "
+                          f"{result.stdout[:40]!r}, expected {start!r}")
 
 
 def check_man_page(root):
@@ -282,6 +312,7 @@ def main():
             check_file_set(root)
             check_desktop_entry(root)
             check_metainfo(root)
+            check_languages(root)
             check_man_page(root)
             check_copyright(root, args.source)
             check_no_placeholder(root)

@@ -14,6 +14,7 @@
 #include <QAccessibleInterface>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -37,9 +38,15 @@ QString shownText(QWidget& w) {
     return QStringLiteral("<not a text control>");
 }
 
-QString accessibleName(QObject* object) {
+QString accessibleText(QObject* object, QAccessible::Text which) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
-    return a ? a->text(QAccessible::Name) : QString();
+    return a ? a->text(which) : QString();
+}
+QString accessibleName(QObject* object) {
+    return accessibleText(object, QAccessible::Name);
+}
+QString accessibleDescription(QObject* object) {
+    return accessibleText(object, QAccessible::Description);
 }
 
 Surroundings wallUpGemLeft() {
@@ -207,18 +214,25 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
     struct Case {
         QString language;
         QString backButton, chosenHard, helpName, level1Caption, backLuck;
-        QString step, googas, keysStart, usageStart, refusal;
+        QString step, googas, speed, legend, keysStart, usageStart, refusal;
     };
     const std::vector<Case> cases{
         {"de-DE", "Zurück", "Schwer!", "Hilfe", "Level 1", "Pech!", "Wand oben, Juwel links",
-         "Googa 1: 2 hoch, 3 links.", "8 hoch, 2 runter, 4 links, 6 rechts. W: wo du bist.",
-         "Aufruf: zorvik", "unbekannte Option „--fast“"},
+         "Googa 1: 2 hoch, 3 links.", "Tempo 0,75",
+         "Deine Figur: Kreis, gelb. Googa: Kreis, dunkel. Juwel: abgerundetes Quadrat, rosa. "
+         "Tür: Quadrat, orange. Wand: Quadrat, blau.",
+         "8 hoch, 2 runter, 4 links, 6 rechts. W: wo du bist.", "Aufruf: zorvik",
+         "unbekannte Option „--fast“"},
         {"fr-FR", "Retour", "Difficile\u00a0!", "Aide", "Niveau 1", "Dommage",
-         "mur en haut, gemme à gauche", "Googa 1\u00a0: 2 en haut, 3 à gauche.",
+         "mur en haut, gemme à gauche", "Googa 1\u00a0: 2 en haut, 3 à gauche.", "Vitesse 0,75",
+         "Toi: cercle jaune. Googa: cercle foncé. Gemme: carré arrondi rose. Porte: carré "
+         "orange. Mur: carré bleu.",
          "8 haut, 2 bas, 4 gauche, 6 droite. W: où tu es.", "Utilisation\u00a0: zorvik",
          "option inconnue «\u00a0--fast\u00a0»"},
         {"es-ES", "Volver", "¡Difícil!", "Ayuda", "Nivel 1", "Mala pata",
-         "pared arriba, gema izquierda", "Googa 1: 2 arriba, 3 izquierda.",
+         "pared arriba, gema izquierda", "Googa 1: 2 arriba, 3 izquierda.", "Velocidad 0,75",
+         "Tú: círculo amarillo. Googa: círculo oscuro. Gema: cuadrado redondeado rosa. Puerta: "
+         "cuadrado naranja. Pared: cuadrado azul.",
          "8 arriba, 2 abajo, 4 izquierda, 6 derecha. W: dónde estás.", "Uso: zorvik",
          "opción desconocida «--fast»"},
     };
@@ -233,6 +247,7 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
         click(W::Title, "cmdStart");
         EXPECT_EQ(shownText(control(W::Select, "cmdBack")), c.backButton);
         EXPECT_EQ(accessibleName(&control(W::Select, "Text1")), c.helpName);
+        EXPECT_EQ(accessibleDescription(&control(W::Select, "Text2")), c.legend);
         click(W::Select, "cmdHard");
         EXPECT_EQ(shownText(control(W::Select, "txt1")), c.chosenHard);
         click(W::Select, "cmdLevel1");
@@ -244,10 +259,21 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
 
         EXPECT_EQ(ui::spokenStep(wallUpGemLeft()), c.step);
         EXPECT_EQ(ui::spokenGoogas(places), c.googas);
+        EXPECT_EQ(ui::spokenSpeed(0.75), c.speed);
         EXPECT_TRUE(ui::keysHelp().startsWith(c.keysStart)) << ui::keysHelp().toStdString();
         EXPECT_TRUE(ui::usageText().startsWith(c.usageStart));
         EXPECT_EQ(commandLine({"--fast"}).refusal, c.refusal.toStdString());
     }
+}
+
+// Qt's own texts (its dialogs' buttons, its key names) come in the same language, where Debian's
+// translations of Qt are installed.
+TEST(Language, QtsOwnTextsFollowWhereTheSystemHasThem) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtFolder + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    const ui::Translation translation({QStringLiteral("de-DE")});
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 }
 
 // Without a language, with C, with one the game has no translation for and with English

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 
 namespace zorvik::ui {
 
@@ -39,6 +38,7 @@ QStringList availableLanguages() {
 Translation::Translation(const QStringList& uiLanguages)
     : language_(chosenLanguage(uiLanguages, availableLanguages())) {
     if (!language_) return;
+    QLocale::setDefault(QLocale(*language_));
     if (game_.load(kPrefix + *language_, kFolder)) QCoreApplication::installTranslator(&game_);
     // Qt's own texts, where the system has them; the game's do not depend on them.
     if (qt_.load(QStringLiteral("qtbase_") + *language_,
@@ -47,6 +47,7 @@ Translation::Translation(const QStringList& uiLanguages)
 }
 
 Translation::~Translation() {
+    QLocale::setDefault(numbersBefore_);
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&game_);
 }

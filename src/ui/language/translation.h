@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -19,7 +20,8 @@ std::optional<QString> chosenLanguage(const QStringList& uiLanguages, const QStr
 QStringList availableLanguages();
 
 // The translation of the game's texts, and of Qt's own where Debian ships them, installed into
-// the running application while it lives. Nothing is installed for English.
+// the running application while it lives, with the language's way of writing numbers ("0,5")
+// for the texts that ask for it. Nothing is installed for English.
 class Translation {
 public:
     explicit Translation(const QStringList& uiLanguages);
@@ -32,6 +34,7 @@ public:
 
 private:
     std::optional<QString> language_;
+    QLocale numbersBefore_;
     QTranslator game_;
     QTranslator qt_;
 };
