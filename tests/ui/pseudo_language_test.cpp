@@ -106,7 +106,7 @@ TEST_F(PseudoLanguage, EveryAnswerALevelSpeaksIsTranslated) {
 
 // What no short walk comes to: every state of the sound, every cause of death, the door shown,
 // one gem and many, the hero under the reading cursor; and what the command line answers.
-TEST_F(PseudoLanguage, EveryOtherSpokenTextIsTranslated) {
+TEST_F(PseudoLanguage, EveryOtherTextSpokenOrPrintedIsTranslated) {
     QStringList said{ui::keysHelp(),
                      ui::spokenDoorShown({2, -3}),
                      ui::spokenGemsLeft(1),
@@ -121,7 +121,19 @@ TEST_F(PseudoLanguage, EveryOtherSpokenTextIsTranslated) {
     for (happened::DeathBy by :
          {happened::DeathBy::Barrier, happened::DeathBy::Googa, happened::DeathBy::SlidingWall})
         said << ui::spokenDeath(by, 2);
+    // The command line's answers, which the game prints in the player's language too; the
+    // program's name before a refusal and what the player typed, quoted, stay as they are.
+    said << ui::usageText();
+    static const QRegularExpression asTyped(QStringLiteral("^zorvik: |'[^']*'"));
+    for (const char* wrong : {"--loud", "--speed=9"}) {
+        const char* args[] = {"zorvik", wrong};
+        said << ui::refusalLines(ui::readCommandLine(2, args)).remove(asTyped);
+    }
     for (const QString& s : said) EXPECT_FALSE(untranslated(s)) << s.toStdString();
+
+    // The numbers still stand where the translation puts its arguments.
+    EXPECT_TRUE(ui::spokenDoorShown({2, -3}).contains(QRegularExpression("2.*3")));
+    EXPECT_TRUE(ui::spokenCell(kGem, 4, 7).contains(QRegularExpression("4.*7")));
 }
 
 } // namespace zorvik::test
