@@ -64,8 +64,8 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         line.refusal = why.toStdString();
         return line;
     };
-    auto text = [](const char* source) {
-        return QCoreApplication::translate("CommandLine", source);
+    auto given = [](std::string_view arg) {
+        return QString::fromUtf8(arg.data(), qsizetype(arg.size()));
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -75,8 +75,8 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
             std::string_view value;
             if (arg == kSpeed) {
                 if (i + 1 == argc)
-                    return refuse(text(QT_TRANSLATE_NOOP(
-                        "CommandLine", "option '--speed' needs a number from 0.25 to 1")));
+                    return refuse(QCoreApplication::translate(
+                        "CommandLine", "option '--speed' needs a number from 0.25 to 1"));
                 value = argv[++i];
             } else {
                 value = arg.substr(kSpeed.size() + 1);
@@ -84,9 +84,9 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
             const std::optional<double> speed = speedOf(value);
             if (!speed)
                 return refuse(
-                    text(QT_TRANSLATE_NOOP("CommandLine",
-                                           "invalid speed '%1': a number from 0.25 to 1 is needed"))
-                        .arg(QString::fromUtf8(value.data(), qsizetype(value.size()))));
+                    QCoreApplication::translate(
+                        "CommandLine", "invalid speed '%1': a number from 0.25 to 1 is needed")
+                        .arg(given(value)));
             line.speed = *speed;
         } else if (arg == "--sound") {
             line.sound = true;
@@ -94,10 +94,11 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
             line.action = CommandLine::Action::ShowHelp;
             return line;
         } else {
-            const char* why = arg.starts_with('-')
-                                  ? QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'")
-                                  : QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'");
-            return refuse(text(why).arg(QString::fromUtf8(arg.data(), qsizetype(arg.size()))));
+            return refuse(
+                (arg.starts_with('-')
+                     ? QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                     : QCoreApplication::translate("CommandLine", "unexpected argument '%1'"))
+                    .arg(given(arg)));
         }
     }
     return line;
