@@ -116,7 +116,8 @@ TEST(Fonts, EveryTranslatedCharacterIsDrawnWithARealGlyph) {
             if (metrics.inFontUcs4(c)) continue;
             // Missing from the font: a fallback must draw it, and in the same size.
             const Drawn drawn = drawnBy(font, c);
-            SCOPED_TRACE(describe(font) + ", '" + QString::fromUcs4(&c, 1).toStdString() + "' of " +
+            SCOPED_TRACE(describe(font) + ", '" + QString::fromUcs4(&c, 1).toStdString() + "' (U+" +
+                         QString::number(c, 16).toUpper().toStdString() + ") of " +
                          language.toStdString());
             EXPECT_NE(drawn.glyph, 0u) << "neither the font nor a fallback has it";
             EXPECT_DOUBLE_EQ(drawn.font.pixelSize(), QFontInfo(font).pixelSize());
