@@ -9,11 +9,11 @@ int main(int argc, char** argv) {
     const CommandLine line = readCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
-        return printWithoutWindow(argv, stdout, usageText, 0);
+        return printWithoutWindow(stdout, usageText, 0);
     case CommandLine::Action::Refuse:
         // Read again once the translation is in, so that the refusal is in the player's language.
         return printWithoutWindow(
-            argv, stderr, [&] { return refusalLines(readCommandLine(argc, argv)); }, 2);
+            stderr, [&] { return refusalLines(readCommandLine(argc, argv)); }, 2);
     case CommandLine::Action::Play:
         break;
     }

@@ -150,16 +150,29 @@ def check_metainfo(root):
 
 
 def check_languages(root):
-    """The installed game finds its translations (they are built into it): --help in each."""
+    """The installed game finds its translations (they are built into it) and takes the
+    language from the environment as the desktop sets it: --help in each."""
     game = os.path.join(root, "bin/zorvik")
     plain = {k: v for k, v in os.environ.items()
              if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
-    for language, start in {**LANGUAGES, "C": "Usage: zorvik"}.items():
-        result = subprocess.run([game, "--help"], env={**plain, "LANGUAGE": language},
+    english = "Usage: zorvik"
+    cases = [({"LANGUAGE": language}, start) for language, start in LANGUAGES.items()] + [
+        ({}, english),
+        ({"LANGUAGE": "C"}, english),
+        ({"LANG": "C.UTF-8"}, english),
+        ({"LANG": "nl_NL.UTF-8"}, english),  # no translation: the design's English
+        ({"LANGUAGE": "en:de"}, english),  # English asked for first
+        ({"LANGUAGE": "nl:de"}, LANGUAGES["de"]),
+        ({"LC_ALL": "fr_FR.UTF-8", "LANG": "de_DE.UTF-8"}, LANGUAGES["fr"]),
+        ({"LC_MESSAGES": "es_ES.UTF-8"}, LANGUAGES["es"]),
+        ({"LANG": "de_AT.UTF-8"}, LANGUAGES["de"]),
+    ]
+    for wanted, start in cases:
+        result = subprocess.run([game, "--help"], env={**plain, **wanted},
                                 capture_output=True, text=True, timeout=20)
         if result.returncode != 0 or not result.stdout.startswith(start):
-            raise Failure(f"LANGUAGE={language} zorvik --help begins "
-                          f"{result.stdout[:40]!r}, expected {start!r}")
+            raise Failure(f"{wanted} zorvik --help begins {result.stdout[:40]!r}, "
+                          f"expected {start!r}")
 
 
 def check_man_page(root):

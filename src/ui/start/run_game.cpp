@@ -40,7 +40,7 @@ bool onlyX11() {
 int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
     if (!displayAvailable()) {
         return printWithoutWindow(
-            argv, stderr,
+            stderr,
             [] {
                 return QStringLiteral("zorvik: ") +
                        QCoreApplication::translate(
@@ -52,7 +52,7 @@ int runGame(int argc, char** argv, bool calm, double speed, bool sound) {
     }
     if (onlyX11() && !x11::displayAnswers()) {
         return printWithoutWindow(
-            argv, stderr,
+            stderr,
             [] {
                 return QStringLiteral("zorvik: ") +
                        QCoreApplication::translate(

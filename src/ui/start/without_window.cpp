@@ -7,12 +7,14 @@
 
 namespace zorvik::ui {
 
-int printWithoutWindow(char** argv, std::FILE* to, const std::function<QString()>& text,
-                       int status) {
+int printWithoutWindow(std::FILE* to, const std::function<QString()>& text, int status) {
     // Translations are looked up through the application object, which needs no display. It
-    // is given the program's name alone, so that it takes no argument out of argv.
-    int names = 1;
-    QCoreApplication app(names, argv);
+    // is given a name of its own, so that it takes nothing out of the command line (which may
+    // even be empty).
+    char name[] = "zorvik";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    QCoreApplication app(count, arguments);
     const Translation translation(QLocale::system().uiLanguages());
     std::fputs(text().toUtf8().constData(), to);
     return status;
