@@ -41,7 +41,7 @@ Un pequeño juego de laberinto: recoge las gemas y llega a la puerta.
   --speed X  el juego va a X veces su velocidad, X de 0.25 a 1 (p. ej. 0.5: media
              velocidad); en una ventana de nivel, menos y más la cambian de 0.25 en
              0.25 mientras juegas.
-  --sound    sonidos que dicen dónde están las cosas: cada Googa y cada pared móvil
+  --sound    sonidos que dicen dónde están las cosas: cada Googa y cada muro móvil
              se oye desde donde está el héroe (a la izquierda o a la derecha, más
              agudo arriba, más grave abajo, más bajo cuanto más lejos), y un paso,
              una gema, la puerta, una muerte y un nivel superado tienen cada uno su
@@ -190,7 +190,7 @@ de oído.
     </message>
     <message>
         <source>red door</source>
-        <translation>puerta roja</translation>
+        <translation>muro rojo</translation>
     </message>
     <message>
         <source>wall</source>
@@ -323,7 +323,7 @@ de oído.
     </message>
     <message>
         <source>hit by a red door</source>
-        <translation>te aplastó una puerta roja</translation>
+        <translation>te aplastó un muro rojo</translation>
     </message>
     <message>
         <source>walked into a wall</source>
@@ -461,7 +461,7 @@ moradas y luego ve a la <byte value="xd"/>
 puerta naranja para acabar <byte value="xd"/>
 el nivel. No toques las <byte value="xd"/>
 paredes o morirás. Tampoco <byte value="xd"/>
-toques las puertas rojas.<byte value="xd"/>
+toques los muros rojos.<byte value="xd"/>
 </translation>
     </message>
     <message>
