@@ -21,7 +21,8 @@ QStringList availableLanguages();
 
 // The translation of the game's texts, and of Qt's own where Debian ships them, installed into
 // the running application while it lives, with the language's way of writing numbers ("0,5")
-// for the texts that ask for it. Nothing is installed for English.
+// for the texts that ask for it. Nothing is installed for English. Made once the application
+// object exists, which holds the translations.
 class Translation {
 public:
     explicit Translation(const QStringList& uiLanguages);
