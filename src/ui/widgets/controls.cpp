@@ -153,10 +153,6 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent) {
     return widget;
 }
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString widgetText(std::string_view text) {
     QString s = designText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

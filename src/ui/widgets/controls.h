@@ -36,7 +36,6 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent);
 // Shows a control's current state: whether it is visible, and its text.
 void showControlState(QWidget& widget, const ControlDesign& design, const ControlState& state);
 
-QString toQString(std::string_view text);
 // A control's text as a widget holds it: in the player's language, line breaks as "\n".
 QString widgetText(std::string_view text);
 
