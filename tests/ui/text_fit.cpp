@@ -1,7 +1,6 @@
 #include "text_fit.h"
 
 #include "ui/desktop/own_title_bar.h"
-#include "ui/widgets/controls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
