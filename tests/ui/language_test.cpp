@@ -250,6 +250,11 @@ TEST_F(LanguageDesk, AChosenLanguageReachesTheWindowsTheSpeechAndTheCommandLine)
         EXPECT_EQ(accessibleDescription(&control(W::Select, "Text2")), c.legend);
         click(W::Select, "cmdHard");
         EXPECT_EQ(shownText(control(W::Select, "txt1")), c.chosenHard);
+        // The core keeps the design's words: what the rules compare and the logs and dumps hold.
+        const Window& select = game().window(W::Select);
+        EXPECT_EQ(select.live().controls[std::size_t(select.design().controlIndex("txt1"))].text,
+                  "Hard!");
+        EXPECT_EQ(game().window(W::Settings).live().caption, "hard");
         click(W::Select, "cmdLevel1");
         EXPECT_EQ(window(W::Level1).windowTitle(), c.level1Caption);
         typeDigit('8'); // into a wall
