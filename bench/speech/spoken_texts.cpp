@@ -2,14 +2,23 @@
 // playing by ear, one a line: "<level>\t<kind>\t<text>". bench/speech/measure speaks them with
 // espeak-ng and reports how long each takes. The longest are searched for: the hero on every
 // cell of the board, the Googas where they stand over the first minute on easy, the door shown.
+// With --steps it prints instead every step text the level can say, once, beside what lies on
+// the four sides (the same in every language): "<level>\t<sides>\t<text>", so that a step can
+// be timed in each language against the same step in English. The language is the player's,
+// chosen from the environment as the game chooses it (LANGUAGE=de ...).
 
 #include "app/program.h"
 #include "level_route.h"
 #include "ui/front/player_commands.h"
 #include "ui/front/player_keys.h"
+#include "ui/language/translation.h"
 #include "ui/speech/spoken_text.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -33,9 +42,32 @@ template <typename F> void onEveryCell(const Game& game, const LevelRules& level
             f(g, row, column);
         }
 }
-} // namespace
 
-int main() {
+// The four sides' contents, as the core reports them: "up,down,left,right".
+std::string sidesKey(const Surroundings& s) {
+    std::string key;
+    for (std::uint8_t side : s.around) key += (key.empty() ? "" : ",") + std::to_string(side);
+    return key;
+}
+
+void printSteps() {
+    int number = 0;
+    for (const test::LevelButton& button : test::kLevelButtons) {
+        ++number;
+        const LevelRules& level = *levelRules(button.window);
+        Game opened = startProgram();
+        test::openLevel(opened, button.window);
+        std::map<std::string, QString> steps;
+        onEveryCell(opened, level, [&](const Game& g, int, int) {
+            const Surroundings s = *surroundings(g, level);
+            steps.emplace(sidesKey(s), ui::spokenStep(s));
+        });
+        for (const auto& [sides, text] : steps)
+            std::printf("Level %d\t%s\t%s\n", number, sides.c_str(), text.toUtf8().constData());
+    }
+}
+
+void printLongest() {
     int number = 0;
     for (const test::LevelButton& button : test::kLevelButtons) {
         ++number;
@@ -50,9 +82,10 @@ int main() {
             longest(kinds, "step", ui::spokenStep(s));
             longest(kinds, "position (W)", ui::spokenPosition(s));
             longest(kinds, "around (A)", ui::spokenAround(s));
+            // At the board's edge, as the reading cursor says it.
             longest(kinds, "cursor (arrows)",
-                    QStringLiteral("edge, ") +
-                        ui::spokenCell(contentsOf(g, level, row, column), row, column));
+                    QCoreApplication::translate("Spoken", "edge, %1")
+                        .arg(ui::spokenCell(contentsOf(g, level, row, column), row, column)));
         });
         longest(kinds, "step with a gem taken",
                 ui::spokenGemTaken(gems - 1) + QStringLiteral(". ") + kinds["step"]);
@@ -84,5 +117,15 @@ int main() {
         for (const auto& [kind, text] : kinds)
             std::printf("Level %d\t%s\t%s\n", number, kind.c_str(), text.toUtf8().constData());
     }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // which the translations are looked up through
+    const ui::Translation translation(QLocale::system().uiLanguages());
+    if (argc > 1 && std::strcmp(argv[1], "--steps") == 0)
+        printSteps();
+    else
+        printLongest();
     return 0;
 }
