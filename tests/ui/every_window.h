@@ -33,7 +33,7 @@ protected:
         this->start();
         this->openLevel("cmdLevel1");
         this->typeDigit('8'); // from (500, 500) onto Barrier(64)
-        this->stepBy(100);
+        this->advanceBy(100);
         visit(this->window(W::GameOver), "game over");
     }
 };

@@ -100,7 +100,7 @@ TEST_F(PseudoLanguage, EveryAnswerALevelSpeaksIsTranslated) {
         for (const QString& s : said) EXPECT_FALSE(untranslated(s)) << s.toStdString();
     }
     press(Qt::Key_8, "8"); // into the wall
-    stepBy(100);
+    advanceBy(100);
     for (const QString& s : heard()) EXPECT_FALSE(untranslated(s)) << s.toStdString();
 }
 

@@ -84,7 +84,7 @@ TEST_F(TextFit, ATextThatDoesNotFitIsFoundInEachKindOfControl) {
         if (c.window == W::GameOver) {
             openLevel("cmdLevel1");
             typeDigit('8'); // from (500, 500) onto Barrier(64)
-            stepBy(100);
+            advanceBy(100);
         } else if (c.window == W::Title) {
             click(W::Select, "cmdBack");
         }
