@@ -13,7 +13,7 @@ void patrolTick(Game& game, const Patrol& p) {
     stepCycle(game, p.window, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
         for (const Track& t : p.movers) {
             const Waypoint& w = t.waypoints[step];
-            game.movePiece(p.window, t.piece, w.left, float(w.top));
+            moveMover(game, p.window, t.mover, w.left, float(w.top));
         }
     });
     deathOnContact(game, p.window, p.hero, p.contact, p.deathTimer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mover.h"
 #include "toolkit/window.h"
 #include "toolkit/window_steps.h"
 
@@ -18,7 +19,7 @@ struct Waypoint {
 };
 
 struct Track {
-    int piece;
+    Mover mover;
     std::span<const Waypoint> waypoints;
 };
 

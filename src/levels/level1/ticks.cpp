@@ -23,13 +23,13 @@ Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish
 
 void googa2Tick(Game& game) {
     static const Patrol p =
-        level1Patrol(googa2Counter, {googa2, level1::kGooga2Track}, kExitByGooga2Timer);
+        level1Patrol(googa2Counter, {kGooga2, level1::kGooga2Track}, kExitByGooga2Timer);
     patrolTick(game, p);
 }
 
 void googa1Tick(Game& game) {
     static const Patrol p =
-        level1Patrol(googa1Counter, {googa1, level1::kGooga1Track}, kExitByGooga1Timer);
+        level1Patrol(googa1Counter, {kGooga1, level1::kGooga1Track}, kExitByGooga1Timer);
     patrolTick(game, p);
 }
 

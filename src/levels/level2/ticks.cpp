@@ -23,13 +23,13 @@ Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
 } // namespace
 
 void googa4Tick(Game& game) {
-    static const Patrol p = level2ContactOnly(googa4Counter, {{googa4, level2::kGooga4Track}});
+    static const Patrol p = level2ContactOnly(googa4Counter, {{kGooga4, level2::kGooga4Track}});
     patrolTick(game, p);
 }
 
 void googa1Tick(Game& game) {
     static const Patrol p = level2ContactOnly(
-        googa1Counter, {{googa1, level2::kGooga1Track}, {googa2, level2::kGooga2Track}});
+        googa1Counter, {{kGooga1, level2::kGooga1Track}, {kGooga2, level2::kGooga2Track}});
     patrolTick(game, p);
 }
 
@@ -37,7 +37,7 @@ void googa3Tick(Game& game) {
     static const Patrol p{.window = WindowId::Level2,
                           .counter = googa3Counter,
                           .resetTo = 2,
-                          .movers = {{googa3, level2::kGooga3Track}},
+                          .movers = {{kGooga3, level2::kGooga3Track}},
                           .hero = hero,
                           .door = door,
                           .deathTimer = deathTimer,

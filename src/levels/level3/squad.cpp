@@ -1,5 +1,6 @@
 #include "levels/level3/squad.h"
 
+#include "engine/board_changes.h"
 #include "engine/step_cycle.h"
 #include "levels/level3/level3.h"
 #include "toolkit/game.h"
@@ -27,7 +28,7 @@ void squadStep(Game& game) {
                   for (int googa : {0, 2, 4, 1, 3}) {
                       const Cell cell = kSquadTable[step][std::size_t(googa)];
                       // One combined move: nothing runs in between.
-                      game.movePiece(WindowId::Level3, firstGooga + googa, cell.left, cell.top);
+                      moveMover(game, WindowId::Level3, squadGooga(googa), cell.left, cell.top);
                   }
               });
 }

@@ -1,5 +1,6 @@
 #include "levels/level3/walker.h"
 
+#include "engine/board_changes.h"
 #include "levels/level3/level3.h"
 #include "toolkit/game.h"
 
@@ -17,9 +18,8 @@ void walkerTick(Game& game) {
     step = std::int16_t(step + 1);
     const Piece& walker = game.piece(WindowId::Level3, kLoopWalker);
     const auto move = [&](float dLeft, float dTop) {
-        game.movePiece(WindowId::Level3, kLoopWalker,
-                       dLeft != 0 ? walker.left + dLeft : walker.left,
-                       dTop != 0 ? walker.top + dTop : walker.top);
+        moveMover(game, WindowId::Level3, kWalker, dLeft != 0 ? walker.left + dLeft : walker.left,
+                  dTop != 0 ? walker.top + dTop : walker.top);
     };
     if (step >= 1 && step <= 4)
         move(0, -500);

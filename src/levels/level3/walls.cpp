@@ -1,5 +1,6 @@
 #include "levels/level3/walls.h"
 
+#include "engine/board_changes.h"
 #include "engine/step_cycle.h"
 #include "levels/level3/level3.h"
 #include "toolkit/game.h"
@@ -32,9 +33,9 @@ void wallTick(Game& game) {
               [&](std::size_t step) {
                   const WallMove& s = kWallCycle[step];
                   if (s.move != 0)
-                      for (int wall : {wall1, wall2}) {
-                          const Piece& p = game.piece(WindowId::Level3, wall);
-                          game.movePiece(WindowId::Level3, wall, p.left + s.move, p.top);
+                      for (const Mover& wall : {kWall1, kWall2}) {
+                          const Piece& p = game.piece(WindowId::Level3, wall.piece);
+                          moveMover(game, WindowId::Level3, wall, p.left + s.move, p.top);
                       }
                   if (s.setInterval != 0)
                       game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);

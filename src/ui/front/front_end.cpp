@@ -133,7 +133,7 @@ void FrontEnd::refresh(std::uint32_t changed) {
         if (changed & (1u << index(id))) refreshWindow(id);
     commands_.follow();
     showHeldPictures();
-    if (sound_) sound_->heard(game_);
+    if (sound_) sound_->heard(game_, happened_);
 }
 
 // Pictures the calm display held back go on screen as soon as it lets them; the front end

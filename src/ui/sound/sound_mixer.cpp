@@ -22,15 +22,16 @@ struct VoiceSound {
     int notes = 1; // an arpeggio up in major thirds and fifths
 };
 
-constexpr std::array<VoiceSound, 8> kVoices{{
-    {Wave::Square, 392, 0.09f, 0.005f, 0, 0.30f},  // Googa
-    {Wave::Triangle, 196, 0.14f, 0.01f, 0, 0.55f}, // Walker
-    {Wave::Noise, 900, 0.08f, 0.004f, 0, 0.45f},   // Wall
-    {Wave::Noise, 3000, 0.025f, 0.001f, 0, 0.35f}, // Step
-    {Wave::Sine, 1568, 0.18f, 0.002f, 0, 0.50f},   // Gem
-    {Wave::Sine, 440, 0.35f, 0.01f, 1, 0.55f},     // Door
-    {Wave::Square, 330, 0.6f, 0.005f, -2, 0.40f},  // Death
-    {Wave::Sine, 523, 0.6f, 0.005f, 0, 0.55f, 4},  // Finished
+constexpr std::array<VoiceSound, 9> kVoices{{
+    {Wave::Square, 392, 0.09f, 0.005f, 0, 0.30f},       // Googa
+    {Wave::Triangle, 196, 0.14f, 0.01f, 0, 0.55f},      // Walker
+    {Wave::Noise, 900, 0.08f, 0.004f, 0, 0.45f},        // Wall
+    {Wave::Noise, 3000, 0.025f, 0.001f, 0, 0.35f},      // Step
+    {Wave::Sine, 1568, 0.18f, 0.002f, 0, 0.50f},        // Gem
+    {Wave::Sine, 440, 0.35f, 0.01f, 1, 0.55f},          // Door
+    {Wave::Square, 330, 0.6f, 0.005f, -2, 0.40f},       // Death
+    {Wave::Sine, 523, 0.6f, 0.005f, 0, 0.55f, 4},       // Finished
+    {Wave::Triangle, 147, 0.04f, 0.002f, -0.5f, 0.45f}, // Blocked: a dull knock
 }};
 
 // Each mover of a kind a few semitones from the last.
