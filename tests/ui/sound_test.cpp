@@ -297,12 +297,20 @@ TEST(SoundMixer, APileUpOfCuesStaysBelowFullScaleAndASingleCueIsUntouched) {
             }
         }
     }
-    // One cue alone comes out exactly as mixed: the limiter leaves it as loud as it was.
-    for (Voice v : kAllVoices) {
-        SCOPED_TRACE(int(v));
+    // One cue alone comes out exactly as mixed: the limiter leaves it as loud as it was, for
+    // every voice and each mover's own timbre.
+    std::vector<Cue> alone;
+    for (Voice v : kAllVoices) alone.push_back(loudest(v));
+    for (int ordinal = 1; ordinal < 6; ++ordinal)
+        for (Voice v : {Voice::Googa, Voice::Wall}) {
+            alone.push_back(loudest(v));
+            alone.back().ordinal = ordinal;
+        }
+    for (const Cue& cue : alone) {
+        SCOPED_TRACE(std::to_string(int(cue.voice)) + " " + std::to_string(cue.ordinal));
         ui::SoundMixer mixer;
-        mixer.play(loudest(v));
-        std::vector<float> mixed(std::size_t(ui::SoundMixer::lengthOf(loudest(v))) * 2);
+        mixer.play(cue);
+        std::vector<float> mixed(std::size_t(ui::SoundMixer::lengthOf(cue)) * 2);
         mixer.mix(mixed);
         std::vector<std::int16_t> frames(mixed.size());
         ui::SoundMixer::limit(mixed, frames);
