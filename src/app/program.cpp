@@ -23,6 +23,13 @@ const LevelRules* levelRules(WindowId id) {
     return nullptr;
 }
 
+const MoverTimetable* moverTimetable(WindowId id) {
+    for (const MoverTimetable* level :
+         {&level1::moverTimetable(), &level2::moverTimetable(), &level3::moverTimetable()})
+        if (level->window == id) return level;
+    return nullptr;
+}
+
 Game startProgram(TimerOrder order) {
     Game game(windowDesigns(), order);
     game.open(WindowId::Title);

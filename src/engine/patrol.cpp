@@ -2,7 +2,7 @@
 
 #include "engine/board_changes.h"
 #include "engine/contact.h"
-#include "engine/step_cycle.h"
+#include "engine/mover_board.h"
 #include "toolkit/game.h"
 
 #include <algorithm>
@@ -10,12 +10,8 @@
 namespace zorvik {
 
 void patrolTick(Game& game, const Patrol& p) {
-    stepCycle(game, p.window, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
-        for (const Track& t : p.movers) {
-            const Waypoint& w = t.waypoints[step];
-            moveMover(game, p.window, t.mover, w.left, float(w.top));
-        }
-    });
+    LevelBoard board(game, p.window);
+    patrolStep(board, p);
     deathOnContact(game, p.window, p.hero, p.contact, p.deathTimer);
 
     const Piece& hero = game.piece(p.window, p.hero);

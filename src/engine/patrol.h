@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mover.h"
+#include "engine/step_cycle.h"
 #include "toolkit/window.h"
 #include "toolkit/window_steps.h"
 
@@ -42,6 +43,17 @@ struct Patrol {
     std::int16_t length() const { return std::int16_t(movers.front().waypoints.size()); }
 };
 
+// The move step of a patrol tick: every track's next waypoint, on a board of mover_board.h.
+template <class Board> void patrolStep(Board& board, const Patrol& p) {
+    stepCycle(board, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
+        for (const Track& t : p.movers) {
+            const Waypoint& w = t.waypoints[step];
+            board.move(t.mover, {w.left, float(w.top)});
+        }
+    });
+}
+
+// The whole tick: the move step, then Googa contact, the door reveal and the door exit.
 void patrolTick(Game& game, const Patrol& patrol);
 
 } // namespace zorvik

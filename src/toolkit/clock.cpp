@@ -46,6 +46,12 @@ int Clock::interval(TimerId id) const {
     return s ? s->interval : 0;
 }
 
+std::optional<std::int64_t> Clock::due(TimerId id) const {
+    const Slot* s = find(id);
+    if (!s || !running(*s)) return std::nullopt;
+    return s->due;
+}
+
 std::optional<std::int64_t> Clock::nextDue() const {
     std::optional<std::int64_t> due;
     for (const Slot& s : slots_)

@@ -45,6 +45,8 @@ public:
     void setInterval(TimerId id, int intervalMs);
     bool enabled(TimerId id) const;
     int interval(TimerId id) const;
+    // When a running timer ticks next; nothing for a stopped one.
+    std::optional<std::int64_t> due(TimerId id) const;
     bool exists(TimerId id) const { return find(id) != nullptr; }
 
     // The earliest due time of any running timer.

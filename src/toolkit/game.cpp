@@ -263,4 +263,10 @@ int Game::timerInterval(WindowId id, int timer) const {
     return live ? clock_.interval(live->timers[std::size_t(timer)]) : 0;
 }
 
+std::optional<std::int64_t> Game::timerDue(WindowId id, int timer) const {
+    const LiveState* live = window(id).liveOrNull();
+    if (ended_ || !live) return std::nullopt;
+    return clock_.due(live->timers[std::size_t(timer)]);
+}
+
 } // namespace zorvik

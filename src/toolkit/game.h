@@ -130,6 +130,8 @@ public:
     void setTimerInterval(WindowId id, int timer, int ms);
     bool timerEnabled(WindowId id, int timer) const;
     int timerInterval(WindowId id, int timer) const;
+    // When the timer ticks next; nothing while it is stopped or its window closed.
+    std::optional<std::int64_t> timerDue(WindowId id, int timer) const;
 
 private:
     // Live states closed during the event being handled. Empty between events, so a copy of

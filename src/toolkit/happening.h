@@ -72,7 +72,7 @@ struct PieceMoved {
     friend bool operator==(const PieceMoved&, const PieceMoved&) = default;
 };
 // A piece that moves by itself moved: which kind, and which of that kind on its board (from
-// 0). Its piece is also reported as moved, just before.
+// 1, in piece order). Its piece is also reported as moved, just before.
 struct MoverMoved {
     WindowId window;
     int piece;

@@ -428,15 +428,15 @@ TEST(Happenings, EachMoverIsNamedByKindAndOrdinal) {
         int hero;
         std::set<Named> movers;
     };
-    const auto squad = [](int i) { return Named{level3::firstGooga + i, K::Googa, i}; };
+    const auto squad = [](int i) { return Named{level3::firstGooga + i, K::Googa, i + 1}; };
     const Row rows[] = {
-        {W::Level1, level1::hero, {{level1::googa1, K::Googa, 0}, {level1::googa2, K::Googa, 1}}},
+        {W::Level1, level1::hero, {{level1::googa1, K::Googa, 1}, {level1::googa2, K::Googa, 2}}},
         {W::Level2,
          level2::hero,
-         {{level2::googa1, K::Googa, 0},
-          {level2::googa2, K::Googa, 1},
-          {level2::googa3, K::Googa, 2},
-          {level2::googa4, K::Googa, 3}}},
+         {{level2::googa1, K::Googa, 1},
+          {level2::googa2, K::Googa, 2},
+          {level2::googa3, K::Googa, 3},
+          {level2::googa4, K::Googa, 4}}},
         {W::Level3,
          level3::hero,
          {squad(0),
@@ -444,9 +444,9 @@ TEST(Happenings, EachMoverIsNamedByKindAndOrdinal) {
           squad(2),
           squad(3),
           squad(4),
-          {level3::kLoopWalker, K::Walker, 0},
-          {level3::wall1, K::Wall, 0},
-          {level3::wall2, K::Wall, 1}}},
+          {level3::kLoopWalker, K::Walker, 1},
+          {level3::wall1, K::Wall, 1},
+          {level3::wall2, K::Wall, 2}}},
     };
     for (const Row& r : rows)
         for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {

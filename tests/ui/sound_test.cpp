@@ -56,7 +56,7 @@ happened::MoverMoved googaTo(Game& game, float columns, float rows) {
     const happened::Place from{googa.left, googa.top};
     googa.left = hero.left + columns * 500;
     googa.top = hero.top + rows * 500;
-    return {W::Level1, level1::googa1, MoverKind::Googa, 0, from, {googa.left, googa.top}};
+    return {W::Level1, level1::googa1, MoverKind::Googa, 1, from, {googa.left, googa.top}};
 }
 
 // The cue of imgGooga alone, moved to `columns`, `rows` cells from the hero.

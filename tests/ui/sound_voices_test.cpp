@@ -115,7 +115,7 @@ Cue moverCue(const Mover& m, int rows) {
     hero.width = hero.height = 500;
     Piece at = hero;
     at.top += float(rows) * 500;
-    return ui::placed(voices[std::size_t(m.kind)], m.ordinal, hero, at);
+    return ui::placed(voices[std::size_t(m.kind)], m.ordinal - 1, hero, at);
 }
 
 std::string nameOf(const Mover& m, int rows) {
@@ -169,7 +169,7 @@ TEST(SoundVoices, MoversOfAKindAreEquallyLoud) {
     for (WindowId level : {WindowId::Level1, WindowId::Level2, WindowId::Level3})
         for (const Mover& m : levelRules(level)->movers) {
             SCOPED_TRACE(nameOf(m, 0));
-            const double first = rms(moverCue({0, m.kind, 0}, 0));
+            const double first = rms(moverCue({0, m.kind, 1}, 0));
             EXPECT_NEAR(rms(moverCue(m, 0)), first, first * 0.03);
         }
 }
@@ -182,9 +182,9 @@ TEST(SoundVoices, ACuesPitchRisesAboveTheHeroAndFallsBelow) {
         double lowest, highest; // of the pitch at the end over the pitch at the start
     };
     const Row rows[] = {
-        {{0, MoverKind::Googa, 0}, -3, 1.08, 1.2},  {{0, MoverKind::Googa, 0}, 3, 0.83, 0.93},
-        {{0, MoverKind::Googa, 0}, 0, 0.99, 1.01},  {{0, MoverKind::Walker, 0}, -1, 1.08, 1.2},
-        {{0, MoverKind::Walker, 0}, 2, 0.83, 0.93}, {{0, MoverKind::Walker, 0}, 0, 0.99, 1.01},
+        {{0, MoverKind::Googa, 1}, -3, 1.08, 1.2},  {{0, MoverKind::Googa, 1}, 3, 0.83, 0.93},
+        {{0, MoverKind::Googa, 1}, 0, 0.99, 1.01},  {{0, MoverKind::Walker, 1}, -1, 1.08, 1.2},
+        {{0, MoverKind::Walker, 1}, 2, 0.83, 0.93}, {{0, MoverKind::Walker, 1}, 0, 0.99, 1.01},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(nameOf(r.mover, r.rows));

@@ -6,6 +6,11 @@
 
 #include <array>
 
+namespace zorvik {
+struct MoverTimetable;
+struct Patrol;
+} // namespace zorvik
+
 namespace zorvik::level1 {
 
 // Piece indices of the Level 1 board; the barriers follow the named pieces.
@@ -25,8 +30,8 @@ enum PieceId : int {
 inline constexpr int kBarriers = 107;
 
 // The Googas, named once for the ticks that move them and the rules.
-inline constexpr Mover kGooga1{googa1, MoverKind::Googa, 0};
-inline constexpr Mover kGooga2{googa2, MoverKind::Googa, 1};
+inline constexpr Mover kGooga1{googa1, MoverKind::Googa, 1};
+inline constexpr Mover kGooga2{googa2, MoverKind::Googa, 2};
 
 enum Timer : int { googa2Timer, googa1Timer, deathTimer };
 enum Variable : int { googa2Counter, googa1Counter };
@@ -38,6 +43,12 @@ const LevelRules& rules();
 // contact, door reveal, door exit).
 void googa2Tick(Game& game);
 void googa1Tick(Game& game);
+// What those ticks play.
+const Patrol& googa2Patrol();
+const Patrol& googa1Patrol();
+
+// The movers and their steps, for the forecast.
+const MoverTimetable& moverTimetable();
 
 // How each timer's door exit finishes the level. Only these exits close the game-over window.
 inline constexpr std::array<WindowStep, 3> kExitByGooga2Timer{

@@ -21,16 +21,24 @@ Patrol level1Patrol(int counter, Track track, std::span<const WindowStep> finish
 }
 } // namespace
 
-void googa2Tick(Game& game) {
+const Patrol& googa2Patrol() {
     static const Patrol p =
         level1Patrol(googa2Counter, {kGooga2, level1::kGooga2Track}, kExitByGooga2Timer);
-    patrolTick(game, p);
+    return p;
+}
+
+const Patrol& googa1Patrol() {
+    static const Patrol p =
+        level1Patrol(googa1Counter, {kGooga1, level1::kGooga1Track}, kExitByGooga1Timer);
+    return p;
+}
+
+void googa2Tick(Game& game) {
+    patrolTick(game, googa2Patrol());
 }
 
 void googa1Tick(Game& game) {
-    static const Patrol p =
-        level1Patrol(googa1Counter, {kGooga1, level1::kGooga1Track}, kExitByGooga1Timer);
-    patrolTick(game, p);
+    patrolTick(game, googa1Patrol());
 }
 
 } // namespace zorvik::level1

@@ -6,6 +6,11 @@
 
 #include <array>
 
+namespace zorvik {
+struct MoverTimetable;
+struct Patrol;
+} // namespace zorvik
+
 namespace zorvik::level2 {
 
 // Piece indices of the Level 2 board; the barriers follow the named pieces.
@@ -28,10 +33,10 @@ enum PieceId : int {
 inline constexpr int kBarriers = 99;
 
 // The Googas, named once for the ticks that move them and the rules.
-inline constexpr Mover kGooga1{googa1, MoverKind::Googa, 0};
-inline constexpr Mover kGooga2{googa2, MoverKind::Googa, 1};
-inline constexpr Mover kGooga3{googa3, MoverKind::Googa, 2};
-inline constexpr Mover kGooga4{googa4, MoverKind::Googa, 3};
+inline constexpr Mover kGooga1{googa1, MoverKind::Googa, 1};
+inline constexpr Mover kGooga2{googa2, MoverKind::Googa, 2};
+inline constexpr Mover kGooga3{googa3, MoverKind::Googa, 3};
+inline constexpr Mover kGooga4{googa4, MoverKind::Googa, 4};
 
 // googa1Timer moves googa2 as well.
 enum Timer : int { googa4Timer, googa3Timer, googa1Timer, deathTimer };
@@ -45,6 +50,13 @@ const LevelRules& rules();
 void googa4Tick(Game& game);
 void googa1Tick(Game& game);
 void googa3Tick(Game& game);
+// What those ticks play.
+const Patrol& googa4Patrol();
+const Patrol& googa1Patrol();
+const Patrol& googa3Patrol();
+
+// The movers and their steps, for the forecast.
+const MoverTimetable& moverTimetable();
 
 // The door exit of googa3Timer; a game-over window on screen stays there.
 inline constexpr std::array<WindowStep, 2> kExitByGooga3Timer{

@@ -22,18 +22,18 @@ Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
 }
 } // namespace
 
-void googa4Tick(Game& game) {
+const Patrol& googa4Patrol() {
     static const Patrol p = level2ContactOnly(googa4Counter, {{kGooga4, level2::kGooga4Track}});
-    patrolTick(game, p);
+    return p;
 }
 
-void googa1Tick(Game& game) {
+const Patrol& googa1Patrol() {
     static const Patrol p = level2ContactOnly(
         googa1Counter, {{kGooga1, level2::kGooga1Track}, {kGooga2, level2::kGooga2Track}});
-    patrolTick(game, p);
+    return p;
 }
 
-void googa3Tick(Game& game) {
+const Patrol& googa3Patrol() {
     static const Patrol p{.window = WindowId::Level2,
                           .counter = googa3Counter,
                           .resetTo = 2,
@@ -45,7 +45,19 @@ void googa3Tick(Game& game) {
                           .reveal = {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
                           .exit = DoorExit::Always,
                           .finish = kExitByGooga3Timer};
-    patrolTick(game, p);
+    return p;
+}
+
+void googa4Tick(Game& game) {
+    patrolTick(game, googa4Patrol());
+}
+
+void googa1Tick(Game& game) {
+    patrolTick(game, googa1Patrol());
+}
+
+void googa3Tick(Game& game) {
+    patrolTick(game, googa3Patrol());
 }
 
 } // namespace zorvik::level2

@@ -3,6 +3,10 @@
 #include "engine/level_rules.h"
 #include "toolkit/window.h"
 
+namespace zorvik {
+struct MoverTimetable;
+} // namespace zorvik
+
 namespace zorvik::level3 {
 
 // Piece indices of the Level 3 board: imgGooga(i) is firstGooga + i, imgGem(i) is firstGem + i,
@@ -26,11 +30,11 @@ inline constexpr int kScannedBarriers = 120; // Barrier(120) is never scanned no
 // The movers, named once for the ticks that move them and the rules: the squad's Googas by
 // their index, the walker, and the two sliding walls.
 constexpr Mover squadGooga(int i) {
-    return {firstGooga + i, MoverKind::Googa, i};
+    return {firstGooga + i, MoverKind::Googa, i + 1};
 }
-inline constexpr Mover kWalker{kLoopWalker, MoverKind::Walker, 0};
-inline constexpr Mover kWall1{wall1, MoverKind::Wall, 0};
-inline constexpr Mover kWall2{wall2, MoverKind::Wall, 1};
+inline constexpr Mover kWalker{kLoopWalker, MoverKind::Walker, 1};
+inline constexpr Mover kWall1{wall1, MoverKind::Wall, 1};
+inline constexpr Mover kWall2{wall2, MoverKind::Wall, 2};
 
 // squadTimer also runs every check of the level's tick.
 enum Timer : int { wallTimer, walkerTimer, squadTimer, deathTimer };
@@ -38,5 +42,7 @@ enum Variable : int { squadCounter, walkerCounter, wallCounter };
 
 const WindowDesign& design();
 const LevelRules& rules();
+// The movers and their steps, for the forecast.
+const MoverTimetable& moverTimetable();
 
 } // namespace zorvik::level3

@@ -1,9 +1,9 @@
 #include "levels/level3/squad.h"
 
-#include "engine/board_changes.h"
+#include "engine/forecast.h"
+#include "engine/mover_board.h"
 #include "engine/step_cycle.h"
 #include "levels/level3/level3.h"
-#include "toolkit/game.h"
 
 namespace zorvik::level3 {
 
@@ -22,15 +22,17 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 }};
 // clang-format on
 
-void squadStep(Game& game) {
-    stepCycle(game, WindowId::Level3, squadCounter, std::int16_t(kSquadTable.size()), 0,
-              [&](std::size_t step) {
-                  for (int googa : {0, 2, 4, 1, 3}) {
-                      const Cell cell = kSquadTable[step][std::size_t(googa)];
-                      // One combined move: nothing runs in between.
-                      moveMover(game, WindowId::Level3, squadGooga(googa), cell.left, cell.top);
-                  }
-              });
+template <class Board> void squadStep(Board& board) {
+    stepCycle(board, squadCounter, std::int16_t(kSquadTable.size()), 0, [&](std::size_t step) {
+        for (int googa : {0, 2, 4, 1, 3}) {
+            const Cell cell = kSquadTable[step][std::size_t(googa)];
+            // One combined move: nothing runs in between.
+            board.move(squadGooga(googa), {cell.left, cell.top});
+        }
+    });
 }
+
+template void squadStep(LevelBoard&);
+template void squadStep(ForecastBoard&);
 
 } // namespace zorvik::level3

@@ -1,17 +1,21 @@
 #include "levels/level3/tick.h"
 
 #include "engine/board_changes.h"
+#include "engine/board_picture.h"
 #include "engine/contact.h"
+#include "engine/mover_board.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
 #include "toolkit/game.h"
 
 #include <array>
+#include <cmath>
 
 namespace zorvik::level3 {
 
 namespace {
 constexpr WindowId kLevel = WindowId::Level3;
+constexpr float kCell = float(picture::kCell);
 constexpr WindowStep kExit[] = {{WindowOp::Close, kLevel}, {WindowOp::Open, WindowId::Title}};
 
 // Every Googa, tested in index order.
@@ -35,8 +39,15 @@ constexpr std::array<WallKill, 6> kWallKills{{
 }};
 } // namespace
 
+happened::Place wallCell(int wall, happened::Place at) {
+    for (const WallKill& k : kWallKills)
+        if (k.wallPiece == wall && k.wallLeft == at.left) return {k.heroLeft, k.heroTop};
+    return {std::floor(at.left / kCell) * kCell, at.top};
+}
+
 void squadTick(Game& game) {
-    squadStep(game);
+    LevelBoard board(game, kLevel);
+    squadStep(board);
     deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
     const Piece& heroPiece = game.piece(kLevel, hero);

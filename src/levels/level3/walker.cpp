@@ -1,8 +1,8 @@
 #include "levels/level3/walker.h"
 
-#include "engine/board_changes.h"
+#include "engine/forecast.h"
+#include "engine/mover_board.h"
 #include "levels/level3/level3.h"
-#include "toolkit/game.h"
 
 namespace zorvik::level3 {
 
@@ -13,13 +13,13 @@ constexpr float kHoldTop = 4500;
 constexpr std::int16_t kHoldStep = 8;
 } // namespace
 
-void walkerTick(Game& game) {
-    std::int16_t& step = game.variable(WindowId::Level3, walkerCounter);
+template <class Board> void walkerStep(Board& board) {
+    std::int16_t& step = board.variable(walkerCounter);
     step = std::int16_t(step + 1);
-    const Piece& walker = game.piece(WindowId::Level3, kLoopWalker);
     const auto move = [&](float dLeft, float dTop) {
-        moveMover(game, WindowId::Level3, kWalker, dLeft != 0 ? walker.left + dLeft : walker.left,
-                  dTop != 0 ? walker.top + dTop : walker.top);
+        const happened::Place at = board.place(kLoopWalker);
+        board.move(kWalker,
+                   {dLeft != 0 ? at.left + dLeft : at.left, dTop != 0 ? at.top + dTop : at.top});
     };
     if (step >= 1 && step <= 4)
         move(0, -500);
@@ -28,7 +28,7 @@ void walkerTick(Game& game) {
     else if (step == kHoldStep) {
         move(0, +500);
         step = kHoldStep - 1;
-        if (walker.top == kHoldTop && walker.left == kHoldLeft) step = kHoldStep;
+        if (board.place(kLoopWalker) == happened::Place{kHoldLeft, kHoldTop}) step = kHoldStep;
     } else if (step == 9 || step == 10)
         move(-500, 0);
     else if (step >= 11 && step <= 13)
@@ -37,6 +37,14 @@ void walkerTick(Game& game) {
         move(-500, 0);
         step = 0;
     }
+}
+
+template void walkerStep(LevelBoard&);
+template void walkerStep(ForecastBoard&);
+
+void walkerTick(Game& game) {
+    LevelBoard board(game, WindowId::Level3);
+    walkerStep(board);
 }
 
 } // namespace zorvik::level3

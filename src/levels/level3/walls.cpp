@@ -1,9 +1,9 @@
 #include "levels/level3/walls.h"
 
-#include "engine/board_changes.h"
+#include "engine/forecast.h"
+#include "engine/mover_board.h"
 #include "engine/step_cycle.h"
 #include "levels/level3/level3.h"
-#include "toolkit/game.h"
 
 #include <array>
 
@@ -28,18 +28,24 @@ constexpr std::array<WallMove, 8> kWallCycle{{
 }};
 } // namespace
 
+template <class Board> void wallStep(Board& board) {
+    stepCycle(board, wallCounter, std::int16_t(kWallCycle.size()), 0, [&](std::size_t step) {
+        const WallMove& s = kWallCycle[step];
+        if (s.move != 0)
+            for (const Mover& wall : {kWall1, kWall2}) {
+                const happened::Place at = board.place(wall.piece);
+                board.move(wall, {at.left + s.move, at.top});
+            }
+        if (s.setInterval != 0) board.setTimerInterval(wallTimer, s.setInterval);
+    });
+}
+
+template void wallStep(LevelBoard&);
+template void wallStep(ForecastBoard&);
+
 void wallTick(Game& game) {
-    stepCycle(game, WindowId::Level3, wallCounter, std::int16_t(kWallCycle.size()), 0,
-              [&](std::size_t step) {
-                  const WallMove& s = kWallCycle[step];
-                  if (s.move != 0)
-                      for (const Mover& wall : {kWall1, kWall2}) {
-                          const Piece& p = game.piece(WindowId::Level3, wall.piece);
-                          moveMover(game, WindowId::Level3, wall, p.left + s.move, p.top);
-                      }
-                  if (s.setInterval != 0)
-                      game.setTimerInterval(WindowId::Level3, wallTimer, s.setInterval);
-              });
+    LevelBoard board(game, WindowId::Level3);
+    wallStep(board);
 }
 
 } // namespace zorvik::level3

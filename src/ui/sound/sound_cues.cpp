@@ -54,7 +54,7 @@ void addMover(std::vector<Cue>& cues, std::vector<MoverCue>& movers, const Game&
     if (!hero) return;
     const Piece& piece = game.window(m.window).live().pieces[std::size_t(m.piece)];
     if (!piece.visible) return;
-    const Cue cue = placed(voiceOf(m.kind), m.ordinal, *hero, piece);
+    const Cue cue = placed(voiceOf(m.kind), m.ordinal - 1, *hero, piece);
     const auto earlier = std::find_if(movers.begin(), movers.end(), [&](const MoverCue& seen) {
         return seen.window == m.window && seen.piece == m.piece;
     });

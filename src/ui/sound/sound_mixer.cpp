@@ -50,12 +50,12 @@ constexpr float kThird = 1.f / 3, kFifth = 1.f / 5, kSeventh = 1.f / 7;
 constexpr std::size_t kGoogaTimbres = 6, kWalkerTimbre = 6, kWallTimbres = 7;
 constexpr std::array<Timbre, 9> kTimbres{{
     // The Googas, by ordinal.
-    {{1, 0, kThird, 0, kFifth, 0, kSeventh, 0}, 0, kSquareRms},                // hollow
+    {{1, 0, kThird, 0, kFifth, 0, kSeventh, 0}, 0, kSquareRms},     // hollow
     {{1, 0.7f, 0.1f, 0.5f, 0.05f, 0.35f, 0, 0.25f}, 0, kSquareRms}, // buzzing: even harmonics
-    {{0.25f, 1, 0.7f, 0, 0, 0, 0, 0}, 0, kSquareRms}, // nasal: the fundamental weak
-    {{1, 0, 0, 0.8f, 0.6f, 0, 0, 0}, 0, kSquareRms},  // bell-like, high partials
-    {{0.5f, 0, 1, 0, 0, 0.6f, 0, 0}, 0, kSquareRms},  // reedy: the third harmonic first
-    {{1, 0.9f, 0, 0, 0, 0, 0, 0}, 0, kSquareRms},     // round, with its octave
+    {{0.25f, 1, 0.7f, 0, 0, 0, 0, 0}, 0, kSquareRms},               // nasal: the fundamental weak
+    {{1, 0, 0, 0.8f, 0.6f, 0, 0, 0}, 0, kSquareRms},                // bell-like, high partials
+    {{0.5f, 0, 1, 0, 0, 0.6f, 0, 0}, 0, kSquareRms}, // reedy: the third harmonic first
+    {{1, 0.9f, 0, 0, 0, 0, 0, 0}, 0, kSquareRms},    // round, with its octave
     // The walker: a triangle.
     {{1, 0, 1.f / 9, 0, 1.f / 25, 0, 1.f / 49, 0}, 0, kTriangleRms},
     // The sliding walls: a low rush of noise, and a hiss: the noise carried up high.

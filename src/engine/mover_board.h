@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/board_changes.h"
+#include "toolkit/game.h"
+#include "toolkit/happening.h"
+
+#include <cstdint>
+
+namespace zorvik {
+
+// A level window as the steps of its movers see it: the step counters, the places of the pieces
+// and the timers' intervals. Each step that moves pieces by itself is written once, as a template
+// on a board of this shape, so that the game plays it on the window (LevelBoard) and the
+// forecast plays it ahead on a copy of the few values it touches (ForecastBoard).
+class LevelBoard {
+public:
+    LevelBoard(Game& game, WindowId window)
+        : game_(game)
+        , window_(window) {}
+
+    std::int16_t& variable(int v) { return game_.variable(window_, v); }
+    happened::Place place(int piece) const {
+        const Piece& p = game_.piece(window_, piece);
+        return {p.left, p.top};
+    }
+    void move(int piece, happened::Place to) { game_.movePiece(window_, piece, to.left, to.top); }
+    // A mover's move is reported as the mover's too.
+    void move(const Mover& mover, happened::Place to) {
+        moveMover(game_, window_, mover, to.left, to.top);
+    }
+    void setTimerInterval(int timer, int ms) { game_.setTimerInterval(window_, timer, ms); }
+
+private:
+    Game& game_;
+    WindowId window_;
+};
+
+} // namespace zorvik
