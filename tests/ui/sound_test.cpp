@@ -190,9 +190,9 @@ TEST(SoundCues, EveryMoverOfLevel3HasAVoiceOfItsOwn) {
 }
 
 namespace {
-constexpr std::array kAllVoices{Voice::Googa, Voice::Walker,   Voice::Wall,
-                                Voice::Step,  Voice::Gem,      Voice::Door,
-                                Voice::Death, Voice::Finished, Voice::Blocked};
+constexpr std::array kAllVoices{Voice::Googa,   Voice::Walker,  Voice::Wall,  Voice::Step,
+                                Voice::Gem,     Voice::Door,    Voice::Death, Voice::Finished,
+                                Voice::Blocked, Voice::Approach};
 
 struct Channels {
     double left = 0, right = 0; // RMS
@@ -373,9 +373,10 @@ protected:
         sound.reset();
         Base::TearDown();
     }
-    // `player`: there is one to play through (else the game cannot play sound).
-    void listen(bool asked, bool player = true) {
-        this->start();
+    // `player`: there is one to play through (else the game cannot play sound). `game`: where
+    // the front end starts, by default the title window.
+    void listen(bool asked, bool player = true, Game game = startProgram()) {
+        this->start(std::move(game));
         sound =
             std::make_unique<ui::Sound>(asked, [this, player]() -> std::unique_ptr<ui::CuePlayer> {
                 ++ears.players;
@@ -472,6 +473,107 @@ TEST_F(SoundOnDesk, NothingFromTheTimeSoundWasOffIsHeardWhenItComesOn) {
     EXPECT_EQ(count(Voice::Step) + count(Voice::Gem), 0);
     EXPECT_GT(count(Voice::Googa), 5);
     EXPECT_EQ(int(ears.cues.size()), count(Voice::Googa)) << "only the Googas' ticks since";
+}
+
+namespace {
+// Level 1 open with its hero put on `cell` (left, top), standing still.
+Game level1WithHeroOn(float left, float top) {
+    Game game = opened("cmdLevel1");
+    game.keepHappenings(false);
+    game.piece(W::Level1, level1::hero).left = left;
+    game.piece(W::Level1, level1::hero).top = top;
+    return game;
+}
+
+// Whether imgGooga stands on the hero's cell or next to it.
+bool googa1Near(const Game& game) {
+    const Piece& hero = game.window(W::Level1).live().pieces[level1::hero];
+    const Piece& googa = game.window(W::Level1).live().pieces[level1::googa1];
+    const float dx = std::abs(googa.left - hero.left), dy = std::abs(googa.top - hero.top);
+    return dx + dy <= 500;
+}
+} // namespace
+
+// Inside imgGooga's loop the hero stands still: each time the Googa comes next to it, on the
+// left and then on the right, the warning came a tick or two before, from that side, and never
+// at another time.
+TEST_F(SoundOnDesk, AMoverIsHeardComingATickOrTwoBeforeItReachesTheHero) {
+    listen(true, true, level1WithHeroOn(1000, 3000));
+    const std::int64_t tick = game().timerInterval(W::Level1, level1::googa1Timer);
+    struct Heard {
+        std::int64_t at;
+        Cue cue;
+    };
+    std::vector<Heard> warnings;
+    std::vector<std::int64_t> arrivals;
+    bool near = googa1Near(game());
+    for (std::int64_t t = 0; t < 8000; t += 10) {
+        const std::size_t before = ears.cues.size();
+        stepBy(10);
+        for (std::size_t i = before; i < ears.cues.size(); ++i)
+            if (ears.cues[i].voice == Voice::Approach)
+                warnings.push_back({game().now(), ears.cues[i]});
+        const bool nowNear = googa1Near(game());
+        if (nowNear && !near) arrivals.push_back(game().now());
+        near = nowNear;
+    }
+    ASSERT_GE(arrivals.size(), 4u) << "two rounds of the loop, on either side";
+    for (std::int64_t arrival : arrivals) {
+        SCOPED_TRACE("arrival at " + std::to_string(arrival));
+        const auto warned = std::find_if(warnings.begin(), warnings.end(), [&](const Heard& w) {
+            return w.at < arrival && w.at >= arrival - 2 * tick;
+        });
+        ASSERT_NE(warned, warnings.end()) << "warned a tick or two before";
+        EXPECT_EQ(warned->cue.ordinal, 0) << "as imgGooga";
+    }
+    for (const Heard& w : warnings) {
+        SCOPED_TRACE("warning at " + std::to_string(w.at));
+        EXPECT_TRUE(std::any_of(arrivals.begin(), arrivals.end(), [&](std::int64_t a) {
+            return a > w.at && a <= w.at + 2 * tick;
+        })) << "only ahead of an arrival";
+    }
+    EXPECT_EQ(warnings.size(), arrivals.size()) << "once for each";
+    std::set<int> sides;
+    for (const Heard& w : warnings) sides.insert(w.cue.pan < -0.3f ? -1 : w.cue.pan > 0.3f ? 1 : 0);
+    EXPECT_EQ(sides, (std::set<int>{-1, 1})) << "from the left and from the right";
+}
+
+// No warning where none can help: paused, sound off, or the hero caught (the Googa still
+// passes the cell).
+TEST_F(SoundOnDesk, NoWarningWhilePausedOrOffOrOnADeadBoard) {
+    enum class Quiet { Paused, Off, Caught };
+    struct Case {
+        const char* what;
+        Quiet quiet;
+        float left, top; // the hero's cell
+    };
+    const Case cases[] = {
+        {"paused", Quiet::Paused, 1000, 3000},
+        {"sound off", Quiet::Off, 1000, 3000},
+        {"caught on imgGooga's way", Quiet::Caught, 500, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ears = {};
+        listen(true, true, level1WithHeroOn(c.left, c.top));
+        switch (c.quiet) {
+        case Quiet::Paused:
+            key(Qt::Key_P, QStringLiteral("p"));
+            break;
+        case Quiet::Off:
+            key(Qt::Key_S, QStringLiteral("s"));
+            break;
+        case Quiet::Caught:
+            for (int ms = 0; ms < 4000 && count(Voice::Death) == 0; ms += 10) stepBy(10);
+            ASSERT_EQ(count(Voice::Death), 1);
+            EXPECT_GT(count(Voice::Approach), 0) << "heard coming";
+            break;
+        }
+        const int warned = count(Voice::Approach);
+        playFor(8000);
+        EXPECT_EQ(count(Voice::Approach), warned);
+        frontEnd->setSound(nullptr);
+    }
 }
 
 // With a screen reader listening sound starts on; S turns it off and on, and says which.

@@ -118,10 +118,9 @@ Cue moverCue(const Mover& m, int rows) {
     return ui::placed(voices[std::size_t(m.kind)], m.ordinal - 1, hero, at);
 }
 
-std::string nameOf(const Mover& m, int rows) {
+std::string nameOf(const Mover& m) {
     static const char* kinds[] = {"Googa", "walker", "wall"};
-    return std::string(kinds[std::size_t(m.kind)]) + " " + std::to_string(m.ordinal) + " " +
-           std::to_string(rows) + " rows down";
+    return std::string(kinds[std::size_t(m.kind)]) + " " + std::to_string(m.ordinal);
 }
 
 // Beyond this many rows the pitch moves no more.
@@ -129,30 +128,42 @@ constexpr int kRows = 8;
 } // namespace
 
 // Two movers may stand where their pitches meet (Googa 2 two rows below Googa 1); each must
-// still sound like itself there, so a player can tell which one moved.
-TEST(SoundVoices, NoTwoMoversOfALevelSoundAlikeWhereverTheyStand) {
+// still sound like itself there, so a player can tell which one moved; and the warning that a
+// mover comes sounds like none of them.
+TEST(SoundVoices, NoTwoMoversOfALevelNorAWarningSoundAlikeWhereverTheyStand) {
     constexpr double kApart = 6; // dB
+    struct Sound {
+        std::string name;
+        bool warning;
+        std::vector<std::vector<double>> byRow; // from kRows above the hero to kRows below
+    };
     for (WindowId level : {WindowId::Level1, WindowId::Level2, WindowId::Level3}) {
-        const std::vector<Mover>& movers = levelRules(level)->movers;
-        std::vector<std::vector<std::vector<double>>> spectra; // by mover, by row + kRows
-        for (const Mover& m : movers) {
-            spectra.emplace_back();
-            for (int rows = -kRows; rows <= kRows; ++rows)
-                spectra.back().push_back(bands(rendered(moverCue(m, rows))));
-        }
+        std::vector<Sound> sounds;
+        for (const Mover& m : levelRules(level)->movers)
+            for (bool warning : {false, true}) {
+                Sound& s = sounds.emplace_back(Sound{nameOf(m), warning, {}});
+                if (warning) s.name = "the warning of " + s.name;
+                for (int rows = -kRows; rows <= kRows; ++rows) {
+                    Cue cue = moverCue(m, rows);
+                    if (warning) cue.voice = Voice::Approach;
+                    s.byRow.push_back(bands(rendered(cue)));
+                }
+            }
         double closest = 1e9;
         std::string pair;
-        for (std::size_t a = 0; a < movers.size(); ++a)
-            for (std::size_t b = a + 1; b < movers.size(); ++b)
+        for (std::size_t a = 0; a < sounds.size(); ++a)
+            for (std::size_t b = a + 1; b < sounds.size(); ++b) {
+                if (sounds[a].warning && sounds[b].warning) continue; // they share one voice
                 for (int ra = -kRows; ra <= kRows; ++ra)
                     for (int rb = -kRows; rb <= kRows; ++rb) {
-                        const double d = distance(spectra[a][std::size_t(ra + kRows)],
-                                                  spectra[b][std::size_t(rb + kRows)]);
-                        if (d < closest) {
-                            closest = d;
-                            pair = nameOf(movers[a], ra) + " and " + nameOf(movers[b], rb);
-                        }
+                        const double d = distance(sounds[a].byRow[std::size_t(ra + kRows)],
+                                                  sounds[b].byRow[std::size_t(rb + kRows)]);
+                        if (d >= closest) continue;
+                        closest = d;
+                        pair = sounds[a].name + " " + std::to_string(ra) + " rows down and " +
+                               sounds[b].name + " " + std::to_string(rb) + " rows down";
                     }
+            }
         EXPECT_GT(closest, kApart) << windowName(level) << ": " << pair << " sound alike";
     }
 }
@@ -168,7 +179,7 @@ TEST(SoundVoices, MoversOfAKindAreEquallyLoud) {
     };
     for (WindowId level : {WindowId::Level1, WindowId::Level2, WindowId::Level3})
         for (const Mover& m : levelRules(level)->movers) {
-            SCOPED_TRACE(nameOf(m, 0));
+            SCOPED_TRACE(nameOf(m));
             const double first = rms(moverCue({0, m.kind, 1}, 0));
             EXPECT_NEAR(rms(moverCue(m, 0)), first, first * 0.03);
         }
@@ -187,7 +198,7 @@ TEST(SoundVoices, ACuesPitchRisesAboveTheHeroAndFallsBelow) {
         {{0, MoverKind::Walker, 1}, 2, 0.83, 0.93}, {{0, MoverKind::Walker, 1}, 0, 0.99, 1.01},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(nameOf(r.mover, r.rows));
+        SCOPED_TRACE(nameOf(r.mover) + ", " + std::to_string(r.rows) + " rows down");
         const Cue cue = moverCue(r.mover, r.rows);
         const double ratio = peakHz(rendered(cue, 0.7, 1)) / peakHz(rendered(cue, 0, 0.3));
         EXPECT_GE(ratio, r.lowest);

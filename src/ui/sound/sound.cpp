@@ -41,7 +41,8 @@ void Sound::accessibilityActiveChanged(bool active) {
 void Sound::heard(const Game& game, std::span<const Happening> happenings) {
     // What happens while off or paused is never heard, not even later.
     if (!on_ || paused_ || !player_) return;
-    const std::vector<Cue> cues = cuesOf(game, happenings);
+    std::vector<Cue> cues = cuesOf(game, happenings);
+    approaches_.add(game, cues);
     if (!cues.empty()) player_->play(cues);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/game.h"
+#include "ui/sound/approach_cues.h"
 #include "ui/sound/cue_player.h"
 #include "ui/sound/sound_cues.h"
 
@@ -13,7 +14,8 @@
 namespace zorvik::ui {
 
 // What the player hears of the levels: after each event, what the core reports of it is played
-// as cues, placed around the hero. Sound is on while
+// as cues, placed around the hero, and a warning ahead of each mover that will soon reach the
+// hero. Sound is on while
 // an assistive technology listens, when the command line asks for it, and as the player last
 // set it; it is silent while the game is paused. It never changes the game,
 // and the sound server is only reached once sound is first on.
@@ -44,6 +46,7 @@ private:
     PlayerMaker makePlayer_;
     std::unique_ptr<CuePlayer> player_;
     bool playerMade_ = false;
+    ApproachCues approaches_;
 };
 
 } // namespace zorvik::ui

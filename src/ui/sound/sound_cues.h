@@ -10,7 +10,18 @@ namespace zorvik::ui {
 
 // Who makes a sound: each kind of mover has its own timbre, and what happens to the hero has a
 // sound of its own.
-enum class Voice : std::uint8_t { Googa, Walker, Wall, Step, Gem, Door, Death, Finished, Blocked };
+enum class Voice : std::uint8_t {
+    Googa,
+    Walker,
+    Wall,
+    Step,
+    Gem,
+    Door,
+    Death,
+    Finished,
+    Blocked,
+    Approach, // a mover will soon reach the hero or a cell next to it
+};
 
 // One short sound, placed around the listener, who stands where the hero stands.
 struct Cue {

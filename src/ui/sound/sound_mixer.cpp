@@ -23,7 +23,7 @@ struct VoiceSound {
     int notes = 1; // an arpeggio up in major thirds and fifths
 };
 
-constexpr std::array<VoiceSound, 9> kVoices{{
+constexpr std::array<VoiceSound, 10> kVoices{{
     {Wave::Timbre, 392, 0.09f, 0.005f, 0, 0.30f},       // Googa
     {Wave::Timbre, 196, 0.14f, 0.01f, 0, 0.55f},        // Walker
     {Wave::Timbre, 900, 0.08f, 0.004f, 0, 0.45f},       // Wall
@@ -33,6 +33,7 @@ constexpr std::array<VoiceSound, 9> kVoices{{
     {Wave::Square, 330, 0.6f, 0.005f, -2, 0.40f},       // Death
     {Wave::Sine, 523, 0.6f, 0.005f, 0, 0.55f, 4},       // Finished
     {Wave::Triangle, 147, 0.04f, 0.002f, -0.5f, 0.45f}, // Blocked: a dull knock
+    {Wave::Sine, 1319, 0.07f, 0.002f, 0, 0.40f, 2},     // Approach: a quick high pip-pip
 }};
 
 // Each mover's own timbre, so that no two sound alike even where their pitches meet: the

@@ -1,6 +1,7 @@
 """What each of the game's cues sounds like, as data a listener can classify a sound by: the
 voice's base frequency, length, attack and loudness, and for each mover its own timbre (the
-amplitudes of its first harmonics, and its noise) on top of its own pitch.
+amplitudes of its first harmonics, and its noise) on top of its own pitch; and the warning
+that a mover is coming.
 
 A cue's pitch is the voice's base frequency, times 2^(semitones / 12) for the mover's place
 among its kind (ORDINAL_SEMITONES), times 2^(-1.5 * rows / 12) for each row it stands below the
@@ -33,6 +34,10 @@ VOICES = {
     "death": ("square", 330, 0.6, 0.005, -2, 0.40),
     "finished": ("sine", 523, 0.6, 0.005, 0, 0.55),  # four notes up: 0, 4, 7, 12 semitones
     "blocked": ("triangle", 147, 0.04, 0.002, -0.5, 0.45),
+    # A mover will reach the hero's cell or a cell next to it within two of its ticks: two
+    # quick notes (0 and 4 semitones), at the mover's own ordinal pitch, placed (pan, gain and
+    # pitch by row, as a mover's cue) on the cell it will reach. Once for each arrival.
+    "approach": ("sine", 1319, 0.07, 0.002, 0, 0.40),
 }
 
 # (kind, ordinal): (amplitudes of harmonics 1 to 8, noise, ringed, RMS before the level). With
