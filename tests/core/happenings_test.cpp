@@ -1,6 +1,7 @@
 // What the core reports of each event: one table per kind of fact, on the virtual clock, in
 // both timer orders where the order decides what happens.
 
+#include "app/program.h"
 #include "engine/pieces.h"
 #include "level_facts.h"
 #include "levels/level1/level1.h"
@@ -419,7 +420,8 @@ TEST(Happenings, MoversAreReportedFromAndTo) {
 }
 
 // Every piece that moves by itself is reported as a mover, named by kind and by its place among
-// its kind, right after its piece's move; the hero's steps are not a mover's.
+// its kind, right after its piece's move, as the forecast names it; the hero's steps are not a
+// mover's.
 TEST(Happenings, EachMoverIsNamedByKindAndOrdinal) {
     using K = MoverKind;
     using Named = std::tuple<int, K, int>; // piece, kind, ordinal
@@ -477,6 +479,13 @@ TEST(Happenings, EachMoverIsNamedByKindAndOrdinal) {
             }
             EXPECT_EQ(seen, r.movers);
         }
+    // The warning ahead of a mover must sound as that mover: the forecast names it alike.
+    for (const Row& r : rows) {
+        std::set<Named> forecast;
+        for (const ForecastMover& m : moverTimetable(r.level)->movers)
+            forecast.insert({m.piece, m.kind, m.ordinal});
+        EXPECT_EQ(forecast, r.movers) << windowName(r.level);
+    }
 }
 
 // The loop walker's moves chain: each starts where the last one ended, and a step of its

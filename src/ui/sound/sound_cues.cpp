@@ -1,6 +1,7 @@
 #include "ui/sound/sound_cues.h"
 
 #include "app/program.h"
+#include "engine/board_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,7 @@
 namespace zorvik::ui {
 
 namespace {
-constexpr float kCell = 500; // twips
+constexpr float kCell = float(picture::kCell);
 
 float centreX(const Piece& p) {
     return p.left + float(p.width) / 2;
