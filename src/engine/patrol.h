@@ -44,7 +44,7 @@ struct Patrol {
 };
 
 // The move step of a patrol tick: every track's next waypoint, on a board of mover_board.h.
-template <class Board> void patrolStep(Board& board, const Patrol& p) {
+template <class Board> inline void patrolStep(Board& board, const Patrol& p) {
     stepCycle(board, p.counter, p.length(), p.resetTo, [&](std::size_t step) {
         for (const Track& t : p.movers) {
             const Waypoint& w = t.waypoints[step];

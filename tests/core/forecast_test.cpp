@@ -42,7 +42,7 @@ bool playable(const Game& game, const MoverTimetable& table) {
 
 // The side of the hero's cell that `cell` is on; nothing when it is the hero's own cell, and
 // no answer at all when it is neither.
-std::optional<std::optional<Direction>> sideOf(const Piece& hero, happened::Place cell) {
+std::optional<std::optional<Direction>> sideOf(happened::Place hero, happened::Place cell) {
     const float right = cell.left - hero.left;
     const float down = cell.top - hero.top;
     if (right == 0 && down == 0) return std::optional<Direction>{};
@@ -53,41 +53,28 @@ std::optional<std::optional<Direction>> sideOf(const Piece& hero, happened::Plac
     return std::nullopt;
 }
 
-// What a hero who stands still meets, found by playing a copy of the game on, instant by
-// instant, and looking at the pieces after each: for every mover, the first of its timer's next
-// `horizon` ticks after which it stands on the hero's cell or next to it.
-std::vector<Approach> whatHappens(const Game& game, const MoverTimetable& table, int horizon) {
-    Game run = game;
-    std::map<int, int> ticks; // by timer
-    std::vector<bool> met(table.movers.size(), false);
+// When a tick of a mover's timer came, and whether the mover then stood on the hero's cell or
+// next to it.
+struct MoverTick {
+    std::int64_t at;
+    std::optional<std::optional<Direction>> side;
+};
+
+// What a hero who stands still met from `now` on, read off what the game did after: for every
+// mover, the first of its timer's next `horizon` ticks after which it stood on the hero's cell
+// or next to it.
+std::vector<Approach> whatHappened(const MoverTimetable& table,
+                                   const std::vector<std::vector<MoverTick>>& ticks,
+                                   std::int64_t now, int horizon) {
     std::vector<Approach> happened;
-    for (;;) {
-        std::map<int, std::optional<std::int64_t>> due;
-        bool more = false;
-        for (const MoverTimer& t : table.timers) {
-            due[t.timer] = run.timerDue(table.window, t.timer);
-            more = more || (due[t.timer] && ticks[t.timer] < horizon);
-        }
-        const std::optional<std::int64_t> next = run.nextDue();
-        if (!more || !next || !run.window(table.window).isOpen()) break;
-        run.advanceTo(*next);
-        if (!run.window(table.window).isOpen()) break;
-        const Piece& hero = run.piece(table.window, table.hero);
-        for (std::size_t m = 0; m < table.movers.size(); ++m) {
-            const ForecastMover& mover = table.movers[m];
-            if (due[mover.timer] != next) continue;
-            const int tick = ticks[mover.timer] + 1;
-            if (met[m] || tick > horizon) continue;
-            const Piece& p = run.piece(table.window, mover.piece);
-            const happened::Place cell = table.cellOf ? table.cellOf(mover.piece, {p.left, p.top})
-                                                      : happened::Place{p.left, p.top};
-            if (const auto side = sideOf(hero, cell)) {
-                happened.push_back({mover, tick, *next - game.now(), *side});
-                met[m] = true;
+    for (std::size_t m = 0; m < table.movers.size(); ++m) {
+        const auto next = std::find_if(ticks[m].begin(), ticks[m].end(),
+                                       [&](const MoverTick& t) { return t.at > now; });
+        for (int tick = 1; tick <= horizon && next + tick - 1 < ticks[m].end(); ++tick)
+            if (const MoverTick& t = *(next + tick - 1); t.side) {
+                happened.push_back({table.movers[m], tick, t.at - now, *t.side});
+                break;
             }
-        }
-        for (const MoverTimer& t : table.timers)
-            if (due[t.timer] == next) ++ticks[t.timer];
     }
     // The soonest first, and at one instant a mover on the hero's cell before one beside it.
     std::stable_sort(happened.begin(), happened.end(), [](const Approach& a, const Approach& b) {
@@ -104,27 +91,65 @@ struct Heard {
     bool caught = false; // the hero died as it waited
 };
 
-// A run of `ms` on `level` with the hero standing on `cell` from the start: at every instant
-// between ticks, the forecast must be what then happens, and nothing once the board is lost.
+// A run of `ms` on `level` with the hero standing on `cell` from the start: the forecast made at
+// every instant between ticks must be what then happened, and nothing once the board is lost.
+// The game plays on, instant by instant, until every mover timer has ticked `kHorizon` times
+// after the last forecast, and after each instant the movers whose timers ticked are looked at.
 Heard expectForecastsComeTrue(Play& play, W level, HeroCell cell, std::int64_t ms) {
     const MoverTimetable& table = *moverTimetable(level);
-    play.place(level, table.hero, kCellTwips * float(cell.column), kCellTwips * float(cell.row));
+    const happened::Place hero{kCellTwips * float(cell.column), kCellTwips * float(cell.row)};
+    play.place(level, table.hero, hero.left, hero.top);
+    struct Said {
+        std::int64_t at;
+        std::vector<Approach> forecast;
+        bool playable;
+    };
+    std::vector<Said> said;
+    std::vector<std::vector<MoverTick>> ticks(table.movers.size());
+    std::map<int, int> ticksAfterEnd; // by timer
+    std::int64_t end = play.game.now() + ms;
+    const auto done = [&] {
+        for (const MoverTimer& t : table.timers)
+            if (ticksAfterEnd[t.timer] < kHorizon) return false;
+        return true;
+    };
+    while (!done()) {
+        Game& game = play.game;
+        if (game.now() < end) {
+            said.push_back({game.now(), {}, playable(game, table)});
+            forecastApproaches(game, table, kHorizon, said.back().forecast);
+            if (!said.back().playable) end = game.now(); // lost: nothing more to forecast
+        }
+        std::map<int, std::optional<std::int64_t>> due;
+        for (const MoverTimer& t : table.timers) due[t.timer] = game.timerDue(level, t.timer);
+        const std::int64_t next = *game.nextDue();
+        game.advanceTo(next);
+        EXPECT_TRUE(game.window(level).isOpen()) << "a hero who waits never leaves";
+        if (!game.window(level).isOpen()) break;
+        for (std::size_t m = 0; m < table.movers.size(); ++m) {
+            const ForecastMover& mover = table.movers[m];
+            if (due[mover.timer] != next) continue;
+            const Piece& p = game.piece(level, mover.piece);
+            const happened::Place at{p.left, p.top};
+            ticks[m].push_back(
+                {next, sideOf(hero, table.cellOf ? table.cellOf(mover.piece, at) : at)});
+        }
+        for (const MoverTimer& t : table.timers)
+            if (due[t.timer] == next && next > end) ++ticksAfterEnd[t.timer];
+    }
+
     Heard heard;
-    std::vector<Approach> forecast;
-    const std::int64_t end = play.game.now() + ms;
-    while (play.game.now() < end) {
-        forecastApproaches(play.game, table, kHorizon, forecast);
-        if (!playable(play.game, table)) {
-            EXPECT_EQ(forecast, std::vector<Approach>{}) << "a lost board forecasts nothing";
+    for (const Said& s : said) {
+        if (!s.playable) {
+            EXPECT_EQ(s.forecast, std::vector<Approach>{}) << "a lost board forecasts nothing";
             heard.caught = true;
             break;
         }
         ++heard.forecasts;
-        const std::vector<Approach> happened = whatHappens(play.game, table, kHorizon);
-        EXPECT_EQ(forecast, happened) << "at " << play.game.now() << " ms";
-        if (forecast != happened) break; // one mismatch tells it; the rest would repeat it
-        for (const Approach& a : forecast) ++(a.onHero() ? heard.onHero : heard.besides);
-        play.game.advanceTo(*play.game.nextDue());
+        const std::vector<Approach> happened = whatHappened(table, ticks, s.at, kHorizon);
+        EXPECT_EQ(s.forecast, happened) << "at " << s.at << " ms";
+        if (s.forecast != happened) break; // one mismatch tells it; the rest would repeat it
+        for (const Approach& a : s.forecast) ++(a.onHero() ? heard.onHero : heard.besides);
     }
     return heard;
 }

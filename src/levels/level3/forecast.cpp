@@ -1,5 +1,4 @@
 #include "engine/forecast.h"
-#include "engine/mover_board.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
 #include "levels/level3/tick.h"
@@ -10,9 +9,9 @@ namespace zorvik::level3 {
 
 namespace {
 constexpr MoverTimer kTimers[] = {
-    {wallTimer, &wallStep<ForecastBoard>},
-    {walkerTimer, &walkerStep<ForecastBoard>},
-    {squadTimer, &squadStep<ForecastBoard>},
+    {wallTimer, &wallStepAhead},
+    {walkerTimer, &walkerStepAhead},
+    {squadTimer, &squadStepAhead},
 };
 constexpr ForecastMover kMovers[] = {
     {wall1, MoverKind::Wall, 1, wallTimer},

@@ -22,7 +22,9 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 }};
 // clang-format on
 
-template <class Board> void squadStep(Board& board) {
+namespace {
+// The step, on a board of engine/mover_board.h: the game's window or the forecast's copy.
+template <class Board> void playSquadStep(Board& board) {
     stepCycle(board, squadCounter, std::int16_t(kSquadTable.size()), 0, [&](std::size_t step) {
         for (int googa : {0, 2, 4, 1, 3}) {
             const Cell cell = kSquadTable[step][std::size_t(googa)];
@@ -31,8 +33,15 @@ template <class Board> void squadStep(Board& board) {
         }
     });
 }
+} // namespace
 
-template void squadStep(LevelBoard&);
-template void squadStep(ForecastBoard&);
+void squadStep(Game& game) {
+    LevelBoard board(game, WindowId::Level3);
+    playSquadStep(board);
+}
+
+void squadStepAhead(ForecastBoard& board) {
+    playSquadStep(board);
+}
 
 } // namespace zorvik::level3

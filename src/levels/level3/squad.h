@@ -2,6 +2,11 @@
 
 #include <array>
 
+namespace zorvik {
+class ForecastBoard;
+class Game;
+} // namespace zorvik
+
 namespace zorvik::level3 {
 
 struct Cell {
@@ -11,8 +16,9 @@ struct Cell {
 // Row s - 1 holds the cells of imgGooga(0) to imgGooga(4) after squad step s.
 extern const std::array<std::array<Cell, 5>, 10> kSquadTable;
 
-// Advances the squad counter and places the five squad Googas on that step's cells, on a board
-// of engine/mover_board.h (LevelBoard in the game, ForecastBoard ahead of it).
-template <class Board> void squadStep(Board& board);
+// Advances the squad counter and places the five squad Googas on that step's cells.
+void squadStep(Game& game);
+// The same step, played ahead by the forecast.
+void squadStepAhead(ForecastBoard& board);
 
 } // namespace zorvik::level3

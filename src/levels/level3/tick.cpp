@@ -3,7 +3,6 @@
 #include "engine/board_changes.h"
 #include "engine/board_picture.h"
 #include "engine/contact.h"
-#include "engine/mover_board.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/squad.h"
 #include "toolkit/game.h"
@@ -46,8 +45,7 @@ happened::Place wallCell(int wall, happened::Place at) {
 }
 
 void squadTick(Game& game) {
-    LevelBoard board(game, kLevel);
-    squadStep(board);
+    squadStep(game);
     deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
     const Piece& heroPiece = game.piece(kLevel, hero);

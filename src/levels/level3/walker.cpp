@@ -11,8 +11,8 @@ namespace {
 constexpr float kHoldLeft = 7000;
 constexpr float kHoldTop = 4500;
 constexpr std::int16_t kHoldStep = 8;
-} // namespace
 
+// The step, on a board of engine/mover_board.h: the game's window or the forecast's copy.
 template <class Board> void walkerStep(Board& board) {
     std::int16_t& step = board.variable(walkerCounter);
     step = std::int16_t(step + 1);
@@ -38,12 +38,14 @@ template <class Board> void walkerStep(Board& board) {
         step = 0;
     }
 }
-
-template void walkerStep(LevelBoard&);
-template void walkerStep(ForecastBoard&);
+} // namespace
 
 void walkerTick(Game& game) {
     LevelBoard board(game, WindowId::Level3);
+    walkerStep(board);
+}
+
+void walkerStepAhead(ForecastBoard& board) {
     walkerStep(board);
 }
 

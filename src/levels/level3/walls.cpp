@@ -26,8 +26,8 @@ constexpr std::array<WallMove, 8> kWallCycle{{
     {200, 0},
     {100, 0},
 }};
-} // namespace
 
+// The step, on a board of engine/mover_board.h: the game's window or the forecast's copy.
 template <class Board> void wallStep(Board& board) {
     stepCycle(board, wallCounter, std::int16_t(kWallCycle.size()), 0, [&](std::size_t step) {
         const WallMove& s = kWallCycle[step];
@@ -39,12 +39,14 @@ template <class Board> void wallStep(Board& board) {
         if (s.setInterval != 0) board.setTimerInterval(wallTimer, s.setInterval);
     });
 }
-
-template void wallStep(LevelBoard&);
-template void wallStep(ForecastBoard&);
+} // namespace
 
 void wallTick(Game& game) {
     LevelBoard board(game, WindowId::Level3);
+    wallStep(board);
+}
+
+void wallStepAhead(ForecastBoard& board) {
     wallStep(board);
 }
 

@@ -75,6 +75,9 @@ bool PlayerCommands::run(GameWindow& window, PlayerCommand command) {
     case PlayerCommand::Sound:
         toggleSound(window);
         break;
+    case PlayerCommand::NextMover:
+        tellNextMover(window);
+        break;
     default:
         break;
     }
@@ -139,6 +142,17 @@ void PlayerCommands::toggleSound(GameWindow& window) {
     if (!sound_) return;
     sound_->setOn(!sound_->isOn());
     window.reading().announce(spokenSound(sound_->state()));
+}
+
+// Said from the core's forecast, the hero standing still; a lost board says nothing.
+void PlayerCommands::tellNextMover(GameWindow& window) {
+    const MoverTimetable* table = moverTimetable(window.id());
+    if (!table || !liveLevel(window.id())) return;
+    forecastApproaches(game_, *table, kNextMoverSteps, approaches_);
+    window.reading().announce(
+        approaches_.empty() ? spokenNothingNear(kNextMoverSteps)
+                            : spokenApproach(approaches_.front(),
+                                             lookAlikeNumber(*table, approaches_.front().mover)));
 }
 
 } // namespace zorvik::ui

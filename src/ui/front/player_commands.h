@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/forecast.h"
 #include "toolkit/game.h"
 #include "ui/front/player_keys.h"
 #include "ui/front/time_source.h"
 #include "ui/sound/sound.h"
+
+#include <vector>
 
 namespace zorvik::ui {
 
@@ -17,6 +20,8 @@ class PlayerCommands {
 public:
     // Speed steps of the slower and faster keys.
     static constexpr double kSpeedSteps[] = {0.25, 0.5, 0.75, 1.0};
+    // How many of each mover's steps the next-mover key looks ahead.
+    static constexpr int kNextMoverSteps = 4;
 
     PlayerCommands(const Game& game, TimeSource& time)
         : game_(game)
@@ -48,11 +53,13 @@ private:
     void resume();
     void changeSpeed(GameWindow& window, bool faster);
     void toggleSound(GameWindow& window);
+    void tellNextMover(GameWindow& window);
 
     const Game& game_;
     TimeSource& time_;
     Sound* sound_ = nullptr;
-    GameWindow* paused_ = nullptr; // the window the pause was made in
+    GameWindow* paused_ = nullptr;     // the window the pause was made in
+    std::vector<Approach> approaches_; // kept, so that asking again allocates nothing
 };
 
 } // namespace zorvik::ui

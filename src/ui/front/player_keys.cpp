@@ -17,6 +17,7 @@ constexpr PlayerKey kPlayerKeys[] = {
     {{Qt::Key_G, 0},             C::GemsLeft,    "G",      "gems left"},
     {{Qt::Key_O, 0},             C::Googas,      "O",      "the Googas"},
     {{Qt::Key_D, 0},             C::Door,        "D",      "the door"},
+    {{Qt::Key_N, 0},             C::NextMover,   "N",      "the next mover to come near you"},
     {{Qt::Key_R, 0},             C::Repeat,      "R",      "say again"},
     {{Qt::Key_P, Qt::Key_Pause}, C::Pause,       "P",      "pause or resume"},
     {{Qt::Key_Minus, 0},         C::Slower,      "minus",  "slower"},

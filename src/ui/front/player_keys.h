@@ -19,6 +19,7 @@ enum class PlayerCommand : std::uint8_t {
     GemsLeft,
     Googas,
     Door,
+    NextMover,
     Repeat,
     Pause,
     Slower,

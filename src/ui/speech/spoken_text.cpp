@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace zorvik::ui {
@@ -19,6 +20,16 @@ constexpr NeighbourWord kNeighbourWords[] = {
     {kDoor, "door"}, {kGem, "gem"}, {kGooga, "Googa"}, {kSlidingWall, "red door"}, {kWall, "wall"}};
 
 constexpr const char* kDirectionWords[] = {"up", "down", "left", "right"};
+
+// Where a mover comes to, in one step and in more: on the hero, then by Direction. %1 is the
+// mover, %2 the steps.
+constexpr std::array<std::array<const char*, 2>, 5> kApproachSentences{{
+    {"%1 reaches you in 1 step", "%1 reaches you in %2 steps"},
+    {"%1 next to you in 1 step, from above", "%1 next to you in %2 steps, from above"},
+    {"%1 next to you in 1 step, from below", "%1 next to you in %2 steps, from below"},
+    {"%1 next to you in 1 step, from the left", "%1 next to you in %2 steps, from the left"},
+    {"%1 next to you in 1 step, from the right", "%1 next to you in %2 steps, from the right"},
+}};
 
 struct LookWord {
     Color fill;
@@ -114,6 +125,21 @@ QString spokenAround(const Surroundings& s) {
 QString spokenGemsLeft(int gemsLeft) {
     return gemsLeft == 1 ? QStringLiteral("1 gem left")
                          : QStringLiteral("%1 gems left").arg(gemsLeft);
+}
+
+QString spokenApproach(const Approach& first, int moverNumber) {
+    const std::size_t where = first.side ? 1 + std::size_t(*first.side) : 0;
+    const QString sentence =
+        QString::fromLatin1(kApproachSentences[where][first.ticks == 1 ? 0 : 1]);
+    const QString mover = first.mover.kind == MoverKind::Wall
+                              ? QStringLiteral("a red door")
+                              : QStringLiteral("Googa %1").arg(moverNumber);
+    return first.ticks == 1 ? sentence.arg(mover) : sentence.arg(mover).arg(first.ticks);
+}
+
+QString spokenNothingNear(int steps) {
+    return steps == 1 ? QStringLiteral("nothing near in the next step")
+                      : QStringLiteral("nothing near in the next %1 steps").arg(steps);
 }
 
 QString spokenPaused(bool paused) {

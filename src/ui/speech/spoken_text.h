@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/forecast.h"
 #include "engine/surroundings.h"
 #include "toolkit/happening.h"
 #include "toolkit/window.h"
@@ -30,6 +31,10 @@ QString spokenAround(const Surroundings& s);   // "up nothing, down wall, left w
 QString spokenGemsLeft(int gemsLeft);          // "4 gems left", "1 gem left"
 QString spokenGoogas(const BoardPlaces& p);    // "Googa 1: 2 up, 3 left. Googa 2: 1 down."
 QString spokenDoor(const BoardPlaces& p);      // "door: 3 down, 4 right", "door hidden"
+// The first mover to come to the hero, numbered as O numbers the Googas: "Googa 1 next to you
+// in 2 steps, from the left", "a red door reaches you in 1 step"; a step is one of its moves.
+QString spokenApproach(const Approach& first, int moverNumber);
+QString spokenNothingNear(int steps); // "nothing near in the next 4 steps"
 
 // What the pause, the speed and the sound keys say they did.
 QString spokenPaused(bool paused);     // "Paused", "Resumed"
