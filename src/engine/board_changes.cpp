@@ -12,6 +12,14 @@ void armDeath(Game& game, WindowId level, int deathTimer, happened::DeathCause c
     game.setTimerEnabled(level, deathTimer, true);
 }
 
+void moveMover(Game& game, WindowId level, const Mover& mover, float left, float top) {
+    const Piece& p = game.piece(level, mover.piece);
+    const happened::Place from{p.left, p.top}, to{left, top};
+    game.movePiece(level, mover.piece, left, top);
+    if (from != to)
+        game.report(happened::MoverMoved{level, mover.piece, mover.kind, mover.ordinal, from, to});
+}
+
 void takeGem(Game& game, WindowId level, int gem, std::span<const int> gems) {
     if (!game.piece(level, gem).visible) return;
     game.setPieceVisible(level, gem, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mover.h"
 #include "toolkit/happening.h"
 #include "toolkit/window.h"
 #include "toolkit/window_actions.h"
@@ -15,6 +16,9 @@ class Game;
 // Arms a level's death timer. An armed timer stays armed, with its period running, and keeps
 // the cause it was first armed by: the death tick tells that one.
 void armDeath(Game& game, WindowId level, int deathTimer, happened::DeathCause cause);
+
+// Moves a mover's piece; a move that changes its place is reported as the mover's too.
+void moveMover(Game& game, WindowId level, const Mover& mover, float left, float top);
 
 // Hides a gem still shown and tells how many of `gems` are left.
 void takeGem(Game& game, WindowId level, int gem, std::span<const int> gems);

@@ -94,6 +94,7 @@ public:
     std::int16_t& variable(int v);
     happened::Place place(int piece) const { return places_[slotOf(piece)]; }
     void move(int piece, happened::Place to) { places_[slotOf(piece)] = to; }
+    void move(const Mover& mover, happened::Place to) { move(mover.piece, to); }
     void setTimerInterval(int timer, int ms) { intervals_[timerSlotOf(timer)] = ms; }
     int timerInterval(int timer) const { return intervals_[timerSlotOf(timer)]; }
 

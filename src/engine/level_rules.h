@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mover.h"
 #include "toolkit/window.h"
 
 #include <array>
@@ -11,13 +12,6 @@ namespace zorvik {
 // The stages of one barrier index of a death tick; each level runs them in its own order.
 enum class DeathStage { HideHero, Recolour, DisableWindow, OpenGameOver, SetMarker };
 
-// What moves on a board by itself, as a player who plays by ear hears it.
-enum class MoverKind : std::uint8_t { Googa, Walker, Wall };
-struct Mover {
-    int piece = 0;
-    MoverKind kind = MoverKind::Googa;
-};
-
 // What the key handler and the death sequence of one level work on.
 struct LevelRules {
     WindowId window;
@@ -27,11 +21,10 @@ struct LevelRules {
     std::vector<int> keyGems; // gems the key handler takes, in order; none on Level 3
     int deathTimer = 0;
     std::array<DeathStage, 5> deathOrder{};
-    int marker = 0; // palette entry shown by the game-over window
-    // The sound reads these three to know what the player hears.
-    int door = 0;
-    std::vector<int> gems; // every gem of the board: a gem taken tells how many are left
-    std::vector<Mover> movers;
+    int marker = 0;            // palette entry shown by the game-over window
+    int door = 0;              // read by the proof tools' plan of what a player hears
+    std::vector<int> gems;     // every gem of the board: a gem taken tells how many are left
+    std::vector<Mover> movers; // as the ticks name them; the speech numbers its Googas by them
 };
 
 } // namespace zorvik

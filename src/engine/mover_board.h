@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/board_changes.h"
 #include "toolkit/game.h"
 #include "toolkit/happening.h"
 
@@ -23,6 +24,10 @@ public:
         return {p.left, p.top};
     }
     void move(int piece, happened::Place to) { game_.movePiece(window_, piece, to.left, to.top); }
+    // A mover's move is reported as the mover's too.
+    void move(const Mover& mover, happened::Place to) {
+        moveMover(game_, window_, mover, to.left, to.top);
+    }
     void setTimerInterval(int timer, int ms) { game_.setTimerInterval(window_, timer, ms); }
 
 private:

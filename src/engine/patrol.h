@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mover.h"
 #include "engine/phase_cycle.h"
 #include "toolkit/window.h"
 #include "toolkit/window_actions.h"
@@ -19,7 +20,7 @@ struct Waypoint {
 };
 
 struct Track {
-    int piece;
+    Mover mover;
     std::span<const Waypoint> waypoints;
 };
 
@@ -47,7 +48,7 @@ template <class Board> inline void patrolMove(Board& board, const Patrol& p) {
     advanceCycle(board, p.counter, p.length(), p.resetTo, [&](std::size_t phase) {
         for (const Track& t : p.movers) {
             const Waypoint& w = t.waypoints[phase];
-            board.move(t.piece, {w.left, float(w.top)});
+            board.move(t.mover, {w.left, float(w.top)});
         }
     });
 }

@@ -7,6 +7,9 @@
 
 namespace zorvik {
 
+// What moves on a board by itself, as a player who plays by ear tells it apart.
+enum class MoverKind : std::uint8_t { Googa, Walker, Wall };
+
 // What happened in a game, in the game's own terms (windows, piece indices, twips), as Game
 // reports it after each event: the facts that the screen, the speech and the sound follow, with
 // no wording, sound or pixels in them.
@@ -68,6 +71,16 @@ struct PieceMoved {
     Place from, to;
     friend bool operator==(const PieceMoved&, const PieceMoved&) = default;
 };
+// A piece that moves by itself moved: which kind, and which of that kind on its board (from
+// 1, in piece order). Its piece is also reported as moved, just before.
+struct MoverMoved {
+    WindowId window;
+    int piece;
+    MoverKind kind;
+    int ordinal;
+    Place from, to;
+    friend bool operator==(const MoverMoved&, const MoverMoved&) = default;
+};
 struct PieceShown {
     WindowId window;
     int piece;
@@ -97,10 +110,11 @@ struct WindowChanged {
 
 } // namespace happened
 
-using Happening = std::variant<happened::HeroStepped, happened::HeroBlocked, happened::GemTaken,
-                               happened::DoorShown, happened::HeroDied, happened::LevelFinished,
-                               happened::PieceMoved, happened::PieceShown, happened::PieceHidden,
-                               happened::PieceRecoloured, happened::WindowChanged>;
+using Happening =
+    std::variant<happened::HeroStepped, happened::HeroBlocked, happened::GemTaken,
+                 happened::DoorShown, happened::HeroDied, happened::LevelFinished,
+                 happened::PieceMoved, happened::PieceShown, happened::PieceHidden,
+                 happened::PieceRecoloured, happened::WindowChanged, happened::MoverMoved>;
 
 // The window that a happening is about.
 inline WindowId windowOf(const Happening& h) {

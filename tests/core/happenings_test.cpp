@@ -1,6 +1,7 @@
 // What the core reports of each event: one table per kind of fact, on the virtual clock, in
 // both timer orders where the order decides what happens.
 
+#include "app/program.h"
 #include "engine/pieces.h"
 #include "level_facts.h"
 #include "levels/level1/level1.h"
@@ -14,17 +15,19 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
 namespace zorvik {
 // Readable failure messages: the kind of fact and its window.
 inline void PrintTo(const Happening& h, std::ostream* os) {
-    static constexpr const char* kKinds[] = {"HeroStepped",     "HeroBlocked",  "GemTaken",
-                                             "DoorShown",       "HeroDied",     "LevelFinished",
-                                             "PieceMoved",      "PieceShown",   "PieceHidden",
-                                             "PieceRecoloured", "WindowChanged"};
+    static constexpr const char* kKinds[] = {"HeroStepped",     "HeroBlocked",   "GemTaken",
+                                             "DoorShown",       "HeroDied",      "LevelFinished",
+                                             "PieceMoved",      "PieceShown",    "PieceHidden",
+                                             "PieceRecoloured", "WindowChanged", "MoverMoved"};
     static_assert(std::size(kKinds) == std::variant_size_v<Happening>);
     *os << kKinds[h.index()] << " in " << windowName(windowOf(h));
     if (const auto* w = std::get_if<happened::WindowChanged>(&h)) *os << " #" << int(w->change);
@@ -65,14 +68,14 @@ template <class Fact> std::vector<Fact> only(const std::vector<Happening>& all) 
     return out;
 }
 
-// The facts of the rules alone, without the pieces and windows they changed.
+// The facts of the rules alone, without the pieces, movers and windows they changed.
 std::vector<Happening> ruleFacts(const std::vector<Happening>& all) {
     std::vector<Happening> out;
     for (const Happening& h : all)
         if (!std::holds_alternative<PieceMoved>(h) && !std::holds_alternative<PieceShown>(h) &&
             !std::holds_alternative<PieceHidden>(h) &&
             !std::holds_alternative<PieceRecoloured>(h) &&
-            !std::holds_alternative<WindowChanged>(h))
+            !std::holds_alternative<WindowChanged>(h) && !std::holds_alternative<MoverMoved>(h))
             out.push_back(h);
     return out;
 }
@@ -413,6 +416,75 @@ TEST(Happenings, MoversAreReportedFromAndTo) {
         for (const PieceMoved& m : only<PieceMoved>(play.take()))
             if (std::count(r.pieces.begin(), r.pieces.end(), m.piece)) moved.push_back(m);
         EXPECT_EQ(moved, r.moved);
+    }
+}
+
+// Every piece that moves by itself is reported as a mover, named by kind and by its place among
+// its kind, right after its piece's move, as the forecast names it; the hero's steps are not a
+// mover's.
+TEST(Happenings, EachMoverIsNamedByKindAndOrdinal) {
+    using K = MoverKind;
+    using Named = std::tuple<int, K, int>; // piece, kind, ordinal
+    struct Row {
+        W level;
+        int hero;
+        std::set<Named> movers;
+    };
+    const auto squad = [](int i) { return Named{level3::firstGooga + i, K::Googa, i + 1}; };
+    const Row rows[] = {
+        {W::Level1, level1::hero, {{level1::googa1, K::Googa, 1}, {level1::googa2, K::Googa, 2}}},
+        {W::Level2,
+         level2::hero,
+         {{level2::googa1, K::Googa, 1},
+          {level2::googa2, K::Googa, 2},
+          {level2::googa3, K::Googa, 3},
+          {level2::googa4, K::Googa, 4}}},
+        {W::Level3,
+         level3::hero,
+         {squad(0),
+          squad(1),
+          squad(2),
+          squad(3),
+          squad(4),
+          {level3::kLoopWalker, K::Walker, 1},
+          {level3::wall1, K::Wall, 1},
+          {level3::wall2, K::Wall, 2}}},
+    };
+    for (const Row& r : rows)
+        for (TimerOrder order : {TimerOrder::Forward, TimerOrder::Reverse}) {
+            SCOPED_TRACE(std::string(windowName(r.level)) + ", " + orderName(order));
+            Watched play(order);
+            play.open(r.level);
+            play.type(r.level, "6");
+            std::set<Named> seen;
+            for (int tick = 0; tick < 60; ++tick) {
+                play.advance(100);
+                const std::vector<Happening> all = play.take();
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    const auto* piece = std::get_if<PieceMoved>(&all[i]);
+                    const auto* mover =
+                        i + 1 < all.size() ? std::get_if<MoverMoved>(&all[i + 1]) : nullptr;
+                    if (const auto* m = std::get_if<MoverMoved>(&all[i])) {
+                        seen.insert({m->piece, m->kind, m->ordinal});
+                        EXPECT_NE(m->from, m->to);
+                    }
+                    if (!piece || piece->piece == r.hero) {
+                        EXPECT_FALSE(mover) << "a mover's report follows its piece's move";
+                        continue;
+                    }
+                    ASSERT_TRUE(mover) << "piece " << piece->piece;
+                    EXPECT_EQ((PieceMoved{mover->window, mover->piece, mover->from, mover->to}),
+                              *piece);
+                }
+            }
+            EXPECT_EQ(seen, r.movers);
+        }
+    // The warning ahead of a mover must sound as that mover: the forecast names it alike.
+    for (const Row& r : rows) {
+        std::set<Named> forecast;
+        for (const ForecastMover& m : moverTimetable(r.level)->movers)
+            forecast.insert({m.piece, m.kind, m.ordinal});
+        EXPECT_EQ(forecast, r.movers) << windowName(r.level);
     }
 }
 

@@ -442,4 +442,53 @@ TEST_F(SoundOutputTest, TheStreamRestsOnceTheLastCueIsReadAndAtThePause) {
     EXPECT_EQ(fake.flushes, 2);
 }
 
+// A server that reads in real time from the moment the stream runs, and asks for the next
+// tenth of a second each time it has read one: whatever the cues and whenever they come, the
+// stream is emptied only once the server has read every frame a cue sounded in, the short step
+// as much as the long tune, and a cue mixed in while it ran as much as the first.
+TEST_F(SoundOutputTest, EveryCueIsReadToItsEndBeforeTheStreamIsEmptied) {
+    struct Played {
+        int ms; // after the first
+        Cue cue;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Played> cues;
+    };
+    const Case cases[] = {
+        {"a step", {{0, {.voice = Voice::Step}}}},
+        {"a Googa", {{0, {.voice = Voice::Googa}}}},
+        {"the level finished", {{0, {.voice = Voice::Finished}}}},
+        {"a step late in a Googa's cue",
+         {{0, {.voice = Voice::Googa}}, {80, {.voice = Voice::Step}}}},
+        {"a step just before the stream would rest",
+         {{0, {.voice = Voice::Googa}}, {190, {.voice = Voice::Step}}}},
+        {"a step after the stream rested",
+         {{0, {.voice = Voice::Step}}, {130, {.voice = Voice::Step}}}},
+    };
+    const std::size_t request = std::size_t(framesOf(100)) * kFrameBytes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        open();
+        connected();
+        const double start = fake.now;
+        std::int64_t lastEnd = 0; // the frame after the last a cue sounded in
+        std::optional<std::int64_t> readAtFlush;
+        for (int ms = 0; ms <= 2000 && !readAtFlush; ++ms) {
+            fake.now = start + ms / 1000.0;
+            if (ms > 0 && ms % 100 == 0) serverAsks(request);
+            for (const Played& p : c.cues)
+                if (p.ms == ms) {
+                    out->play({p.cue});
+                    lastEnd = std::max(lastEnd, framesOf(ms) + SoundMixer::lengthOf(p.cue));
+                }
+            if (fake.flushes > 0) readAtFlush = framesOf(ms);
+        }
+        ASSERT_TRUE(readAtFlush) << "the stream rests once all has played";
+        EXPECT_GE(*readAtFlush, lastEnd) << "emptied before the last cue was read to its end";
+        out.reset();
+    }
+}
+
 } // namespace zorvik::test

@@ -1,9 +1,10 @@
-// What the player hears: which cues a board's change makes and where they are placed, the
+// What the player hears: which cues the core's reports make and where they are placed, the
 // mixer's samples of them, and the sound object on a real front end (on and off, paused, the
 // S key, a screen reader arriving).
 
+#include "app/program.h"
+#include "level_route.h"
 #include "levels/level1/level1.h"
-#include "levels/level3/level3.h"
 #include "listening.h"
 #include "ui/sound/sound.h"
 #include "ui/sound/sound_cues.h"
@@ -20,42 +21,49 @@
 namespace zorvik::test {
 
 namespace {
-using ui::BoardSight;
 using ui::Cue;
 using ui::Voice;
 using W = WindowId;
 
-BoardSight sightOfDesign(const WindowDesign& design) {
-    LiveState live;
-    live.pieces = design.pieces;
-    return ui::sightOf(live);
+// A level opened headless on "easy", keeping what happens from then on.
+Game opened(std::string_view levelButton) {
+    Game game = startProgram();
+    for (const Click& c : routeToLevel(levelButton, "cmdEasy")) game.click(c.window, c.control);
+    game.keepHappenings(true);
+    std::vector<Happening> before;
+    game.takeHappenings(before);
+    return game;
 }
 
-// Level 1 with the hero on (2500, 2500), in the open.
-BoardSight level1At() {
-    BoardSight s = sightOfDesign(level1::design());
-    s.spots[level1::hero].left = 2500;
-    s.spots[level1::hero].top = 2500;
-    return s;
+std::vector<Happening> taken(Game& game) {
+    std::vector<Happening> out;
+    game.takeHappenings(out);
+    return out;
 }
 
-void moveBy(BoardSight& s, int piece, float columns, float rows) {
-    s.spots[std::size_t(piece)].left += columns * 500;
-    s.spots[std::size_t(piece)].top += rows * 500;
+// Level 1 with its hero on (2500, 2500), in the open.
+Game level1At() {
+    Game game = opened("cmdLevel1");
+    game.piece(W::Level1, level1::hero).left = 2500;
+    game.piece(W::Level1, level1::hero).top = 2500;
+    return game;
 }
 
-void putAt(BoardSight& s, int piece, const BoardSight::Spot& at) {
-    s.spots[std::size_t(piece)].left = at.left;
-    s.spots[std::size_t(piece)].top = at.top;
+// imgGooga put `columns`, `rows` cells from the hero, as its tick reports it.
+happened::MoverMoved googaTo(Game& game, float columns, float rows) {
+    const Piece& hero = game.piece(W::Level1, level1::hero);
+    Piece& googa = game.piece(W::Level1, level1::googa1);
+    const happened::Place from{googa.left, googa.top};
+    googa.left = hero.left + columns * 500;
+    googa.top = hero.top + rows * 500;
+    return {W::Level1, level1::googa1, MoverKind::Googa, 1, from, {googa.left, googa.top}};
 }
 
 // The cue of imgGooga alone, moved to `columns`, `rows` cells from the hero.
 Cue googaCueAt(float columns, float rows) {
-    const BoardSight before = level1At();
-    BoardSight after = before;
-    putAt(after, level1::googa1, after.spots[level1::hero]);
-    moveBy(after, level1::googa1, columns, rows);
-    const std::vector<Cue> cues = ui::cuesBetween(level1::rules(), before, after);
+    Game game = level1At();
+    const Happening moved = googaTo(game, columns, rows);
+    const std::vector<Cue> cues = ui::cuesOf(game, {&moved, 1});
     if (cues.size() != 1) throw std::runtime_error("expected one cue");
     return cues[0];
 }
@@ -86,85 +94,106 @@ TEST(SoundCues, AGoogaIsPlacedWhereItStandsFromTheHero) {
     EXPECT_FLOAT_EQ(level.glide, 0);
 }
 
-TEST(SoundCues, EachChangeOfTheBoardHasItsSound) {
-    const LevelRules& rules = level1::rules();
+// What the core reports of a real run, or of a board set by hand, and what is heard of it.
+TEST(SoundCues, EachHappeningHasItsSound) {
     struct Case {
         const char* what;
-        std::function<void(BoardSight&)> change;
+        std::function<std::vector<Happening>(Game&)> happen;
         std::vector<Voice> heard;
     };
+    const auto googaMoved = [](Game& g) { return std::vector<Happening>{googaTo(g, 1, 0)}; };
     const std::vector<Case> cases{
-        {"nothing moved", [](BoardSight&) {}, {}},
-        {"a Googa moved", [](BoardSight& s) { moveBy(s, level1::googa2, 1, 0); }, {Voice::Googa}},
-        {"a hidden Googa moved",
-         [](BoardSight& s) {
-             moveBy(s, level1::googa2, 1, 0);
-             s.spots[level1::googa2].visible = false;
+        {"nothing happened", [](Game&) { return std::vector<Happening>{}; }, {}},
+        {"a key that is no step",
+         [](Game& g) {
+             g.type(W::Level1, u'5');
+             return taken(g);
          },
-         {}},
-        {"a step", [](BoardSight& s) { moveBy(s, level1::hero, 0, 1); }, {Voice::Step}},
+         {Voice::Blocked}},
         {"a step onto a gem",
-         [](BoardSight& s) {
-             moveBy(s, level1::hero, 0, 1);
-             s.spots[level1::gem3].visible = false;
+         [](Game& g) {
+             g.type(W::Level1, u'2');
+             return taken(g);
          },
          {Voice::Step, Voice::Gem}},
-        {"the door shown",
-         [](BoardSight& s) { s.spots[level1::door].visible = true; },
-         {Voice::Door}},
-        {"the hero dead, the board disabled, a Googa moving on",
-         [](BoardSight& s) {
-             s.spots[level1::hero].visible = false;
-             s.enabled = false;
-             moveBy(s, level1::googa1, 0, 1);
+        {"a step onto a barrier, then the ticks up to the death",
+         [](Game& g) {
+             g.type(W::Level1, u'8');
+             g.advanceTo(g.now() + 150);
+             return taken(g);
          },
-         {Voice::Death}},
-        {"a Googa moving on a disabled board",
-         [](BoardSight& s) {
-             s.enabled = false;
-             moveBy(s, level1::googa1, 0, 1);
+         {Voice::Step, Voice::Death}},
+        {"the Googas' ticks for a second: each heard once, where it stopped",
+         [](Game& g) {
+             g.advanceTo(g.now() + 1000);
+             return taken(g);
+         },
+         {Voice::Googa, Voice::Googa}},
+        {"a Googa moved", googaMoved, {Voice::Googa}},
+        {"a hidden Googa moved",
+         [&](Game& g) {
+             g.piece(W::Level1, level1::googa1).visible = false;
+             return googaMoved(g);
          },
          {}},
+        {"a Googa moved on a disabled board",
+         [&](Game& g) {
+             g.disable(W::Level1);
+             return googaMoved(g);
+         },
+         {}},
+        {"a Googa moved on a hidden board",
+         [&](Game& g) {
+             g.hide(W::Level1);
+             return googaMoved(g);
+         },
+         {}},
+        {"a Googa moved with the hero gone",
+         [&](Game& g) {
+             g.piece(W::Level1, level1::hero).visible = false;
+             return googaMoved(g);
+         },
+         {}},
+        {"the door shown",
+         [](Game& g) {
+             g.piece(W::Level1, level1::door).visible = true;
+             return std::vector<Happening>{happened::DoorShown{W::Level1, level1::door}};
+         },
+         {Voice::Door}},
+        {"the level finished, its board closed",
+         [](Game& g) {
+             g.close(W::Level1);
+             return std::vector<Happening>{happened::LevelFinished{W::Level1}};
+         },
+         {Voice::Finished}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const BoardSight before = level1At();
-        BoardSight after = before;
-        c.change(after);
-        EXPECT_EQ(voicesOf(ui::cuesBetween(rules, before, after)), c.heard);
+        Game game = opened("cmdLevel1");
+        const std::vector<Happening> happenings = c.happen(game);
+        EXPECT_EQ(voicesOf(ui::cuesOf(game, happenings)), c.heard);
     }
 }
 
-TEST(SoundCues, ALevelIsFinishedWhenItsBoardClosesWithTheHeroOnTheShownDoor) {
-    const LevelRules& rules = level1::rules();
-    BoardSight onDoor = level1At();
-    putAt(onDoor, level1::hero, onDoor.spots[level1::door]);
-    BoardSight onHiddenDoor = onDoor;
-    onDoor.spots[level1::door].visible = true;
-    onHiddenDoor.spots[level1::door].visible = false;
-    EXPECT_EQ(voicesOf(ui::cuesBetween(rules, onDoor, std::nullopt)),
-              std::vector<Voice>{Voice::Finished});
-    EXPECT_TRUE(ui::cuesBetween(rules, onHiddenDoor, std::nullopt).empty());
-    EXPECT_TRUE(ui::cuesBetween(rules, level1At(), std::nullopt).empty()) << "left elsewhere";
-    EXPECT_TRUE(ui::cuesBetween(rules, std::nullopt, onDoor).empty()) << "a board just opened";
-}
-
 TEST(SoundCues, EveryMoverOfLevel3HasAVoiceOfItsOwn) {
-    const LevelRules& rules = level3::rules();
-    const BoardSight before = sightOfDesign(level3::design());
-    BoardSight after = before;
-    for (const Mover& m : rules.movers) moveBy(after, m.piece, 1, 0);
-    const std::vector<Cue> cues = ui::cuesBetween(rules, before, after);
-    ASSERT_EQ(cues.size(), 8u) << "five of the squad, the walker, two walls";
+    Game game = opened("cmdLevel3");
     std::set<std::pair<Voice, int>> voices;
-    for (const Cue& c : cues) voices.insert({c.voice, c.ordinal});
-    EXPECT_EQ(voices.size(), cues.size());
-    EXPECT_EQ(voices.count({Voice::Walker, 0}), 1u);
-    EXPECT_EQ(voices.count({Voice::Wall, 0}) + voices.count({Voice::Wall, 1}), 2u);
-    EXPECT_EQ(voices.count({Voice::Googa, 4}), 1u);
+    // Long enough for the walls' slow cycle; each tick heard on its own, as the front end does.
+    for (int ms = 0; ms < 6000; ms += 10) {
+        game.advanceTo(game.now() + 10);
+        for (const Cue& c : ui::cuesOf(game, taken(game))) voices.insert({c.voice, c.ordinal});
+    }
+    const std::set<std::pair<Voice, int>> expected{
+        {Voice::Googa, 0}, {Voice::Googa, 1},  {Voice::Googa, 2}, {Voice::Googa, 3},
+        {Voice::Googa, 4}, {Voice::Walker, 0}, {Voice::Wall, 0},  {Voice::Wall, 1}};
+    EXPECT_EQ(voices, expected) << "five of the squad, the walker, two walls";
 }
 
 namespace {
+constexpr std::array kAllVoices{Voice::Googa,   Voice::Walker,  Voice::Wall,  Voice::Step,
+                                Voice::Gem,     Voice::Door,    Voice::Death, Voice::Finished,
+                                Voice::Blocked, Voice::Approach};
+
 struct Channels {
     double left = 0, right = 0; // RMS
     int crossings = 0;          // of the left channel
@@ -201,8 +230,7 @@ TEST(SoundMixer, ACuesSamplesAreWhereAndAsLoudAsItsPlace) {
 }
 
 TEST(SoundMixer, EveryVoiceSoundsAndThenTheMixerIsIdle) {
-    for (Voice v : {Voice::Googa, Voice::Walker, Voice::Wall, Voice::Step, Voice::Gem, Voice::Door,
-                    Voice::Death, Voice::Finished}) {
+    for (Voice v : kAllVoices) {
         SCOPED_TRACE(int(v));
         const Channels c = heard({.voice = v});
         EXPECT_GT(c.left, 300);
@@ -221,9 +249,6 @@ TEST(SoundMixer, EveryVoiceSoundsAndThenTheMixerIsIdle) {
 }
 
 namespace {
-constexpr std::array kAllVoices{Voice::Googa, Voice::Walker, Voice::Wall,  Voice::Step,
-                                Voice::Gem,   Voice::Door,   Voice::Death, Voice::Finished};
-
 // The loudest a cue of `voice` can be: on the hero's own cell, all in the left speaker.
 Cue loudest(Voice voice) {
     return {.voice = voice, .pan = -1};
@@ -272,12 +297,20 @@ TEST(SoundMixer, APileUpOfCuesStaysBelowFullScaleAndASingleCueIsUntouched) {
             }
         }
     }
-    // One cue alone comes out exactly as mixed: the limiter leaves it as loud as it was.
-    for (Voice v : kAllVoices) {
-        SCOPED_TRACE(int(v));
+    // One cue alone comes out exactly as mixed: the limiter leaves it as loud as it was, for
+    // every voice and each mover's own timbre.
+    std::vector<Cue> alone;
+    for (Voice v : kAllVoices) alone.push_back(loudest(v));
+    for (int ordinal = 1; ordinal < 6; ++ordinal)
+        for (Voice v : {Voice::Googa, Voice::Wall}) {
+            alone.push_back(loudest(v));
+            alone.back().ordinal = ordinal;
+        }
+    for (const Cue& cue : alone) {
+        SCOPED_TRACE(std::to_string(int(cue.voice)) + " " + std::to_string(cue.ordinal));
         ui::SoundMixer mixer;
-        mixer.play(loudest(v));
-        std::vector<float> mixed(std::size_t(ui::SoundMixer::lengthOf(loudest(v))) * 2);
+        mixer.play(cue);
+        std::vector<float> mixed(std::size_t(ui::SoundMixer::lengthOf(cue)) * 2);
         mixer.mix(mixed);
         std::vector<std::int16_t> frames(mixed.size());
         ui::SoundMixer::limit(mixed, frames);
@@ -340,9 +373,10 @@ protected:
         sound.reset();
         Base::TearDown();
     }
-    // `player`: there is one to play through (else the game cannot play sound).
-    void listen(bool asked, bool player = true) {
-        this->start();
+    // `player`: there is one to play through (else the game cannot play sound). `game`: where
+    // the front end starts, by default the title window.
+    void listen(bool asked, bool player = true, Game game = startProgram()) {
+        this->start(std::move(game));
         sound =
             std::make_unique<ui::Sound>(asked, [this, player]() -> std::unique_ptr<ui::CuePlayer> {
                 ++ears.players;
@@ -422,6 +456,124 @@ TEST_F(SoundOnDesk, ThePauseKeyStillsTheSoundAndResumingBringsItBack) {
     key(Qt::Key_P, QStringLiteral("p"));
     playFor(1000);
     EXPECT_GT(ears.cues.size(), before) << "the Googas are heard again";
+}
+
+// What happened while sound was off is gone: turned on again, only what happens next is heard.
+TEST_F(SoundOnDesk, NothingFromTheTimeSoundWasOffIsHeardWhenItComesOn) {
+    listen(true);
+    openLevel("cmdLevel1");
+    key(Qt::Key_S, QStringLiteral("s"));
+    ASSERT_FALSE(sound->isOn());
+    typeDigit('2'); // onto imgGem
+    playFor(1000);
+    key(Qt::Key_S, QStringLiteral("s"));
+    ASSERT_TRUE(sound->isOn());
+    EXPECT_TRUE(ears.cues.empty()) << "nothing at once";
+    playFor(1000);
+    EXPECT_EQ(count(Voice::Step) + count(Voice::Gem), 0);
+    EXPECT_GT(count(Voice::Googa), 5);
+    EXPECT_EQ(int(ears.cues.size()), count(Voice::Googa)) << "only the Googas' ticks since";
+}
+
+namespace {
+// Level 1 open with its hero put on `cell` (left, top), standing still.
+Game level1WithHeroOn(float left, float top) {
+    Game game = opened("cmdLevel1");
+    game.keepHappenings(false);
+    game.piece(W::Level1, level1::hero).left = left;
+    game.piece(W::Level1, level1::hero).top = top;
+    return game;
+}
+
+// Whether imgGooga stands on the hero's cell or next to it.
+bool googa1Near(const Game& game) {
+    const Piece& hero = game.window(W::Level1).live().pieces[level1::hero];
+    const Piece& googa = game.window(W::Level1).live().pieces[level1::googa1];
+    const float dx = std::abs(googa.left - hero.left), dy = std::abs(googa.top - hero.top);
+    return dx + dy <= 500;
+}
+} // namespace
+
+// Inside imgGooga's loop the hero stands still: each time the Googa comes next to it, on the
+// left and then on the right, the warning came a tick or two before, from that side, and never
+// at another time.
+TEST_F(SoundOnDesk, AMoverIsHeardComingATickOrTwoBeforeItReachesTheHero) {
+    listen(true, true, level1WithHeroOn(1000, 3000));
+    const std::int64_t tick = game().timerInterval(W::Level1, level1::googa1Timer);
+    struct Heard {
+        std::int64_t at;
+        Cue cue;
+    };
+    std::vector<Heard> warnings;
+    std::vector<std::int64_t> arrivals;
+    bool near = googa1Near(game());
+    for (std::int64_t t = 0; t < 8000; t += 10) {
+        const std::size_t before = ears.cues.size();
+        advanceBy(10);
+        for (std::size_t i = before; i < ears.cues.size(); ++i)
+            if (ears.cues[i].voice == Voice::Approach)
+                warnings.push_back({game().now(), ears.cues[i]});
+        const bool nowNear = googa1Near(game());
+        if (nowNear && !near) arrivals.push_back(game().now());
+        near = nowNear;
+    }
+    ASSERT_GE(arrivals.size(), 4u) << "two rounds of the loop, on either side";
+    for (std::int64_t arrival : arrivals) {
+        SCOPED_TRACE("arrival at " + std::to_string(arrival));
+        const auto warned = std::find_if(warnings.begin(), warnings.end(), [&](const Heard& w) {
+            return w.at < arrival && w.at >= arrival - 2 * tick;
+        });
+        ASSERT_NE(warned, warnings.end()) << "warned a tick or two before";
+        EXPECT_EQ(warned->cue.ordinal, 0) << "as imgGooga";
+    }
+    for (const Heard& w : warnings) {
+        SCOPED_TRACE("warning at " + std::to_string(w.at));
+        EXPECT_TRUE(std::any_of(arrivals.begin(), arrivals.end(), [&](std::int64_t a) {
+            return a > w.at && a <= w.at + 2 * tick;
+        })) << "only ahead of an arrival";
+    }
+    EXPECT_EQ(warnings.size(), arrivals.size()) << "once for each";
+    std::set<int> sides;
+    for (const Heard& w : warnings) sides.insert(w.cue.pan < -0.3f ? -1 : w.cue.pan > 0.3f ? 1 : 0);
+    EXPECT_EQ(sides, (std::set<int>{-1, 1})) << "from the left and from the right";
+}
+
+// No warning where none can help: paused, sound off, or the hero caught (the Googa still
+// passes the cell).
+TEST_F(SoundOnDesk, NoWarningWhilePausedOrOffOrOnADeadBoard) {
+    enum class Quiet { Paused, Off, Caught };
+    struct Case {
+        const char* what;
+        Quiet quiet;
+        float left, top; // the hero's cell
+    };
+    const Case cases[] = {
+        {"paused", Quiet::Paused, 1000, 3000},
+        {"sound off", Quiet::Off, 1000, 3000},
+        {"caught on imgGooga's way", Quiet::Caught, 500, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ears = {};
+        listen(true, true, level1WithHeroOn(c.left, c.top));
+        switch (c.quiet) {
+        case Quiet::Paused:
+            key(Qt::Key_P, QStringLiteral("p"));
+            break;
+        case Quiet::Off:
+            key(Qt::Key_S, QStringLiteral("s"));
+            break;
+        case Quiet::Caught:
+            for (int ms = 0; ms < 4000 && count(Voice::Death) == 0; ms += 10) advanceBy(10);
+            ASSERT_EQ(count(Voice::Death), 1);
+            EXPECT_GT(count(Voice::Approach), 0) << "heard coming";
+            break;
+        }
+        const int warned = count(Voice::Approach);
+        playFor(8000);
+        EXPECT_EQ(count(Voice::Approach), warned);
+        frontEnd->setSound(nullptr);
+    }
 }
 
 // With a screen reader listening sound starts on; S turns it off and on, and says which.

@@ -76,7 +76,7 @@ const LevelRules& rules() {
                               deathMarkerOf(WindowId::Level1),
                               door,
                               {gem1, gem2, gem3, gem4, gem5},
-                              {{googa1, MoverKind::Googa}, {googa2, MoverKind::Googa}}};
+                              {kGooga1, kGooga2}};
     return r;
 }
 

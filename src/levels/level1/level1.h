@@ -29,6 +29,10 @@ enum PieceId : int {
 };
 inline constexpr int kBarriers = 107;
 
+// The Googas, named once for the ticks that move them and the rules.
+inline constexpr Mover kGooga1{googa1, MoverKind::Googa, 1};
+inline constexpr Mover kGooga2{googa2, MoverKind::Googa, 2};
+
 enum Timer : int { googa2Timer, googa1Timer, deathTimer };
 enum Variable : int { googa2Counter, googa1Counter };
 

@@ -23,13 +23,13 @@ Patrol level1Patrol(int counter, Track track, std::span<const WindowAction> fini
 
 const Patrol& googa2Patrol() {
     static const Patrol p =
-        level1Patrol(googa2Counter, {googa2, level1::kGooga2Track}, kExitByGooga2Timer);
+        level1Patrol(googa2Counter, {kGooga2, level1::kGooga2Track}, kExitByGooga2Timer);
     return p;
 }
 
 const Patrol& googa1Patrol() {
     static const Patrol p =
-        level1Patrol(googa1Counter, {googa1, level1::kGooga1Track}, kExitByGooga1Timer);
+        level1Patrol(googa1Counter, {kGooga1, level1::kGooga1Track}, kExitByGooga1Timer);
     return p;
 }
 

@@ -80,10 +80,7 @@ const LevelRules& rules() {
                               deathMarkerOf(WindowId::Level2),
                               door,
                               {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
-                              {{googa1, MoverKind::Googa},
-                               {googa2, MoverKind::Googa},
-                               {googa3, MoverKind::Googa},
-                               {googa4, MoverKind::Googa}}};
+                              {kGooga1, kGooga2, kGooga3, kGooga4}};
     return r;
 }
 

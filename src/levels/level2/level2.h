@@ -32,6 +32,12 @@ enum PieceId : int {
 };
 inline constexpr int kBarriers = 99;
 
+// The Googas, named once for the ticks that move them and the rules.
+inline constexpr Mover kGooga1{googa1, MoverKind::Googa, 1};
+inline constexpr Mover kGooga2{googa2, MoverKind::Googa, 2};
+inline constexpr Mover kGooga3{googa3, MoverKind::Googa, 3};
+inline constexpr Mover kGooga4{googa4, MoverKind::Googa, 4};
+
 // googa1Timer moves googa2 as well.
 enum Timer : int { googa4Timer, googa3Timer, googa1Timer, deathTimer };
 enum Variable : int { googa4Counter, googa1Counter, googa3Counter };

@@ -23,13 +23,13 @@ Patrol level2ContactOnly(int counter, std::vector<Track> movers) {
 } // namespace
 
 const Patrol& googa4Patrol() {
-    static const Patrol p = level2ContactOnly(googa4Counter, {{googa4, level2::kGooga4Track}});
+    static const Patrol p = level2ContactOnly(googa4Counter, {{kGooga4, level2::kGooga4Track}});
     return p;
 }
 
 const Patrol& googa1Patrol() {
     static const Patrol p = level2ContactOnly(
-        googa1Counter, {{googa1, level2::kGooga1Track}, {googa2, level2::kGooga2Track}});
+        googa1Counter, {{kGooga1, level2::kGooga1Track}, {kGooga2, level2::kGooga2Track}});
     return p;
 }
 
@@ -37,7 +37,7 @@ const Patrol& googa3Patrol() {
     static const Patrol p{.window = WindowId::Level2,
                           .counter = googa3Counter,
                           .resetTo = 2,
-                          .movers = {{googa3, level2::kGooga3Track}},
+                          .movers = {{kGooga3, level2::kGooga3Track}},
                           .hero = hero,
                           .door = door,
                           .deathTimer = deathTimer,

@@ -79,10 +79,8 @@ std::vector<int> indexRange(int first, int count) {
 
 std::vector<Mover> movers() {
     std::vector<Mover> out;
-    for (int i = firstGooga; i < kLoopWalker; ++i) out.push_back({i, MoverKind::Googa});
-    out.push_back({kLoopWalker, MoverKind::Walker});
-    out.push_back({wall1, MoverKind::Wall});
-    out.push_back({wall2, MoverKind::Wall});
+    for (int i = 0; firstGooga + i < kLoopWalker; ++i) out.push_back(squadGooga(i));
+    out.insert(out.end(), {kWalker, kWall1, kWall2});
     return out;
 }
 } // namespace

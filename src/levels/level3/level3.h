@@ -27,6 +27,15 @@ inline constexpr int kGems = 19;
 inline constexpr int kBarriers = 121;
 inline constexpr int kScannedBarriers = 120; // Barrier(120) is never scanned nor recoloured
 
+// The movers, named once for the ticks that move them and the rules: the squad's Googas by
+// their index, the walker, and the two sliding walls.
+constexpr Mover squadGooga(int i) {
+    return {firstGooga + i, MoverKind::Googa, i + 1};
+}
+inline constexpr Mover kWalker{kLoopWalker, MoverKind::Walker, 1};
+inline constexpr Mover kWall1{wall1, MoverKind::Wall, 1};
+inline constexpr Mover kWall2{wall2, MoverKind::Wall, 2};
+
 // squadTimer also runs every check of the level's tick.
 enum Timer : int { wallTimer, walkerTimer, squadTimer, deathTimer };
 enum Variable : int { squadCounter, walkerCounter, wallCounter };

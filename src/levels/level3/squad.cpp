@@ -29,7 +29,7 @@ template <class Board> void playSquadMove(Board& board) {
         for (int googa : {0, 2, 4, 1, 3}) {
             const Cell cell = kSquadTable[phase][std::size_t(googa)];
             // One combined move: nothing runs in between.
-            board.move(firstGooga + googa, {cell.left, cell.top});
+            board.move(squadGooga(googa), {cell.left, cell.top});
         }
     });
 }

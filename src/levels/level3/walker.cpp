@@ -18,7 +18,7 @@ template <class Board> void playWalkerMove(Board& board) {
     phase = std::int16_t(phase + 1);
     const auto move = [&](float dLeft, float dTop) {
         const happened::Place at = board.place(kLoopWalker);
-        board.move(kLoopWalker,
+        board.move(kWalker,
                    {dLeft != 0 ? at.left + dLeft : at.left, dTop != 0 ? at.top + dTop : at.top});
     };
     if (phase >= 1 && phase <= 4)

@@ -32,8 +32,8 @@ template <class Board> void playWallMove(Board& board) {
     advanceCycle(board, wallCounter, std::int16_t(kWallCycle.size()), 0, [&](std::size_t phase) {
         const WallMove& s = kWallCycle[phase];
         if (s.move != 0)
-            for (int wall : {wall1, wall2}) {
-                const happened::Place at = board.place(wall);
+            for (const Mover& wall : {kWall1, kWall2}) {
+                const happened::Place at = board.place(wall.piece);
                 board.move(wall, {at.left + s.move, at.top});
             }
         if (s.setInterval != 0) board.setTimerInterval(wallTimer, s.setInterval);

@@ -74,7 +74,7 @@ void FrontEnd::refresh(std::uint32_t changed) {
         if (changed & (1u << index(id))) windows_.refresh(id, happened_);
     commands_.follow();
     wakes_.follow(windows_);
-    if (sound_) sound_->heard(game_);
+    if (sound_) sound_->heard(game_, happened_);
 }
 
 } // namespace zorvik::ui

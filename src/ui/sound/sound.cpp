@@ -1,7 +1,5 @@
 #include "ui/sound/sound.h"
 
-#include "app/program.h"
-
 namespace zorvik::ui {
 
 Sound::Sound(bool asked, PlayerMaker makePlayer)
@@ -28,8 +26,6 @@ void Sound::setOn(bool on) {
     } else if (on_ && player_) {
         player_->lookAgain();
     }
-    // What moved while sound was off is not heard all at once when it comes on.
-    for (Board& board : boards_) board = {};
     if (!on_ && player_) player_->silence();
 }
 
@@ -42,33 +38,12 @@ void Sound::accessibilityActiveChanged(bool active) {
     setOn(asked_ || active);
 }
 
-void Sound::heard(const Game& game) {
-    if (!on_) return;
-    std::vector<Cue> cues;
-    for (WindowId id : kAllWindows) {
-        const LevelRules* rules = levelRules(id);
-        if (!rules) continue;
-        const LiveState* live = game.window(id).liveOrNull();
-        if (live && !live->visible) live = nullptr;
-        Board& board = boards_[std::size_t(index(id))];
-        std::optional<BoardSight> now;
-        if (live) now = sightOf(*live);
-        // A board opened anew is not the board before it moved on.
-        if (board.live != live && board.sight) {
-            if (!paused_) {
-                std::vector<Cue> closing = cuesBetween(*rules, board.sight, std::nullopt);
-                cues.insert(cues.end(), closing.begin(), closing.end());
-            }
-            board.sight.reset();
-        }
-        if (!paused_) {
-            std::vector<Cue> changes = cuesBetween(*rules, board.sight, now);
-            cues.insert(cues.end(), changes.begin(), changes.end());
-        }
-        board.live = live;
-        board.sight = std::move(now);
-    }
-    if (player_ && !cues.empty()) player_->play(cues);
+void Sound::heard(const Game& game, std::span<const Happening> happenings) {
+    // What happens while off or paused is never heard, not even later.
+    if (!on_ || paused_ || !player_) return;
+    std::vector<Cue> cues = cuesOf(game, happenings);
+    approaches_.add(game, cues);
+    if (!cues.empty()) player_->play(cues);
 }
 
 } // namespace zorvik::ui

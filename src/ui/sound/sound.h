@@ -1,20 +1,21 @@
 #pragma once
 
 #include "toolkit/game.h"
+#include "ui/sound/approach_cues.h"
 #include "ui/sound/cue_player.h"
 #include "ui/sound/sound_cues.h"
 
 #include <QAccessible>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <span>
 
 namespace zorvik::ui {
 
-// What the player hears of the levels: after each change that the screen shows, the boards are
-// read as the screen reads them and what moved or happened is played as cues. Sound is on while
+// What the player hears of the levels: after each event, what the core reports of it is played
+// as cues, placed around the hero, and a warning ahead of each mover that will soon reach the
+// hero. Sound is on while
 // an assistive technology listens, when the command line asks for it, and as the player last
 // set it; it is silent while the game is paused. It never changes the game,
 // and the sound server is only reached once sound is first on.
@@ -34,22 +35,18 @@ public:
     // On again, a player that lost its server looks for it at once.
     void setOn(bool on);
     void setPaused(bool paused);
-    // After each refresh of the windows.
-    void heard(const Game& game);
+    // After each refresh of the windows: what happened in the event, and the game after it.
+    void heard(const Game& game, std::span<const Happening> happenings);
     void accessibilityActiveChanged(bool active) override;
 
 private:
-    struct Board {
-        const LiveState* live = nullptr; // the opening that `sight` is of
-        std::optional<BoardSight> sight;
-    };
     bool asked_;
     bool on_ = false;
     bool paused_ = false;
     PlayerMaker makePlayer_;
     std::unique_ptr<CuePlayer> player_;
     bool playerMade_ = false;
-    std::array<Board, kWindowCount> boards_;
+    ApproachCues approaches_;
 };
 
 } // namespace zorvik::ui

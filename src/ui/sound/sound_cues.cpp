@@ -1,85 +1,76 @@
 #include "ui/sound/sound_cues.h"
 
+#include "app/program.h"
 #include "toolkit/cell.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <variant>
 
 namespace zorvik::ui {
 
 namespace {
-float centreX(const BoardSight::Spot& s) {
-    return s.left + float(s.width) / 2;
+constexpr float kSide = float(kCell); // one cell across
+
+float centreX(const Piece& p) {
+    return p.left + float(p.width) / 2;
 }
-float centreY(const BoardSight::Spot& s) {
-    return s.top + float(s.height) / 2;
-}
-bool samePlace(const BoardSight::Spot& a, const BoardSight::Spot& b) {
-    return a.left == b.left && a.top == b.top;
+float centreY(const Piece& p) {
+    return p.top + float(p.height) / 2;
 }
 
 Voice voiceOf(MoverKind kind) {
-    constexpr std::array<Voice, 3> voices{Voice::Googa, Voice::Walker, Voice::Wall};
-    return voices[std::size_t(kind)];
-}
-
-// Movers of one kind are told apart by their order among that kind.
-int ordinalOf(const LevelRules& rules, std::size_t mover) {
-    int ordinal = 0;
-    for (std::size_t i = 0; i < mover; ++i)
-        if (rules.movers[i].kind == rules.movers[mover].kind) ++ordinal;
-    return ordinal;
-}
-
-const BoardSight::Spot& spot(const BoardSight& sight, int piece) {
-    return sight.spots[std::size_t(piece)];
-}
-
-void addMovers(std::vector<Cue>& cues, const LevelRules& rules, const BoardSight& before,
-               const BoardSight& after) {
-    const BoardSight::Spot& hero = spot(after, rules.hero);
-    if (!after.enabled || !hero.visible) return;
-    for (std::size_t m = 0; m < rules.movers.size(); ++m) {
-        const int piece = rules.movers[m].piece;
-        const BoardSight::Spot& now = spot(after, piece);
-        if (!now.visible || samePlace(now, spot(before, piece))) continue;
-        cues.push_back(placed(voiceOf(rules.movers[m].kind), ordinalOf(rules, m), hero, now));
+    switch (kind) {
+    case MoverKind::Googa:
+        return Voice::Googa;
+    case MoverKind::Walker:
+        return Voice::Walker;
+    case MoverKind::Wall:
+        return Voice::Wall;
     }
+    return Voice::Googa;
 }
 
-void addHeroEvents(std::vector<Cue>& cues, const LevelRules& rules, const BoardSight& before,
-                   const BoardSight& after) {
-    const BoardSight::Spot& heroBefore = spot(before, rules.hero);
-    const BoardSight::Spot& hero = spot(after, rules.hero);
-    if (hero.visible && !samePlace(heroBefore, hero)) cues.push_back({.voice = Voice::Step});
-    for (int gem : rules.gems)
-        if (spot(before, gem).visible && !spot(after, gem).visible)
-            cues.push_back({.voice = Voice::Gem});
-    const BoardSight::Spot& door = spot(after, rules.door);
-    if (!spot(before, rules.door).visible && door.visible)
-        cues.push_back(placed(Voice::Door, 0, hero, door));
-    if (heroBefore.visible && !hero.visible) cues.push_back({.voice = Voice::Death});
+// The hero of a level board that the player sees and can still play, else none.
+const Piece* listener(const Game& game, WindowId id) {
+    const LevelRules* rules = levelRules(id);
+    const LiveState* live = game.window(id).liveOrNull();
+    if (!rules || !live || !live->visible || !live->enabled) return nullptr;
+    const Piece& hero = live->pieces[std::size_t(rules->hero)];
+    return hero.visible ? &hero : nullptr;
 }
 
-bool onShownDoor(const LevelRules& rules, const BoardSight& sight) {
-    const BoardSight::Spot& door = spot(sight, rules.door);
-    return door.visible && samePlace(door, spot(sight, rules.hero));
+// Where each mover's cue is in the cues made so far.
+struct MoverCue {
+    WindowId window;
+    int piece;
+    std::size_t cue;
+};
+
+// A mover's cue replaces the one it made earlier in the same report: it is heard where it
+// stopped, once.
+void addMover(std::vector<Cue>& cues, std::vector<MoverCue>& movers, const Game& game,
+              const happened::MoverMoved& m) {
+    const Piece* hero = listener(game, m.window);
+    if (!hero) return;
+    const Piece& piece = game.window(m.window).live().pieces[std::size_t(m.piece)];
+    if (!piece.visible) return;
+    const Cue cue = placed(voiceOf(m.kind), m.ordinal - 1, *hero, piece);
+    const auto earlier = std::find_if(movers.begin(), movers.end(), [&](const MoverCue& seen) {
+        return seen.window == m.window && seen.piece == m.piece;
+    });
+    if (earlier != movers.end()) {
+        cues[earlier->cue] = cue;
+        return;
+    }
+    movers.push_back({m.window, m.piece, cues.size()});
+    cues.push_back(cue);
 }
 } // namespace
 
-BoardSight sightOf(const LiveState& live) {
-    BoardSight sight;
-    sight.enabled = live.enabled;
-    sight.spots.reserve(live.pieces.size());
-    for (const Piece& p : live.pieces)
-        sight.spots.push_back({p.left, p.top, p.width, p.height, p.visible});
-    return sight;
-}
-
-Cue placed(Voice voice, int ordinal, const BoardSight::Spot& hero, const BoardSight::Spot& at) {
-    const float dx = (centreX(at) - centreX(hero)) / kCell;
-    const float dy = (centreY(at) - centreY(hero)) / kCell; // down is positive
+Cue placed(Voice voice, int ordinal, const Piece& hero, const Piece& at) {
+    const float dx = (centreX(at) - centreX(hero)) / kSide;
+    const float dy = (centreY(at) - centreY(hero)) / kSide; // down is positive
     const float distance = std::hypot(dx, dy);
     Cue cue{.voice = voice, .ordinal = ordinal};
     // One cell aside is already clearly to one side; far off is nearly all to one side.
@@ -91,16 +82,28 @@ Cue placed(Voice voice, int ordinal, const BoardSight::Spot& hero, const BoardSi
     return cue;
 }
 
-std::vector<Cue> cuesBetween(const LevelRules& rules, const std::optional<BoardSight>& before,
-                             const std::optional<BoardSight>& after) {
+std::vector<Cue> cuesOf(const Game& game, std::span<const Happening> happenings) {
     std::vector<Cue> cues;
-    if (before && !after) {
-        if (onShownDoor(rules, *before)) cues.push_back({.voice = Voice::Finished});
-        return cues;
+    std::vector<MoverCue> movers;
+    for (const Happening& h : happenings) {
+        if (std::holds_alternative<happened::HeroStepped>(h)) {
+            cues.push_back({.voice = Voice::Step});
+        } else if (std::holds_alternative<happened::HeroBlocked>(h)) {
+            cues.push_back({.voice = Voice::Blocked});
+        } else if (std::holds_alternative<happened::GemTaken>(h)) {
+            cues.push_back({.voice = Voice::Gem});
+        } else if (const auto* d = std::get_if<happened::DoorShown>(&h)) {
+            if (const Piece* hero = listener(game, d->window))
+                cues.push_back(placed(Voice::Door, 0, *hero,
+                                      game.window(d->window).live().pieces[std::size_t(d->door)]));
+        } else if (std::holds_alternative<happened::HeroDied>(h)) {
+            cues.push_back({.voice = Voice::Death});
+        } else if (std::holds_alternative<happened::LevelFinished>(h)) {
+            cues.push_back({.voice = Voice::Finished});
+        } else if (const auto* m = std::get_if<happened::MoverMoved>(&h)) {
+            addMover(cues, movers, game, *m);
+        }
     }
-    if (!before || !after) return cues;
-    addHeroEvents(cues, rules, *before, *after);
-    addMovers(cues, rules, *before, *after);
     return cues;
 }
 

@@ -1,21 +1,32 @@
 #pragma once
 
-#include "engine/level_rules.h"
-#include "toolkit/window.h"
+#include "toolkit/game.h"
 
-#include <optional>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zorvik::ui {
 
 // Who makes a sound: each kind of mover has its own timbre, and what happens to the hero has a
 // sound of its own.
-enum class Voice : std::uint8_t { Googa, Walker, Wall, Step, Gem, Door, Death, Finished };
+enum class Voice : std::uint8_t {
+    Googa,
+    Walker,
+    Wall,
+    Step,
+    Gem,
+    Door,
+    Death,
+    Finished,
+    Blocked,
+    Approach, // a mover will soon reach the hero or a cell next to it
+};
 
 // One short sound, placed around the listener, who stands where the hero stands.
 struct Cue {
     Voice voice = Voice::Step;
-    int ordinal = 0; // which mover of its kind: each has its own base pitch
+    int ordinal = 0; // which mover of its kind: each has its own base pitch and timbre
     float pan = 0;   // -1 all left .. 1 all right
     float pitch = 1; // times the voice's base frequency: above the hero higher, below lower
     float glide = 0; // octaves the pitch moves over the sound: rising above, falling below
@@ -23,27 +34,12 @@ struct Cue {
     friend bool operator==(const Cue&, const Cue&) = default;
 };
 
-// What a level board shows at one moment, as far as the ear cares.
-struct BoardSight {
-    struct Spot {
-        float left, top;
-        int width, height;
-        bool visible;
-        friend bool operator==(const Spot&, const Spot&) = default;
-    };
-    bool enabled = true;
-    std::vector<Spot> spots; // by piece index
-};
+// The sounds of what happened, as the core reported it, on the boards of `game` as they stand
+// after it. A mover sounds only while the hero is alive on its shown, enabled board, and once
+// for each report, where it stopped; a blocked key, a step and a gem sound on the hero.
+std::vector<Cue> cuesOf(const Game& game, std::span<const Happening> happenings);
 
-BoardSight sightOf(const LiveState& live);
-
-// The sounds of what changed on a level board from `before` to `after`. An empty `before` is a
-// board just opened, an empty `after` one just closed: a board that closes with the hero on the
-// shown door is a level finished. Movers sound only while the hero is alive on an enabled board.
-std::vector<Cue> cuesBetween(const LevelRules& rules, const std::optional<BoardSight>& before,
-                             const std::optional<BoardSight>& after);
-
-// Where a sound at `spot` is heard by a listener at `hero`: pan, pitch, glide and gain.
-Cue placed(Voice voice, int ordinal, const BoardSight::Spot& hero, const BoardSight::Spot& spot);
+// Where a sound from `at` is heard by a listener on `hero`: pan, pitch, glide and gain.
+Cue placed(Voice voice, int ordinal, const Piece& hero, const Piece& at);
 
 } // namespace zorvik::ui

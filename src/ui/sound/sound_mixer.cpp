@@ -8,7 +8,8 @@
 namespace zorvik::ui {
 
 namespace {
-enum class Wave : std::uint8_t { Sine, Square, Triangle, Noise };
+// Timbre: a mover's own mix of harmonics and noise (see kTimbres).
+enum class Wave : std::uint8_t { Sine, Square, Triangle, Noise, Timbre };
 
 // How one voice sounds: its wave, base frequency, length and the envelope's attack; with more
 // than one of `notes`, the notes of a little tune one after the other.
@@ -22,16 +23,97 @@ struct VoiceSound {
     int notes = 1; // an arpeggio up in major thirds and fifths
 };
 
-constexpr std::array<VoiceSound, 8> kVoices{{
-    {Wave::Square, 392, 0.09f, 0.005f, 0, 0.30f},  // Googa
-    {Wave::Triangle, 196, 0.14f, 0.01f, 0, 0.55f}, // Walker
-    {Wave::Noise, 900, 0.08f, 0.004f, 0, 0.45f},   // Wall
-    {Wave::Noise, 3000, 0.025f, 0.001f, 0, 0.35f}, // Step
-    {Wave::Sine, 1568, 0.18f, 0.002f, 0, 0.50f},   // Gem
-    {Wave::Sine, 440, 0.35f, 0.01f, 1, 0.55f},     // Door
-    {Wave::Square, 330, 0.6f, 0.005f, -2, 0.40f},  // Death
-    {Wave::Sine, 523, 0.6f, 0.005f, 0, 0.55f, 4},  // Finished
+constexpr std::array<VoiceSound, 10> kVoices{{
+    {Wave::Timbre, 392, 0.09f, 0.005f, 0, 0.30f},       // Googa
+    {Wave::Timbre, 196, 0.14f, 0.01f, 0, 0.55f},        // Walker
+    {Wave::Timbre, 900, 0.08f, 0.004f, 0, 0.45f},       // Wall
+    {Wave::Noise, 3000, 0.025f, 0.001f, 0, 0.35f},      // Step
+    {Wave::Sine, 1568, 0.18f, 0.002f, 0, 0.50f},        // Gem
+    {Wave::Sine, 440, 0.35f, 0.01f, 1, 0.55f},          // Door
+    {Wave::Square, 330, 0.6f, 0.005f, -2, 0.40f},       // Death
+    {Wave::Sine, 523, 0.6f, 0.005f, 0, 0.55f, 4},       // Finished
+    {Wave::Triangle, 147, 0.04f, 0.002f, -0.5f, 0.45f}, // Blocked: a dull knock
+    {Wave::Sine, 1319, 0.07f, 0.002f, 0, 0.40f, 2},     // Approach: a quick high pip-pip
 }};
+
+// Each mover's own timbre, so that no two sound alike even where their pitches meet: the
+// amplitudes of its first harmonics and how much noise is added to them (or, ringed, how the
+// noise is carried by them), at the loudness (RMS) of the wave its kind first had (a square of
+// 0.6, a triangle, uniform noise), so that where the player hears the movers stays as it was.
+struct Timbre {
+    std::array<float, 8> harmonics;
+    float noise;
+    float rms;
+    bool ringed = false;
+};
+constexpr float kSquareRms = 0.6f, kTriangleRms = 0.57735f, kNoiseRms = 0.57735f;
+constexpr float kThird = 1.f / 3, kFifth = 1.f / 5, kSeventh = 1.f / 7;
+constexpr std::size_t kGoogaTimbres = 6, kWalkerTimbre = 6, kWallTimbres = 7;
+constexpr std::array<Timbre, 9> kTimbres{{
+    // The Googas, by ordinal.
+    {{1, 0, kThird, 0, kFifth, 0, kSeventh, 0}, 0, kSquareRms},     // hollow
+    {{1, 0.7f, 0.1f, 0.5f, 0.05f, 0.35f, 0, 0.25f}, 0, kSquareRms}, // buzzing: even harmonics
+    {{0.25f, 1, 0.7f, 0, 0, 0, 0, 0}, 0, kSquareRms},               // nasal: the fundamental weak
+    {{1, 0, 0, 0.8f, 0.6f, 0, 0, 0}, 0, kSquareRms},                // bell-like, high partials
+    {{0.5f, 0, 1, 0, 0, 0.6f, 0, 0}, 0, kSquareRms}, // reedy: the third harmonic first
+    {{1, 0.9f, 0, 0, 0, 0, 0, 0}, 0, kSquareRms},    // round, with its octave
+    // The walker: a triangle.
+    {{1, 0, 1.f / 9, 0, 1.f / 25, 0, 1.f / 49, 0}, 0, kTriangleRms},
+    // The sliding walls: a low rush of noise, and a hiss: the noise carried up high.
+    {{}, 1, kNoiseRms},
+    {{0, 0, 1, 0, 0, 0, 0, 0}, 1, kNoiseRms, true},
+}};
+
+std::size_t timbreOf(const Cue& cue) {
+    const std::size_t ordinal = std::size_t(std::max(0, cue.ordinal));
+    switch (cue.voice) {
+    case Voice::Walker:
+        return kWalkerTimbre;
+    case Voice::Wall:
+        return kWallTimbres + ordinal % 2;
+    default:
+        return ordinal % kGoogaTimbres;
+    }
+}
+
+// One cycle of a timbre's harmonics, scaled to its loudness, and its noise's share.
+constexpr std::size_t kTableSize = 2048;
+struct TimbreTable {
+    std::array<float, kTableSize> cycle{};
+    float noise = 0;
+    bool ringed = false;
+};
+
+TimbreTable tableOf(const Timbre& t) {
+    TimbreTable table;
+    double power = 0;
+    for (std::size_t i = 0; i < kTableSize; ++i) {
+        double v = 0;
+        for (std::size_t h = 0; h < t.harmonics.size(); ++h)
+            v += t.harmonics[h] *
+                 std::sin(2 * std::numbers::pi * double(h + 1) * double(i) / double(kTableSize));
+        table.cycle[i] = float(v);
+        power += v * v;
+    }
+    // The tone and the noise are unrelated, so their powers add up, or multiply where the tone
+    // carries the noise; uniform noise's is 1/3.
+    const double tone = power / double(kTableSize), noise = double(t.noise * t.noise) / 3;
+    const double total = std::sqrt(t.ringed ? tone * noise : tone + noise);
+    const float scale = float(double(t.rms) / total);
+    for (float& v : table.cycle) v *= scale;
+    table.noise = t.ringed ? t.noise : t.noise * scale;
+    table.ringed = t.ringed;
+    return table;
+}
+
+const TimbreTable& tableOf(std::size_t timbre) {
+    static const std::array<TimbreTable, kTimbres.size()> tables = [] {
+        std::array<TimbreTable, kTimbres.size()> t;
+        for (std::size_t i = 0; i < kTimbres.size(); ++i) t[i] = tableOf(kTimbres[i]);
+        return t;
+    }();
+    return tables[timbre];
+}
 
 // Each mover of a kind a few semitones from the last.
 constexpr std::array<float, 6> kOrdinalSemitones{0, 3, 7, 10, 14, 17};
@@ -58,6 +140,12 @@ SoundMixer::Playing SoundMixer::started(const Cue& cue) {
     p.stepRatio = std::exp2((v.sweep + cue.glide) / float(p.length));
     p.decayRatio = std::exp(-4.f / float(p.length)); // quiet by the end
     p.attackFrames = std::max(1.f, v.attack * kRate);
+    if (v.wave == Wave::Timbre) {
+        const TimbreTable& table = tableOf(timbreOf(cue));
+        p.cycle = table.cycle.data();
+        p.noiseShare = table.noise;
+        p.ringed = table.ringed;
+    }
     return p;
 }
 
@@ -70,6 +158,18 @@ std::size_t SoundMixer::playInto(const Cue& cue, std::span<float> mixed) {
     const std::size_t sounded = addInto(p, mixed);
     if (p.frame < p.length) playing_.push_back(p);
     return sounded;
+}
+
+// A new random value once a cycle of the voice's frequency: noise that is lower for a lower
+// pitch, so above is told from below.
+float SoundMixer::heldNoise(Playing& p, bool newCycle) {
+    if (newCycle) {
+        p.noise ^= p.noise << 13;
+        p.noise ^= p.noise >> 17;
+        p.noise ^= p.noise << 5;
+        p.held = float(p.noise) / 2147483648.f - 1;
+    }
+    return p.held;
 }
 
 float SoundMixer::sample(Playing& p) {
@@ -97,15 +197,14 @@ float SoundMixer::sample(Playing& p) {
         wave = 4 * std::abs(phase - 0.5f) - 1;
         break;
     case Wave::Noise:
-        // A new random value once a cycle of the voice's frequency: noise that is lower for a
-        // lower pitch, so above is told from below.
-        if (newCycle) {
-            p.noise ^= p.noise << 13;
-            p.noise ^= p.noise >> 17;
-            p.noise ^= p.noise << 5;
-            p.held = float(p.noise) / 2147483648.f - 1;
-        }
-        wave = p.held;
+        wave = heldNoise(p, newCycle);
+        break;
+    case Wave::Timbre:
+        wave = p.cycle[std::size_t(phase * float(kTableSize)) % kTableSize];
+        if (p.ringed)
+            wave *= p.noiseShare * heldNoise(p, newCycle);
+        else if (p.noiseShare != 0)
+            wave += p.noiseShare * heldNoise(p, newCycle);
         break;
     }
     const float attack = std::min(1.f, float(p.frame) / p.attackFrames);

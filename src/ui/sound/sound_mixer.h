@@ -44,9 +44,13 @@ private:
         float attackFrames = 1;
         int note = 0;
         std::uint32_t noise = 0x9e3779b9u;
-        float held = 0; // the noise's current value
+        float held = 0;               // the noise's current value
+        const float* cycle = nullptr; // a mover's timbre: one cycle of its harmonics
+        float noiseShare = 0;         // and how much noise it has
+        bool ringed = false;          // the noise carried by the harmonics, not added
     };
     static float sample(Playing& p);
+    static float heldNoise(Playing& p, bool newCycle);
     static Playing started(const Cue& cue);
     static std::size_t addInto(Playing& p, std::span<float> mixed);
     std::vector<Playing> playing_;
