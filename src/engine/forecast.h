@@ -9,6 +9,7 @@
 // construction: the game plays the very same moves.
 
 #include "engine/level_rules.h"
+#include "engine/mover.h"
 #include "engine/surroundings.h"
 #include "toolkit/happening.h"
 
@@ -24,12 +25,9 @@ namespace zorvik {
 class Game;
 class ForecastBoard;
 
-// A piece that moves by itself.
-struct ForecastMover {
-    int piece = 0;
-    MoverKind kind = MoverKind::Googa;
-    int ordinal = 1; // from 1 among the level's movers of the same kind, in piece order
-    int timer = 0;   // the design timer whose ticks move it
+// A piece that moves by itself, named as the level's ticks name it, and the timer that moves it.
+struct ForecastMover : Mover {
+    int timer = 0; // the design timer whose ticks move it
     friend bool operator==(const ForecastMover&, const ForecastMover&) = default;
 };
 

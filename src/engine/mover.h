@@ -10,6 +10,7 @@ struct Mover {
     int piece = 0;
     MoverKind kind = MoverKind::Googa;
     int ordinal = 0;
+    friend bool operator==(const Mover&, const Mover&) = default;
 };
 
 } // namespace zorvik

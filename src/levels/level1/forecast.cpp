@@ -10,8 +10,8 @@ constexpr MoverTimer kTimers[] = {
     {googa1Timer, [](ForecastBoard& b) { patrolMove(b, googa1Patrol()); }},
 };
 constexpr ForecastMover kMovers[] = {
-    {googa1, MoverKind::Googa, 1, googa1Timer},
-    {googa2, MoverKind::Googa, 2, googa2Timer},
+    {kGooga1, googa1Timer},
+    {kGooga2, googa2Timer},
 };
 } // namespace
 

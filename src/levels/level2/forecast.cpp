@@ -11,10 +11,10 @@ constexpr MoverTimer kTimers[] = {
     {googa1Timer, [](ForecastBoard& b) { patrolMove(b, googa1Patrol()); }},
 };
 constexpr ForecastMover kMovers[] = {
-    {googa1, MoverKind::Googa, 1, googa1Timer},
-    {googa2, MoverKind::Googa, 2, googa1Timer},
-    {googa3, MoverKind::Googa, 3, googa3Timer},
-    {googa4, MoverKind::Googa, 4, googa4Timer},
+    {kGooga1, googa1Timer},
+    {kGooga2, googa1Timer},
+    {kGooga3, googa3Timer},
+    {kGooga4, googa4Timer},
 };
 } // namespace
 

@@ -14,14 +14,9 @@ constexpr MoverTimer kTimers[] = {
     {squadTimer, &squadMoveAhead},
 };
 constexpr ForecastMover kMovers[] = {
-    {wall1, MoverKind::Wall, 1, wallTimer},
-    {wall2, MoverKind::Wall, 2, wallTimer},
-    {firstGooga + 0, MoverKind::Googa, 1, squadTimer},
-    {firstGooga + 1, MoverKind::Googa, 2, squadTimer},
-    {firstGooga + 2, MoverKind::Googa, 3, squadTimer},
-    {firstGooga + 3, MoverKind::Googa, 4, squadTimer},
-    {firstGooga + 4, MoverKind::Googa, 5, squadTimer},
-    {kLoopWalker, MoverKind::Walker, 1, walkerTimer},
+    {kWall1, wallTimer},         {kWall2, wallTimer},         {squadGooga(0), squadTimer},
+    {squadGooga(1), squadTimer}, {squadGooga(2), squadTimer}, {squadGooga(3), squadTimer},
+    {squadGooga(4), squadTimer}, {kWalker, walkerTimer},
 };
 static_assert(std::size(kMovers) <= ForecastBoard::kMaxMovers);
 
