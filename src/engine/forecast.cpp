@@ -117,7 +117,7 @@ void forecastApproaches(const Game& game, const MoverTimetable& table, int horiz
     });
 }
 
-int lookAlikeNumber(const MoverTimetable& table, const ForecastMover& mover) {
+int lookAlikeNumber(const MoverTimetable& table, const Mover& mover) {
     int number = 0;
     for (const ForecastMover& m : table.movers)
         if (looksLikeAGooga(m.kind) == looksLikeAGooga(mover.kind) && m.piece <= mover.piece)

@@ -75,7 +75,7 @@ void forecastApproaches(const Game& game, const MoverTimetable& table, int horiz
 // The number a player knows a mover by: the Googas and the loop walker, which look alike, are
 // counted together in piece order, as the board's other answers count them (Level 3's walker
 // is Googa 6); the sliding walls are counted among themselves.
-int lookAlikeNumber(const MoverTimetable& table, const ForecastMover& mover);
+int lookAlikeNumber(const MoverTimetable& table, const Mover& mover);
 
 // The copy that a level's moves are played on ahead: the window's counters, the places of the
 // table's movers and its mover timers' intervals, in fixed arrays. It has the shape of

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/mover.h"
 #include "toolkit/window.h"
 
 #include <array>
@@ -21,10 +20,9 @@ struct LevelRules {
     std::vector<int> keyGems; // gems the key handler takes, in order; none on Level 3
     int deathTimer = 0;
     std::array<DeathStage, 5> deathOrder{};
-    int marker = 0;            // palette entry shown by the game-over window
-    int door = 0;              // read by the proof tools' plan of what a player hears
-    std::vector<int> gems;     // every gem of the board: a gem taken tells how many are left
-    std::vector<Mover> movers; // as the ticks name them; the speech numbers its Googas by them
+    int marker = 0;        // palette entry shown by the game-over window
+    int door = 0;          // read by the proof tools' plan of what a player hears
+    std::vector<int> gems; // every gem of the board: a gem taken tells how many are left
 };
 
 } // namespace zorvik

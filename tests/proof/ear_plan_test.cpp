@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "engine/forecast.h"
 #include "proof/ear_plan.h"
 #include "proof/playthrough.h"
 #include "tool_run.h"
@@ -118,9 +119,10 @@ TEST(PlanByEar, PlacesTheMoversAroundTheHero) {
     game.advanceTo(first.time);
     const LevelRules& rules = *levelRules(WindowId::Level1);
     const Piece& hero = game.piece(WindowId::Level1, rules.hero);
-    ASSERT_EQ(first.movers.size(), rules.movers.size());
-    for (std::size_t m = 0; m < rules.movers.size(); ++m) {
-        const Piece& p = game.piece(WindowId::Level1, rules.movers[m].piece);
+    const std::span<const ForecastMover> movers = moverTimetable(WindowId::Level1)->movers;
+    ASSERT_EQ(first.movers.size(), movers.size());
+    for (std::size_t m = 0; m < movers.size(); ++m) {
+        const Piece& p = game.piece(WindowId::Level1, movers[m].piece);
         EXPECT_EQ(first.movers[m].kind, MoverKind::Googa);
         EXPECT_EQ(first.movers[m].ordinal, int(m));
         EXPECT_FLOAT_EQ(first.movers[m].dx,

@@ -2,6 +2,7 @@
 // sound of its own wherever it stands, and a cue's pitch moves as its place says.
 
 #include "app/program.h"
+#include "engine/forecast.h"
 #include "ui/sound/sound_cues.h"
 #include "ui/sound/sound_mixer.h"
 
@@ -139,7 +140,7 @@ TEST(SoundVoices, NoTwoMoversOfALevelNorAWarningSoundAlikeWhereverTheyStand) {
     };
     for (WindowId level : {WindowId::Level1, WindowId::Level2, WindowId::Level3}) {
         std::vector<Sound> sounds;
-        for (const Mover& m : levelRules(level)->movers)
+        for (const Mover& m : moverTimetable(level)->movers)
             for (bool warning : {false, true}) {
                 Sound& s = sounds.emplace_back(Sound{nameOf(m), warning, {}});
                 if (warning) s.name = "the warning of " + s.name;
@@ -178,7 +179,7 @@ TEST(SoundVoices, MoversOfAKindAreEquallyLoud) {
         return std::sqrt(sum / double(s.size()));
     };
     for (WindowId level : {WindowId::Level1, WindowId::Level2, WindowId::Level3})
-        for (const Mover& m : levelRules(level)->movers) {
+        for (const Mover& m : moverTimetable(level)->movers) {
             SCOPED_TRACE(nameOf(m));
             const double first = rms(moverCue({0, m.kind, 1}, 0));
             EXPECT_NEAR(rms(moverCue(m, 0)), first, first * 0.03);

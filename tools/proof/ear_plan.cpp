@@ -1,10 +1,14 @@
 #include "proof/ear_plan.h"
 
 #include "app/program.h"
+#include "engine/forecast.h"
 #include "proof/playthrough.h"
 #include "toolkit/cell.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 
 namespace zorvik::proof {
 
@@ -16,11 +20,13 @@ float centreY(const Piece& p) {
     return p.top + float(p.height) / 2;
 }
 
-int ordinalOf(const LevelRules& rules, std::size_t mover) {
-    int ordinal = 0;
-    for (std::size_t i = 0; i < mover; ++i)
-        if (rules.movers[i].kind == rules.movers[mover].kind) ++ordinal;
-    return ordinal;
+// The level's movers as the plan lists them: by kind (Googas, the walker, the sliding walls),
+// each kind in its own order.
+std::vector<Mover> heardMovers(WindowId level) {
+    const std::span<const ForecastMover> table = moverTimetable(level)->movers;
+    std::vector<Mover> movers(table.begin(), table.end());
+    std::ranges::sort(movers, {}, [](const Mover& m) { return std::pair(m.kind, m.ordinal); });
+    return movers;
 }
 
 // Gems taken and the door shown from one look at the board to the next.
@@ -36,8 +42,8 @@ void addShown(const LevelRules& rules, const LiveState& before, const LiveState&
 
 // What changed on the board at one tick, as the front end makes it heard: movers that moved,
 // placed around the hero, and what happened to the hero.
-HeardTick heard(const LevelRules& rules, std::int64_t time, const LiveState& before,
-                const LiveState* after) {
+HeardTick heard(const LevelRules& rules, const std::vector<Mover>& movers, std::int64_t time,
+                const LiveState& before, const LiveState* after) {
     HeardTick tick{time, {}, {}, {}};
     const Piece& heroBefore = before.pieces[std::size_t(rules.hero)];
     if (!after) {
@@ -51,12 +57,11 @@ HeardTick heard(const LevelRules& rules, std::int64_t time, const LiveState& bef
     addShown(rules, before, *after, tick.events);
     if (heroBefore.visible && !hero.visible) tick.events.push_back("death");
     if (!after->enabled || !hero.visible) return tick;
-    for (std::size_t m = 0; m < rules.movers.size(); ++m) {
-        const Piece& was = before.pieces[std::size_t(rules.movers[m].piece)];
-        const Piece& now = after->pieces[std::size_t(rules.movers[m].piece)];
+    for (const Mover& m : movers) {
+        const Piece& was = before.pieces[std::size_t(m.piece)];
+        const Piece& now = after->pieces[std::size_t(m.piece)];
         if (!now.visible || (was.left == now.left && was.top == now.top)) continue;
-        tick.movers.push_back({rules.movers[m].kind, ordinalOf(rules, m),
-                               (centreX(now) - centreX(hero)) / kCell,
+        tick.movers.push_back({m.kind, m.ordinal - 1, (centreX(now) - centreX(hero)) / kCell,
                                (centreY(now) - centreY(hero)) / kCell});
     }
     return tick;
@@ -65,6 +70,7 @@ HeardTick heard(const LevelRules& rules, std::int64_t time, const LiveState& bef
 // Every tick from `opened` to the winning one, the route's keys typed on the way.
 std::vector<HeardTick> ticksOf(Game game, const LevelGoal& goal, const Route& route) {
     const LevelRules& rules = *levelRules(goal.window);
+    const std::vector<Mover> movers = heardMovers(goal.window);
     std::vector<HeardTick> ticks;
     std::size_t next = 0;
     while (game.now() < route.wonAt) {
@@ -79,7 +85,7 @@ std::vector<HeardTick> ticksOf(Game game, const LevelGoal& goal, const Route& ro
         game.advanceTo(*due);
         std::vector<std::string_view> keyEvents;
         addShown(rules, beforeKeys, before, keyEvents);
-        ticks.push_back(heard(rules, *due, before, game.window(goal.window).liveOrNull()));
+        ticks.push_back(heard(rules, movers, *due, before, game.window(goal.window).liveOrNull()));
         ticks.back().keyEvents = std::move(keyEvents);
     }
     return ticks;

@@ -75,8 +75,7 @@ const LevelRules& rules() {
                                DeathStage::SetMarker},
                               deathMarkerOf(WindowId::Level1),
                               door,
-                              {gem1, gem2, gem3, gem4, gem5},
-                              {kGooga1, kGooga2}};
+                              {gem1, gem2, gem3, gem4, gem5}};
     return r;
 }
 

@@ -79,8 +79,7 @@ const LevelRules& rules() {
                                DeathStage::DisableWindow, DeathStage::SetMarker},
                               deathMarkerOf(WindowId::Level2),
                               door,
-                              {gem1, gem2, gem3, gem4, gem5, gem6, gem7},
-                              {kGooga1, kGooga2, kGooga3, kGooga4}};
+                              {gem1, gem2, gem3, gem4, gem5, gem6, gem7}};
     return r;
 }
 

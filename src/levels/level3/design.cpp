@@ -77,12 +77,6 @@ std::vector<int> indexRange(int first, int count) {
     return out;
 }
 
-std::vector<Mover> movers() {
-    std::vector<Mover> out;
-    for (int i = 0; firstGooga + i < kLoopWalker; ++i) out.push_back(squadGooga(i));
-    out.insert(out.end(), {kWalker, kWall1, kWall2});
-    return out;
-}
 } // namespace
 
 const WindowDesign& design() {
@@ -102,8 +96,7 @@ const LevelRules& rules() {
                                DeathStage::HideHero},
                               deathMarkerOf(WindowId::Level3),
                               door,
-                              indexRange(firstGem, kGems),
-                              movers()};
+                              indexRange(firstGem, kGems)};
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/level_rules.h"
+#include "engine/mover.h"
 #include "toolkit/window.h"
 
 namespace zorvik {

@@ -1,5 +1,7 @@
 #include "ui/speech/board_reader.h"
 
+#include "app/program.h"
+#include "engine/forecast.h"
 #include "ui/speech/spoken_text.h"
 
 #include <QAccessible>
@@ -63,10 +65,7 @@ std::optional<QString> BoardReader::follow(std::span<const Happening> happened) 
 }
 
 int BoardReader::googaNumber(int piece) const {
-    int before = 0;
-    for (const Mover& m : level_.movers)
-        if (m.kind != MoverKind::Wall && m.piece < piece) ++before;
-    return before + 1;
+    return lookAlikeNumber(*moverTimetable(level_.window), Mover{piece, MoverKind::Googa, 0});
 }
 
 QString BoardReader::answer(BoardQuestion question) const {
