@@ -53,13 +53,14 @@ UNHEARD_AFTER = 6  # ticks in a row unheard that no cue hid
 PHASE_ONSETS = 10  # onsets heard before the phases are first tried
 PHASE_MAX_ONSETS = 40  # and the most it listens for before it gives up
 PHASE_FIT = 0.25  # the best fit's score at most
-PHASE_SEPARATION = 0.05  # a set of phases that scores within this of the best is held too
-MAX_HYPOTHESES = 24  # held at once: it keeps off the cells of every one
+PHASE_SEPARATION = 0.05  # a set of phases that scores within this of the best is held too:
+# it keeps off the cells of every one, until what it hears rules them out
 LOUDNESS_WEIGHT = 0.3
 SETTLE_S = 0.7  # after a level's window opens: the last level's exit cue rings this long
 FIRST_KEY_TO_CUE_S = 0.03  # until its own steps have been heard
 HORIZON_SLOTS = 1200  # how far ahead it looks for a way, in slots of game time
 DECIDE_EVERY_S = 0.05  # how often it thinks again while nothing is decided
+STUCK_S = 30  # with no safe way in sight for this long, it gives up
 COMMIT_S = 0.1  # a step whose moment is this close beyond the reaction time is decided now
 NEXT_WINDOW = {1: (LEVEL2, "Level 2"), 2: (LEVEL3, "Level 3"), 3: (TITLE, "title")}
 KEYS = {(0, -1): "8", (-1, 0): "4", (1, 0): "6", (0, 1): "2"}
@@ -107,6 +108,7 @@ class Level:
         self.onsets = []
         self.clock = None
         self.hypotheses = []  # the sets of phases, one for each tracked group, best first
+        self.held = []  # for each tracked group, every phase of it that some set holds
         self.observations = []  # (slot, hero's cell, energies) of the ticks heard
         self.energies = {}
         self.tracked = [g for g in model.groups if g.members[0][1] != "wall"]
@@ -131,8 +133,12 @@ class Level:
     def occupied(self, slot):
         """The cells a mover may stand on at `slot`, by any set of phases still held."""
         return {(x // level_model.CELL, y // level_model.CELL)
-                for phases in self.hypotheses for g, p in zip(self.tracked, phases)
+                for g, held in zip(self.tracked, self.held) for p in held
                 for x, y in g.at(slot, p)}
+
+    def _hold(self, hypotheses):
+        self.hypotheses = hypotheses
+        self.held = [sorted({h[k] for h in hypotheses}) for k in range(len(self.tracked))]
 
     def exit_tick(self, slot):
         g = self.model.groups[self.model.exit_group]
@@ -208,25 +214,13 @@ class Level:
                 continue
             self.observations.append((slot, hero, heard))
             self._narrow()
-            measured = balance_of(*heard)
-            expected = expected_balance(self.sounding(slot), hero)
-            self.checked += 1
-            error = abs(measured - expected)
-            self.worst = max(self.worst, error)
-            if error <= BALANCE_TOLERANCE:
-                self.agreeing += 1
-                self.off_in_row = 0
-            else:
-                self.off_in_row += 1
-                if self.off_in_row >= LOST_AFTER:
-                    raise Lost(f"Level {self.model.number}: the tick at slot {slot} sounded at "
-                               f"balance {measured:+.2f}, where it put the movers "
-                               f"{expected:+.2f}, {LOST_AFTER} ticks in a row off")
+            self._count_balance(slot, balance_of(*heard),
+                                expected_balance(self.sounding(slot), hero))
         self.pending = waiting
         while self.clock.moment_of(self.next_due) + 2 * TICK_TOLERANCE_S <= heard_by:
             slot = self.next_due
             self.next_due += 1
-            if not self.sounding(slot):
+            if not all(self.sounding(slot, h) for h in self.hypotheses):
                 continue
             moment = self.clock.moment_of(slot)
             if any(abs(o - moment) <= TICK_TOLERANCE_S for o in self.ear.onsets[-8:]):
@@ -239,12 +233,28 @@ class Level:
                 raise Lost(f"Level {self.model.number}: no sound heard at the ticks up to slot "
                            f"{slot}, {UNHEARD_AFTER} in a row")
 
+    def _count_balance(self, slot, measured, expected):
+        self.checked += 1
+        error = abs(measured - expected)
+        self.worst = max(self.worst, error)
+        if error <= BALANCE_TOLERANCE:
+            self.agreeing += 1
+            self.off_in_row = 0
+            return
+        self.off_in_row += 1
+        if self.off_in_row >= LOST_AFTER:
+            raise Lost(f"Level {self.model.number}: the tick at slot {slot} sounded at balance "
+                       f"{measured:+.2f}, where it put the movers {expected:+.2f}, "
+                       f"{LOST_AFTER} ticks in a row off")
+
     def _narrow(self):
         """Keeps the sets of phases that still fit what was heard about as well as the best."""
-        recent = self.observations[-PHASE_MAX_ONSETS:]
+        if len(self.hypotheses) == 1:
+            return
+        recent = self.observations[-PHASE_ONSETS * 2:]
         scored = sorted((self.score(h, recent) or 0.0, h) for h in self.hypotheses)
         best = scored[0][0]
-        self.hypotheses = [h for fit, h in scored if fit <= best + PHASE_SEPARATION]
+        self._hold([h for fit, h in scored if fit <= best + PHASE_SEPARATION])
 
     def hero_cell(self, slot):
         """Where its keys put the hero at `slot`, or None when a key may land about then."""
@@ -286,16 +296,19 @@ class Level:
             self._give_up_or_wait("too few of the ticks heard fit any set of phases")
             return
         self.fits = [round(f[0], 3) for f in fits[:3]]
-        held = [combo for fit, combo in fits if fit <= fits[0][0] + PHASE_SEPARATION]
-        if fits[0][0] > PHASE_FIT or len(held) > MAX_HYPOTHESES:
-            self._give_up_or_wait(f"{len(held)} sets of phases fit the first sounds about as "
-                                  "well, the best by " + ", ".join(f"{f:.3f}" for f in self.fits))
+        if fits[0][0] > PHASE_FIT:
+            self._give_up_or_wait("no set of phases fits the first sounds: the best by " +
+                                  ", ".join(f"{f:.3f}" for f in self.fits))
             return
-        self.hypotheses = held
+        self._hold([combo for fit, combo in fits if fit <= fits[0][0] + PHASE_SEPARATION])
         self.observations = observations
         for s, o in zip(slots, self.onsets):
             if self.sounding(s):
                 self.clock.heard(s, o)
+        for slot, hero, heard in observations:
+            if self.sounding(slot):
+                self._count_balance(slot, balance_of(*heard),
+                                    expected_balance(self.sounding(slot), hero))
         self.next_due = last + 1
 
     def _give_up_or_wait(self, why):
@@ -353,8 +366,8 @@ class Way:
         return not any(self.deadly(cell, s) for s in range(first, last + 1))
 
     def search(self, start, slot, goal):
-        """The first step of the earliest way to a goal, as (slot, cell); raises Lost when there
-        is none within the horizon. `goal(cell, to, at)` says what a step from `cell` into `to`
+        """The first step of the earliest way to a goal, as (slot, cell); None when there is
+        none within the horizon, by what it knows yet. `goal(cell, to, at)` says what a step from `cell` into `to`
         at `at` is: None an ordinary one, "end" an ordinary one that ends the way, or the last
         slot it must stay on `to` after it; "door" the winning door step; False no step."""
         seen = {(start, slot)}
@@ -385,8 +398,7 @@ class Way:
             if not self.deadly(cell, at + 1 + self.margin) and (cell, at + 1) not in seen:
                 seen.add((cell, at + 1))
                 frontier.append((cell, at + 1, first))
-        raise Lost(f"Level {self.model.number}: no safe way from {start} within "
-                   f"{HORIZON_SLOTS} slots")
+        return None
 
 
 def gem_order(model, start):
@@ -433,6 +445,7 @@ class Player:
         self.door_typed = None
         self.clamped = 0
         self.next_decision = 0.0
+        self.stuck_since = None
 
     def key_to_cue(self):
         return statistics.median(self.latencies) if self.latencies else FIRST_KEY_TO_CUE_S
@@ -463,6 +476,13 @@ class Player:
         target = self.goal()
         step = Way(level, margin, gap).search(self.cell, earliest,
                                              lambda c, to, at: self._ends(c, to, at, target))
+        if step is None:
+            self.stuck_since = self.stuck_since or now
+            if now - self.stuck_since > STUCK_S:
+                raise Lost(f"Level {self.model.number}: no safe way from {self.cell} for "
+                           f"{STUCK_S} s")
+            return
+        self.stuck_since = None
         at, to = step
         moment = clock.moment_of(at) - self.key_to_cue()
         if moment - now > lead + COMMIT_S:
@@ -591,6 +611,9 @@ def one_game(zorvik, models, speed, seed, scratch, difficulty="easy"):
             play_by_ear(ear, models, speed, random.Random(seed), result)
         except Lost as lost:
             result["stopped"] = f"lost: {lost}"
+            mover = result["players"].get(max(result["players"], default=0))
+            if mover:
+                result["stopped"] += f" (the hero last sent to {mover.cell})"
         except Failure as failure:
             result["stopped"] = str(failure)
         finally:
