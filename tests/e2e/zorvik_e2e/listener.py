@@ -29,7 +29,9 @@ import time
 from collections import deque
 
 from zorvik_e2e import level_model
-from zorvik_e2e.designs import GAME_OVER, LEVEL1, LEVEL2, LEVEL3, TITLE
+from zorvik_e2e.designs import (CMD_LEVEL1, CMD_LEVEL2, CMD_LEVEL3, CMD_START,
+                                DIFFICULTY_BUTTONS, GAME_OVER, LEVEL1_BUTTON, LEVEL2, LEVEL3,
+                                SELECT, TITLE)
 from zorvik_e2e.failure import Failure
 from zorvik_e2e.level_model import SLOT_MS
 from zorvik_e2e.listening import Ear, voice_energy
@@ -37,7 +39,9 @@ from zorvik_e2e.real_game import start_game, stop_game
 from zorvik_e2e.sound_server import Recording, SoundServer, player_env
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.x_input import type_text
-from zorvik_e2e.x_windows import find, visible_windows, wait_active, wait_gone, wait_window
+from zorvik_e2e.twips import inside
+from zorvik_e2e.x_windows import (click, expect_pixel, find, visible_windows, wait_active,
+                                  wait_gone, wait_window)
 
 REACTION_S = 0.4  # nothing is acted on sooner after it is heard
 JITTER_S = 0.12  # the standard deviation of each key's timing error
@@ -49,19 +53,27 @@ OWN_STEP_S = 0.06  # an onset this soon after a key, matching no tick, is the st
 MASKED_S = 0.25  # a tick heard this soon after a key may be hidden by the step's sound
 BALANCE_TOLERANCE = 0.3
 LOST_AFTER = 4  # ticks in a row heard off balance
-UNHEARD_AFTER = 6  # ticks in a row unheard that no cue hid
+UNHEARD_AFTER = 20  # ticks in a row unheard that no cue hid: a near cue can hide the next
 PHASE_ONSETS = 10  # onsets heard before the phases are first tried
 PHASE_MAX_ONSETS = 40  # and the most it listens for before it gives up
-PHASE_FIT = 0.25  # the best fit's score at most
-PHASE_SEPARATION = 0.05  # a set of phases that scores within this of the best is held too:
-# it keeps off the cells of every one, until what it hears rules them out
-LOUDNESS_WEIGHT = 0.3
+PHASE_FIT = 0.25  # the best fit's mean balance error at most
+# A set of phases whose evidence against is within this of the best's is held too: it keeps
+# off the cells of every one held, until what it hears rules them out.
+HELD_WITHIN = 16.0
+BALANCE_SPREAD = 0.05  # how far a heard balance is usually off the expected one
+LOUDNESS_SPREAD = 0.3  # and a heard loudness, in natural log
+OUTLIER = 9.0  # the most one tick's error counts for, in squared spreads
+UNEXPLAINED_WEIGHT = 4.0
 SETTLE_S = 0.7  # after a level's window opens: the last level's exit cue rings this long
 FIRST_KEY_TO_CUE_S = 0.03  # until its own steps have been heard
-HORIZON_SLOTS = 1200  # how far ahead it looks for a way, in slots of game time
+HORIZON_SLOTS = 400  # how far ahead it looks for a way, in slots of game time
+SURVIVE_SLOTS = 100  # how long a cell it goes to must leave a way to stay clear
+APPROACH_SLOTS = 100  # and for a cell nearer its goal, when it sees no way there yet
 DECIDE_EVERY_S = 0.05  # how often it thinks again while nothing is decided
-STUCK_S = 30  # with no safe way in sight for this long, it gives up
-COMMIT_S = 0.1  # a step whose moment is this close beyond the reaction time is decided now
+BUSY_S = 0.12  # within this of a key's moment it does nothing but wait to type it
+STUCK_S = 60  # with no safe way in sight and no step nearer for this long, it gives up
+COMMIT_S = 0.3  # a step whose moment is this close beyond the reaction time is decided now
+LEVEL_WINDOWS = {2: (LEVEL2, "Level 2", CMD_LEVEL2), 3: (LEVEL3, "Level 3", CMD_LEVEL3)}
 NEXT_WINDOW = {1: (LEVEL2, "Level 2"), 2: (LEVEL3, "Level 3"), 3: (TITLE, "title")}
 KEYS = {(0, -1): "8", (-1, 0): "4", (1, 0): "6", (0, 1): "2"}
 
@@ -109,6 +121,8 @@ class Level:
         self.clock = None
         self.hypotheses = []  # the sets of phases, one for each tracked group, best first
         self.held = []  # for each tracked group, every phase of it that some set holds
+        self.against = {}  # for each set held, the weight of evidence against it so far
+        self.loudness = {}  # for each set held: ticks weighed for loudness, sum of log ratios
         self.observations = []  # (slot, hero's cell, energies) of the ticks heard
         self.energies = {}
         self.tracked = [g for g in model.groups if g.members[0][1] != "wall"]
@@ -149,9 +163,11 @@ class Level:
         return self.hypotheses[0] if self.hypotheses else None
 
     def score(self, phases, observations):
-        """How badly a set of phases fits ticks heard, each (slot, hero's cell, energies):
-        the mean balance error, the spread of the loudness against the one expected (in
-        natural log), and the share of ticks it has no mover for."""
+        """How badly a set of phases fits ticks heard, each (slot, hero's cell, energies), as
+        (mean balance error, weight of evidence against it): the latter sums the squared balance
+        errors and the squared spread of the loudness against the one expected (in natural log),
+        each over its usual size, and a penalty for each tick it has no mover for. None when too
+        few of the ticks are its own."""
         errors, ratios, unexplained = [], [], 0
         for slot, hero, heard in observations:
             parts = [self.energy(g, slot, p, hero) for g, p in zip(self.tracked, phases)
@@ -160,13 +176,30 @@ class Level:
                 unexplained += 1
                 continue
             left, right = sum(p[0] for p in parts), sum(p[1] for p in parts)
-            errors.append(abs(balance_of(*heard) - balance_of(left, right)))
+            errors.append(balance_of(*heard) - balance_of(left, right))
             if heard[0] + heard[1] > 0:
                 ratios.append(math.log((heard[0] + heard[1]) / (left + right)))
         if len(errors) < PHASE_ONSETS // 2:
             return None
-        return (statistics.mean(errors) + LOUDNESS_WEIGHT * statistics.pstdev(ratios) +
-                unexplained / len(observations))
+        mean_ratio = statistics.mean(ratios) if ratios else 0.0
+        # Each tick counts for a few spreads at most: one heard with a step's sound, or as a
+        # key landed, must not outweigh the rest.
+        against = (sum(min((e / BALANCE_SPREAD) ** 2, OUTLIER) for e in errors) +
+                   sum(min(((r - mean_ratio) / LOUDNESS_SPREAD) ** 2, OUTLIER) for r in ratios)
+                   + UNEXPLAINED_WEIGHT * unexplained)
+        return statistics.mean(abs(e) for e in errors), against
+
+    def _loudness(self, phases, observations):
+        """How many of the ticks had a loudness to weigh, and the sum of its natural log against
+        the one expected, by a set of phases."""
+        ratios = []
+        for slot, hero, heard in observations:
+            parts = [self.energy(g, slot, p, hero) for g, p in zip(self.tracked, phases)
+                     if g.moves_at(slot, p)]
+            if parts and heard[0] + heard[1] > 0:
+                ratios.append(math.log((heard[0] + heard[1]) /
+                                       sum(p[0] + p[1] for p in parts)))
+        return len(ratios), sum(ratios)
 
     def energy(self, group, slot, phase, hero):
         key = (id(group), (slot + phase) % group.period, hero)
@@ -213,7 +246,7 @@ class Level:
             if hero is None or not self.sounding(slot):
                 continue
             self.observations.append((slot, hero, heard))
-            self._narrow()
+            self._narrow((slot, hero, heard))
             self._count_balance(slot, balance_of(*heard),
                                 expected_balance(self.sounding(slot), hero))
         self.pending = waiting
@@ -247,14 +280,30 @@ class Level:
                        f"{measured:+.2f}, where it put the movers {expected:+.2f}, "
                        f"{LOST_AFTER} ticks in a row off")
 
-    def _narrow(self):
-        """Keeps the sets of phases that still fit what was heard about as well as the best."""
+    def _narrow(self, observation):
+        """Weighs one more tick heard against each set of phases held, and keeps those that
+        still fit about as well as the best."""
         if len(self.hypotheses) == 1:
             return
-        recent = self.observations[-PHASE_ONSETS * 2:]
-        scored = sorted((self.score(h, recent) or 0.0, h) for h in self.hypotheses)
-        best = scored[0][0]
-        self._hold([h for fit, h in scored if fit <= best + PHASE_SEPARATION])
+        slot, hero, heard = observation
+        for h in self.hypotheses:
+            parts = [self.energy(g, slot, p, hero) for g, p in zip(self.tracked, h)
+                     if g.moves_at(slot, p)]
+            if not parts:
+                self.against[h] += UNEXPLAINED_WEIGHT
+                continue
+            left, right = sum(p[0] for p in parts), sum(p[1] for p in parts)
+            error = balance_of(*heard) - balance_of(left, right)
+            self.against[h] += min((error / BALANCE_SPREAD) ** 2, OUTLIER)
+            if heard[0] + heard[1] > 0:
+                ratio = math.log((heard[0] + heard[1]) / (left + right))
+                count, total = self.loudness[h]
+                if count:
+                    self.against[h] += min(((ratio - total / count) / LOUDNESS_SPREAD) ** 2,
+                                           OUTLIER)
+                self.loudness[h] = (count + 1, total + ratio)
+        best = min(self.against[h] for h in self.hypotheses)
+        self._hold([h for h in self.hypotheses if self.against[h] <= best + HELD_WITHIN])
 
     def hero_cell(self, slot):
         """Where its keys put the hero at `slot`, or None when a key may land about then."""
@@ -290,17 +339,21 @@ class Level:
         hero = self.model.hero
         observations = [(s, hero, e) for s, o in zip(slots, self.onsets)
                         for e in [self.ear.energies(o)] if e is not None]
-        fits = sorted((fit, combo) for combo in itertools.product(*candidates)
+        fits = sorted((fit[1], fit[0], combo) for combo in itertools.product(*candidates)
                       for fit in [self.score(combo, observations)] if fit is not None)
         if not fits:
             self._give_up_or_wait("too few of the ticks heard fit any set of phases")
             return
-        self.fits = [round(f[0], 3) for f in fits[:3]]
-        if fits[0][0] > PHASE_FIT:
-            self._give_up_or_wait("no set of phases fits the first sounds: the best by " +
+        self.fits = [round(f[1], 3) for f in fits[:3]]
+        if fits[0][1] > PHASE_FIT:
+            self._give_up_or_wait("no set of phases fits the first sounds: the best off by " +
                                   ", ".join(f"{f:.3f}" for f in self.fits))
             return
-        self._hold([combo for fit, combo in fits if fit <= fits[0][0] + PHASE_SEPARATION])
+        held = [(against, combo) for against, _, combo in fits
+                if against <= fits[0][0] + HELD_WITHIN]
+        self.against = {combo: against for against, combo in held}
+        self.loudness = {combo: self._loudness(combo, observations) for _, combo in held}
+        self._hold([combo for _, combo in held])
         self.observations = observations
         for s, o in zip(slots, self.onsets):
             if self.sounding(s):
@@ -348,12 +401,14 @@ class Way:
     heard phases put the movers; keys at least `gap` slots apart, each landing within `margin`
     slots of its moment."""
 
-    def __init__(self, level, margin, gap):
+    def __init__(self, level, margin, gap, settle):
         self.level = level
         self.model = level.model
         self.margin = margin
         self.gap = gap
+        self.settle = settle  # slots the way's last cell must stay clear: till it can go on
         self.cache = {}
+        self.survival = {}
 
     def deadly(self, cell, slot):
         found = self.cache.get(slot)
@@ -365,17 +420,56 @@ class Way:
     def clear(self, cell, first, last):
         return not any(self.deadly(cell, s) for s in range(first, last + 1))
 
-    def search(self, start, slot, goal):
-        """The first step of the earliest way to a goal, as (slot, cell); None when there is
-        none within the horizon, by what it knows yet. `goal(cell, to, at)` says what a step from `cell` into `to`
-        at `at` is: None an ordinary one, "end" an ordinary one that ends the way, or the last
-        slot it must stay on `to` after it; "door" the winning door step; False no step."""
+    def survives(self, start, slot):
+        """Whether from `start` at `slot` some way stays clear for SURVIVE_SLOTS: a cell it
+        goes to must not be a trap that a mover closes before it can get out."""
+        found = self.survival.get((start, slot))
+        if found is None:
+            found = self._survives(start, slot)
+            self.survival[(start, slot)] = found
+        return found
+
+    def _survives(self, start, slot):
         seen = {(start, slot)}
-        frontier = deque([(start, slot, None)])
+        frontier = [(start, slot)]
+        while frontier:
+            cell, at = frontier.pop()
+            if at - slot >= SURVIVE_SLOTS:
+                return True
+            if self.clear(cell, at - self.margin, at + self.margin):
+                for dx, dy in KEYS:
+                    to = (cell[0] + dx, cell[1] + dy)
+                    if (self.model.free(to) and (to, at + self.gap) not in seen and
+                            self.clear(to, at - self.margin, at + self.gap + self.margin)):
+                        seen.add((to, at + self.gap))
+                        frontier.append((to, at + self.gap))
+            if not self.deadly(cell, at + 1 + self.margin) and (cell, at + 1) not in seen:
+                seen.add((cell, at + 1))
+                frontier.append((cell, at + 1))
+        return False
+
+    def search(self, start, slot, goal, distance):
+        """The steps of the earliest way to a goal, each (slot, cell), and True; or, when there
+        is none within the horizon by what it knows yet, the steps of a way to the cell nearest
+        the goal by `distance` where it can stay a while (none: staying put), and False: nearer,
+        it may hear enough to rule out where movers might be. `goal(cell, to, at)` says what
+        a step from `cell` into `to` at `at` is: None an ordinary one, "end" an ordinary one
+        that ends the way, or the last slot it must stay on `to` after it; "door" the winning
+        door step; False no step."""
+        seen = {(start, slot)}
+        frontier = deque([(start, slot, ())])
+        nearest = (1e9, ())
         while frontier:
             cell, at, first = frontier.popleft()
-            if at - slot > HORIZON_SLOTS:
+            if at - slot >= HORIZON_SLOTS:
                 break
+            near = distance.get(cell, 1e9)
+            # A cell to wait on for a while: clear until it can think again, and with a way to
+            # stay clear after that.
+            if (near < nearest[0] and at - slot <= APPROACH_SLOTS and
+                    self.clear(cell, at - self.margin, at + self.settle) and
+                    self.survives(cell, at + self.settle)):
+                nearest = (near, first)
             leaving = self.clear(cell, at - self.margin, at + self.margin)
             for dx, dy in KEYS:
                 to = (cell[0] + dx, cell[1] + dy)
@@ -383,41 +477,50 @@ class Way:
                 if kind is False or not leaving:
                     continue
                 if kind == "door":
-                    return first or (at, to)
+                    return first + ((at, to),), True
                 if not self.model.free(to):
                     continue
                 stay = kind if isinstance(kind, int) else at + self.gap
-                if not self.clear(to, at - self.margin, max(stay, at + self.gap)):
+                if kind is not None:
+                    stay = max(stay, at + self.gap) + self.settle
+                if not self.clear(to, at - self.margin, max(stay, at + self.gap + self.margin)):
                     continue
                 if kind is not None:
-                    return first or (at, to)
+                    if self.survives(to, max(stay, at + self.gap)):
+                        return first + ((at, to),), True
+                    continue
                 key = (to, at + self.gap)
                 if key not in seen:
                     seen.add(key)
-                    frontier.append((to, at + self.gap, first or (at, to)))
+                    frontier.append((to, at + self.gap, first + ((at, to),)))
             if not self.deadly(cell, at + 1 + self.margin) and (cell, at + 1) not in seen:
                 seen.add((cell, at + 1))
                 frontier.append((cell, at + 1, first))
-        return None
+        return nearest[1], False
+
+
+def walk_distances(model, source):
+    """Steps from `source` to every cell over the board, the movers left aside; the door is
+    reached but not walked through."""
+    far = {source: 0}
+    queue = deque([source])
+    while queue:
+        c = queue.popleft()
+        if c == model.door and c != source:
+            continue
+        for dx, dy in KEYS:
+            n = (c[0] + dx, c[1] + dy)
+            if n not in far and (model.free(n) or n == model.door):
+                far[n] = far[c] + 1
+                queue.append(n)
+    return far
 
 
 def gem_order(model, start):
     """The order of the gems to take, and the door last, by the shortest walk over the board:
     all gems, or on a level whose door any gem shows, the one that makes the walk shortest."""
-    def distances(source):
-        far = {source: 0}
-        queue = deque([source])
-        while queue:
-            c = queue.popleft()
-            for dx, dy in KEYS:
-                n = (c[0] + dx, c[1] + dy)
-                if n not in far and (model.free(n) or n == model.door):
-                    far[n] = far[c] + 1
-                    if n != model.door:
-                        queue.append(n)
-        return far
     points = [start, *model.gems]
-    table = {p: distances(p) for p in points}
+    table = {p: walk_distances(model, p) for p in points}
     reachable = [g for g in model.gems if g in table[start]]
     if model.gems_for_door == "any":
         best = min(reachable, key=lambda g: table[start][g] + table[g].get(model.door, 1e9))
@@ -474,19 +577,28 @@ class Player:
         if not self.gems and not self.taken:
             self.gems = gem_order(self.model, self.cell)
         target = self.goal()
-        step = Way(level, margin, gap).search(self.cell, earliest,
-                                             lambda c, to, at: self._ends(c, to, at, target))
-        if step is None:
+        settle = int((lead + COMMIT_S + DECIDE_EVERY_S) * 1000 * self.speed / SLOT_MS) + 1
+        way, found = Way(level, margin, gap, settle).search(
+            self.cell, earliest, lambda c, to, at: self._ends(c, to, at, target),
+            walk_distances(self.model, target))
+        if not found:
             self.stuck_since = self.stuck_since or now
             if now - self.stuck_since > STUCK_S:
-                raise Lost(f"Level {self.model.number}: no safe way from {self.cell} for "
-                           f"{STUCK_S} s")
-            return
-        self.stuck_since = None
-        at, to = step
-        moment = clock.moment_of(at) - self.key_to_cue()
-        if moment - now > lead + COMMIT_S:
-            return
+                raise Lost(f"Level {self.model.number}: no safe way from {self.cell} to "
+                           f"{target}, nor a step nearer, for {STUCK_S} s")
+        # Every step of the way due before it could think again is decided now, as one run of
+        # keys: a step decided later could not go sooner than the reaction time.
+        for i, (at, to) in enumerate(way):
+            moment = clock.moment_of(at) - self.key_to_cue()
+            if moment - now > lead + COMMIT_S:
+                return
+            self._commit(now, moment, at, to, gap)
+            if to == self.model.door:
+                self.door_typed = at
+            elif found and i == len(way) - 1:
+                self._took(at, margin)
+
+    def _commit(self, now, moment, at, to, gap):
         typed = moment + self.rng.gauss(0, JITTER_S)
         least = max(now + REACTION_S, self.queue[-1][0] + 0.02 if self.queue else 0)
         if typed < least:
@@ -494,14 +606,11 @@ class Player:
             self.clamped += 1
         key = KEYS[(to[0] - self.cell[0], to[1] - self.cell[1])]
         self.queue.append((typed, key, now))
-        level.hero_at.append((at, to))
+        self.level.hero_at.append((at, to))
         self.cell = to
         self.free_from = at + gap
         self.next_decision = 0.0  # the next step may be thought of at once
-        if to == self.model.door:
-            self.door_typed = at
-        elif to in self.gems and to == target:
-            self._took(at, margin)
+        self.stuck_since = None
 
     def _took(self, at, margin):
         """A gem reached at `at`: taken by the step, or on Level 3 by the next exit tick after
@@ -566,9 +675,14 @@ def play_level(ear, model, speed, rng, keys, latencies, opened, result):
     result["players"][model.number] = player
     design, name = NEXT_WINDOW[model.number]
     while True:
+        due = player.next_due()
+        if due is not None and due - time.monotonic() < BUSY_S:
+            # Listening and thinking can take a while: the key goes first.
+            player.type_due(time.monotonic())
+            time.sleep(0.001)
+            continue
         listen(ear, level, player, keys, latencies)
         now = time.monotonic()
-        player.type_due(now)
         if player.door_typed is not None and not player.queue:
             break
         player.decide(now)
@@ -579,22 +693,44 @@ def play_level(ear, model, speed, rng, keys, latencies, opened, result):
     return time.monotonic()
 
 
-def play_by_ear(ear, models, speed, rng, result):
-    """Plays the game into the active Level 1 window, noting in `result` each level won; Lost or
-    Failure when it cannot go on."""
+def open_level(difficulty, number):
+    """From a fresh title window to the active window of Level `number`."""
+    if number == 1:
+        return open_level1(difficulty)
+    design, name, button = LEVEL_WINDOWS[number]
+    title = wait_window(TITLE, "title")
+    wait_active(title, "title")
+    click(title, TITLE, CMD_START)
+    select = wait_window(SELECT, "select")
+    wait_gone(TITLE, "title")
+    click(select, SELECT, DIFFICULTY_BUTTONS[difficulty])
+    expect_pixel(None, "select", select, SELECT, inside(CMD_LEVEL1), LEVEL1_BUTTON,
+                 "the level buttons after a difficulty")
+    click(select, SELECT, button)
+    level = wait_window(design, name)
+    wait_active(level, name)
+    return level
+
+
+def play_by_ear(ear, models, levels, speed, rng, result):
+    """Plays `levels` one after the other into the active window of the first, noting in
+    `result` each level won; Lost or Failure when it cannot go on."""
     keys, latencies = result["typed"], result["latencies"]
     opened = time.monotonic()
-    for number in (1, 2, 3):
+    for number in levels:
         opened = play_level(ear, models[number], speed, rng, keys, latencies, opened, result)
         result["won"] = number
+    if levels[-1] != 3:
+        return
     wait_gone(LEVEL3, "Level 3")
     if visible_windows("Level [0-9]"):
         raise Failure("a level window is still on screen after Level 3 was won")
 
 
-def one_game(zorvik, models, speed, seed, scratch, difficulty="easy"):
+def one_game(zorvik, models, speed, seed, scratch, levels=(1, 2, 3), difficulty="easy"):
     """One game of zorvik --sound at `speed`, with a sound server of its own, played by ear
-    from the title window, its key timing drawn from `seed`. Returns what happened: levels won,
+    from the title window through `levels` (the first opened from the select window), its key
+    timing drawn from `seed`. Returns what happened: levels won,
     what was heard of each, and why it stopped short, if it did. Unavailable when the sound
     server cannot start."""
     os.makedirs(scratch, exist_ok=True)
@@ -607,8 +743,8 @@ def one_game(zorvik, models, speed, seed, scratch, difficulty="easy"):
     with open(os.path.join(scratch, "stderr"), "w+") as stderr:
         game = start_game(zorvik, stderr, env, args=["--sound", "--speed", str(speed)])
         try:
-            open_level1(difficulty)
-            play_by_ear(ear, models, speed, random.Random(seed), result)
+            open_level(difficulty, levels[0])
+            play_by_ear(ear, models, levels, speed, random.Random(seed), result)
         except Lost as lost:
             result["stopped"] = f"lost: {lost}"
             mover = result["players"].get(max(result["players"], default=0))
