@@ -13,7 +13,8 @@ at speed 1 and twice that at half speed.
 Run it inside an X server without a window manager (xvfb-run -a -s "-screen 0 1280x1024x24"),
 with PYTHONPATH holding tests/e2e and ZORVIK_LAYOUT naming zorvik-layout:
 
-    sweep.py ZORVIK ZORVIK_REPLAY [--games 20] [--speeds 1,0.75,0.5,0.25] [--first N] [--out FILE]
+    sweep.py ZORVIK ZORVIK_REPLAY [--games 20] [--speeds 1,0.75,0.5,0.25] [--levels 1,2,3]
+             [--first N] [--out FILE]
 
 A game whose sound server cannot start is not played, and said so.
 """
@@ -32,19 +33,19 @@ from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 WINS_NEEDED = 18
 
 
-def sweep_speed(zorvik, models, speed, games, first, scratch, log):
-    reached = {1: 0, 2: 0, 3: 0}
-    won = {1: 0, 2: 0, 3: 0}
+def sweep_speed(zorvik, models, levels, speed, games, first, scratch, log):
+    reached = {n: 0 for n in levels}
+    won = {n: 0 for n in levels}
     for game in range(first, games):
         started = time.monotonic()
         try:
             result = one_game(zorvik, models, speed, game + 1,
-                              os.path.join(scratch, f"{speed}-{game}"))
+                              os.path.join(scratch, f"{speed}-{game}"), levels)
         except Unavailable as why:
             print(f"  speed {speed} game {game + 1}: not played, {why}", flush=True)
             continue
-        for level in range(1, 4):
-            reached[level] += result["won"] >= level - 1
+        for i, level in enumerate(levels):
+            reached[level] += i == 0 or result["won"] >= levels[i - 1]
             won[level] += result["won"] >= level
         print(f"  speed {speed} game {game + 1} (seed {game + 1}): won {result['won']} levels in "
               f"{time.monotonic() - started:.0f} s" +
@@ -59,12 +60,16 @@ def main():
     parser.add_argument("replayer", help="zorvik-replay, from which the player learns the boards")
     parser.add_argument("--games", type=int, default=20)
     parser.add_argument("--speeds", default="1,0.75,0.5,0.25")
+    parser.add_argument("--levels", default="1,2,3",
+                        help="the levels each game plays, the first opened from the select "
+                             "window: 2 alone plays Level 2 and no more")
     parser.add_argument("--first", type=int, default=1,
                         help="the first game to play, to go on with a sweep cut short")
     parser.add_argument("--out", help="every game's result as JSON")
     args = parser.parse_args()
     zorvik = os.path.abspath(args.zorvik)
     speeds = sorted((float(s) for s in args.speeds.split(",")), reverse=True)
+    levels = tuple(int(n) for n in args.levels.split(","))
     fastest = {}
     log = []
     wm = start_window_manager()
@@ -72,13 +77,13 @@ def main():
         with tempfile.TemporaryDirectory() as scratch:
             models = load_levels(args.replayer, scratch)
             for speed in speeds:
-                if len(fastest) == 3:
+                if len(fastest) == len(levels):
                     break
-                reached, won = sweep_speed(zorvik, models, speed, args.games,
+                reached, won = sweep_speed(zorvik, models, levels, speed, args.games,
                                            args.first - 1, scratch, log)
                 print(f"speed {speed}: " + ", ".join(
-                    f"Level {n} won {won[n]} of {reached[n]}" for n in range(1, 4)), flush=True)
-                for n in range(1, 4):
+                    f"Level {n} won {won[n]} of {reached[n]}" for n in levels), flush=True)
+                for n in levels:
                     if n not in fastest and won[n] >= WINS_NEEDED:
                         fastest[n] = speed
     finally:
@@ -86,7 +91,7 @@ def main():
         if args.out:
             with open(args.out, "w") as out:
                 json.dump(log, out)
-    for n in range(1, 4):
+    for n in levels:
         print(f"Level {n}: fastest speed with at least {WINS_NEEDED} of {args.games} won: "
               f"{fastest.get(n, 'none of ' + args.speeds)}")
     return 0

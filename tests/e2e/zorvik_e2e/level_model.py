@@ -69,7 +69,11 @@ class LevelModel:
     gems_for_door: str  # "all" or "any"
 
     def free(self, cell):
-        return cell not in self.barriers
+        """Whether the hero may stand on `cell`: on the board, and no barrier. The door stands
+        on the board's edge on some levels, with nothing but the window's edge beyond it."""
+        columns = max(c for c, _ in self.barriers)
+        rows = max(r for _, r in self.barriers)
+        return 0 <= cell[0] <= columns and 0 <= cell[1] <= rows and cell not in self.barriers
 
 
 def _replay_log(number, slots):

@@ -50,6 +50,7 @@ KEY_GAP_S = 0.15  # between two keys at the least: a quick player's taps
 PHASE_SLACK_S = 0.03  # how far the heard clock may be off
 TICK_TOLERANCE_S = 0.035  # an onset this close to a tick's heard moment is that tick
 OWN_STEP_S = 0.06  # an onset this soon after a key, matching no tick, is the step's own sound
+OWN_SOUND_S = 0.06  # a tick heard this close to a key may be heard with the step's sound
 MASKED_S = 0.25  # a tick heard this soon after a key may be hidden by the step's sound
 BALANCE_TOLERANCE = 0.3
 LOST_AFTER = 4  # ticks in a row heard off balance
@@ -70,7 +71,10 @@ HORIZON_SLOTS = 400  # how far ahead it looks for a way, in slots of game time
 SURVIVE_SLOTS = 100  # how long a cell it goes to must leave a way to stay clear
 APPROACH_SLOTS = 100  # and for a cell nearer its goal, when it sees no way there yet
 DECIDE_EVERY_S = 0.05  # how often it thinks again while nothing is decided
+THINK_S = 0.08  # the longest it thinks at a time
 BUSY_S = 0.12  # within this of a key's moment it does nothing but wait to type it
+LOOK_EVERY_S = 0.5  # how often it looks for the game-over window
+LEVEL_LIMIT_S = 60  # of game time at speed 1, after which it gives a level up
 STUCK_S = 60  # with no safe way in sight and no step nearer for this long, it gives up
 COMMIT_S = 0.3  # a step whose moment is this close beyond the reaction time is decided now
 LEVEL_WINDOWS = {2: (LEVEL2, "Level 2", CMD_LEVEL2), 3: (LEVEL3, "Level 3", CMD_LEVEL3)}
@@ -136,7 +140,7 @@ class Level:
         self.missed_in_row = 0
         self.next_due = None  # the next slot whose tick it waits to hear
         self.pending = []  # (slot, onset) whose balance is not yet measurable
-        self.hero_at = []  # (slot from which, cell): where its own keys put the hero
+        self.moved = []  # (typed at, cell): where each of its keys put the hero
 
     # What the movers do, by the phases found.
 
@@ -211,8 +215,8 @@ class Level:
 
     # Hearing.
 
-    def take(self, onset, keys):
-        """One onset heard on this level, given the keys typed so far."""
+    def take(self, onset):
+        """One onset heard on this level."""
         if onset < self.opened + SETTLE_S:
             return
         if self.clock is None:
@@ -229,8 +233,7 @@ class Level:
         self.clock.heard(slot, onset)
         self.heard_ticks += 1
         self.missed_in_row = 0
-        if not any(abs(onset - typed) <= MASKED_S for typed in keys):
-            self.pending.append((slot, onset))
+        self.pending.append((slot, onset))
 
     def check(self, keys, heard_by):
         """Checks the balances that can be measured and counts the ticks that went unheard."""
@@ -242,7 +245,7 @@ class Level:
             if heard is None:
                 waiting.append((slot, onset))
                 continue
-            hero = self.hero_cell(slot)
+            hero = self.hero_cell(onset)
             if hero is None or not self.sounding(slot):
                 continue
             self.observations.append((slot, hero, heard))
@@ -305,14 +308,14 @@ class Level:
         best = min(self.against[h] for h in self.hypotheses)
         self._hold([h for h in self.hypotheses if self.against[h] <= best + HELD_WITHIN])
 
-    def hero_cell(self, slot):
-        """Where its keys put the hero at `slot`, or None when a key may land about then."""
-        margin = self.uncertain_slots()
+    def hero_cell(self, onset):
+        """Where its keys had put the hero when a tick heard at `onset` sounded, or None when a
+        key went about then, or its step's sound would be heard with the tick's."""
         cell = self.model.hero
-        for since, moved_to in self.hero_at:
-            if abs(slot - since) <= margin:
+        for typed, moved_to in self.moved:
+            if abs(onset - typed) <= OWN_SOUND_S:
                 return None
-            if since < slot:
+            if typed < onset:
                 cell = moved_to
         return cell
 
@@ -401,8 +404,9 @@ class Way:
     heard phases put the movers; keys at least `gap` slots apart, each landing within `margin`
     slots of its moment."""
 
-    def __init__(self, level, margin, gap, settle):
+    def __init__(self, level, margin, gap, settle, deadline):
         self.level = level
+        self.deadline = deadline  # monotonic: thinking longer would hold up its keys
         self.model = level.model
         self.margin = margin
         self.gap = gap
@@ -436,6 +440,8 @@ class Way:
             cell, at = frontier.pop()
             if at - slot >= SURVIVE_SLOTS:
                 return True
+            if time.monotonic() > self.deadline:
+                return False
             if self.clear(cell, at - self.margin, at + self.margin):
                 for dx, dy in KEYS:
                     to = (cell[0] + dx, cell[1] + dy)
@@ -461,7 +467,7 @@ class Way:
         nearest = (1e9, ())
         while frontier:
             cell, at, first = frontier.popleft()
-            if at - slot >= HORIZON_SLOTS:
+            if at - slot >= HORIZON_SLOTS or time.monotonic() > self.deadline:
                 break
             near = distance.get(cell, 1e9)
             # A cell to wait on for a while: clear until it can think again, and with a way to
@@ -578,7 +584,9 @@ class Player:
             self.gems = gem_order(self.model, self.cell)
         target = self.goal()
         settle = int((lead + COMMIT_S + DECIDE_EVERY_S) * 1000 * self.speed / SLOT_MS) + 1
-        way, found = Way(level, margin, gap, settle).search(
+        due = self.next_due()
+        deadline = min(now + THINK_S, due - 0.02 if due else now + THINK_S)
+        way, found = Way(level, margin, gap, settle, deadline).search(
             self.cell, earliest, lambda c, to, at: self._ends(c, to, at, target),
             walk_distances(self.model, target))
         if not found:
@@ -605,8 +613,7 @@ class Player:
             typed = least
             self.clamped += 1
         key = KEYS[(to[0] - self.cell[0], to[1] - self.cell[1])]
-        self.queue.append((typed, key, now))
-        self.level.hero_at.append((at, to))
+        self.queue.append((typed, key, now, to))
         self.cell = to
         self.free_from = at + gap
         self.next_decision = 0.0  # the next step may be thought of at once
@@ -649,12 +656,13 @@ class Player:
 
     def type_due(self, now):
         while self.queue and self.queue[0][0] <= now:
-            typed, key, decided = self.queue.pop(0)
+            typed, key, decided, to = self.queue.pop(0)
             if time.monotonic() - decided < REACTION_S:
                 raise Lost(f"a key would act on a sound heard {time.monotonic() - decided:.3f} "
                            f"s before it")
             type_text(key, delay_ms=0)
             self.keys.append(time.monotonic())
+            self.level.moved.append((self.keys[-1], to))
 
     def next_due(self):
         return self.queue[0][0] if self.queue else None
@@ -664,7 +672,7 @@ def listen(ear, level, player, keys, latencies):
     for onset in ear.poll():
         if any(0 <= onset - typed <= OWN_STEP_S for typed in keys[-1:]):
             latencies.append(onset - keys[-1])
-        level.take(onset, keys)
+        level.take(onset)
     level.check(keys, ear.times[-1] if ear.times else 0)
 
 
@@ -674,7 +682,18 @@ def play_level(ear, model, speed, rng, keys, latencies, opened, result):
     result["levels"][model.number] = level
     result["players"][model.number] = player
     design, name = NEXT_WINDOW[model.number]
+    give_up = time.monotonic() + LEVEL_LIMIT_S / speed
+    next_look = 0.0
     while True:
+        if time.monotonic() > give_up:
+            raise Lost(f"Level {model.number}: not won after {LEVEL_LIMIT_S / speed:.0f} s, "
+                       f"the hero last sent to {player.cell}")
+        if time.monotonic() > next_look and player.door_typed is None:
+            # The game-over window, as a player sees it or hears it announced.
+            next_look = time.monotonic() + LOOK_EVERY_S
+            if find(GAME_OVER)():
+                raise Lost(f"Level {model.number}: the hero died; it was last sent to "
+                           f"{player.cell}")
         due = player.next_due()
         if due is not None and due - time.monotonic() < BUSY_S:
             # Listening and thinking can take a while: the key goes first.
