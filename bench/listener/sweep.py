@@ -47,7 +47,8 @@ def sweep_speed(zorvik, models, levels, speed, games, first, scratch, log):
         for i, level in enumerate(levels):
             reached[level] += i == 0 or result["won"] >= levels[i - 1]
             won[level] += result["won"] >= level
-        print(f"  speed {speed} game {game + 1} (seed {game + 1}): won {result['won']} levels in "
+        print(f"  speed {speed} game {game + 1} (seed {game + 1}): "
+              f"won up to Level {result['won']} in "
               f"{time.monotonic() - started:.0f} s" +
               (f", stopped: {result['stopped']}" if result["stopped"] else ""), flush=True)
         log.append({"speed": speed, "game": game, "result": result})

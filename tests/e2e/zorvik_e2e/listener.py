@@ -4,17 +4,20 @@ from the sound server's monitor, and types its keys into the real window.
 What it knows by heart, as a seasoned player: the rules and every board (zorvik_e2e.level_model):
 the walls, gems and door, and the shape and beat of every mover's track. What it does not know
 is where on its track any mover is: it plans nothing before a level opens. On each level it
-first listens. Each onset it hears is a tick; the slots between onsets, and the balance of each
-between the speakers, say where in its round each group of movers must be: every phase of every
+first listens. Each onset it hears is a tick; the slots between onsets, and the balance and
+loudness of each, say where in its round each group of movers must be: every phase of every
 group (the sliding walls aside: it keeps off their cells) is tried against what it heard from
-its starting cell, and it moves only once one set of phases fits clearly better than any other.
-From then on every heard tick keeps its clock on time and is checked against where it puts the
-movers; too many ticks off balance, or unheard, and it is lost and says so.
+its starting cell, and it holds every set of phases that fits about as well as the best. From
+then on every heard tick keeps its clock on time and weighs against the sets held, heard from
+wherever its keys had put the hero, until one is left; a long run of ticks unheard, the
+game-over window, or a level not won in a minute of game time, and it stops and says so.
 
 Each step is decided from what it has heard so far: from its cell, it looks for the earliest way
-to its next gem, or to the door, over the ticks to come, stepping only where the cell it leaves
-and the cell it enters are clear of every mover for the whole time its key may land in, and the
-cell it enters until its next key can go. A key goes no sooner than 0.4 s after the last sound
+to its next gem, or to the door, over the ticks to come, keeping off every cell a mover may
+stand on by any set held, stepping only where the cell it leaves and the cell it enters are
+clear for the whole time its key may land in, the cell it enters until its next key can go,
+and a gem's cell only where a way to stay clear goes on from it. With no such way yet, it goes
+to the cell nearest its goal where it can wait, to hear more. A key goes no sooner than 0.4 s after the last sound
 it was decided on, and with a timing error drawn from a seeded normal law of 120 ms standard
 deviation, in the order it was decided. Its own steps, heard as they come, tell it how late a key
 is heard after it is typed. It never reads the game's state.
@@ -53,7 +56,6 @@ OWN_STEP_S = 0.06  # an onset this soon after a key, matching no tick, is the st
 OWN_SOUND_S = 0.06  # a tick heard this close to a key may be heard with the step's sound
 MASKED_S = 0.25  # a tick heard this soon after a key may be hidden by the step's sound
 BALANCE_TOLERANCE = 0.3
-LOST_AFTER = 4  # ticks in a row heard off balance
 UNHEARD_AFTER = 20  # ticks in a row unheard that no cue hid: a near cue can hide the next
 PHASE_ONSETS = 10  # onsets heard before the phases are first tried
 PHASE_MAX_ONSETS = 40  # and the most it listens for before it gives up
@@ -68,7 +70,7 @@ UNEXPLAINED_WEIGHT = 4.0
 SETTLE_S = 0.7  # after a level's window opens: the last level's exit cue rings this long
 FIRST_KEY_TO_CUE_S = 0.03  # until its own steps have been heard
 HORIZON_SLOTS = 400  # how far ahead it looks for a way, in slots of game time
-SURVIVE_SLOTS = 100  # how long a cell it goes to must leave a way to stay clear
+SURVIVE_SLOTS = 250  # how long a cell it goes to must leave a way to stay clear
 APPROACH_SLOTS = 100  # and for a cell nearer its goal, when it sees no way there yet
 DECIDE_EVERY_S = 0.05  # how often it thinks again while nothing is decided
 THINK_S = 0.08  # the longest it thinks at a time
@@ -136,7 +138,6 @@ class Level:
         self.agreeing = 0
         self.worst = 0.0
         self.unheard = 0
-        self.off_in_row = 0
         self.missed_in_row = 0
         self.next_due = None  # the next slot whose tick it waits to hear
         self.pending = []  # (slot, onset) whose balance is not yet measurable
@@ -250,8 +251,7 @@ class Level:
                 continue
             self.observations.append((slot, hero, heard))
             self._narrow((slot, hero, heard))
-            self._count_balance(slot, balance_of(*heard),
-                                expected_balance(self.sounding(slot), hero))
+            self._count_balance(balance_of(*heard), expected_balance(self.sounding(slot), hero))
         self.pending = waiting
         while self.clock.moment_of(self.next_due) + 2 * TICK_TOLERANCE_S <= heard_by:
             slot = self.next_due
@@ -269,19 +269,13 @@ class Level:
                 raise Lost(f"Level {self.model.number}: no sound heard at the ticks up to slot "
                            f"{slot}, {UNHEARD_AFTER} in a row")
 
-    def _count_balance(self, slot, measured, expected):
+    def _count_balance(self, measured, expected):
+        """Counts a tick whose balance was measured, and whether it was where the movers were
+        put: what it hears goes on narrowing the sets of phases either way."""
         self.checked += 1
         error = abs(measured - expected)
         self.worst = max(self.worst, error)
-        if error <= BALANCE_TOLERANCE:
-            self.agreeing += 1
-            self.off_in_row = 0
-            return
-        self.off_in_row += 1
-        if self.off_in_row >= LOST_AFTER:
-            raise Lost(f"Level {self.model.number}: the tick at slot {slot} sounded at balance "
-                       f"{measured:+.2f}, where it put the movers {expected:+.2f}, "
-                       f"{LOST_AFTER} ticks in a row off")
+        self.agreeing += error <= BALANCE_TOLERANCE
 
     def _narrow(self, observation):
         """Weighs one more tick heard against each set of phases held, and keeps those that
@@ -363,7 +357,7 @@ class Level:
                 self.clock.heard(s, o)
         for slot, hero, heard in observations:
             if self.sounding(slot):
-                self._count_balance(slot, balance_of(*heard),
+                self._count_balance(balance_of(*heard),
                                     expected_balance(self.sounding(slot), hero))
         self.next_due = last + 1
 
@@ -457,18 +451,22 @@ class Way:
     def search(self, start, slot, goal, distance):
         """The steps of the earliest way to a goal, each (slot, cell), and True; or, when there
         is none within the horizon by what it knows yet, the steps of a way to the cell nearest
-        the goal by `distance` where it can stay a while (none: staying put), and False: nearer,
-        it may hear enough to rule out where movers might be. `goal(cell, to, at)` says what
+        the goal by `distance` where it can stay a while (none: staying put), or failing that of
+        the way that stays clear longest, and False: nearer, it may hear enough to rule out
+        where movers might be. `goal(cell, to, at)` says what
         a step from `cell` into `to` at `at` is: None an ordinary one, "end" an ordinary one
         that ends the way, or the last slot it must stay on `to` after it; "door" the winning
         door step; False no step."""
         seen = {(start, slot)}
         frontier = deque([(start, slot, ())])
         nearest = (1e9, ())
+        longest = (slot, ())
         while frontier:
             cell, at, first = frontier.popleft()
             if at - slot >= HORIZON_SLOTS or time.monotonic() > self.deadline:
                 break
+            if at > longest[0]:
+                longest = (at, first)
             near = distance.get(cell, 1e9)
             # A cell to wait on for a while: clear until it can think again, and with a way to
             # stay clear after that.
@@ -502,6 +500,8 @@ class Way:
             if not self.deadly(cell, at + 1 + self.margin) and (cell, at + 1) not in seen:
                 seen.add((cell, at + 1))
                 frontier.append((cell, at + 1, first))
+        if nearest[0] == 1e9:
+            return longest[1], False  # no cell to wait on: the way that stays clear longest
         return nearest[1], False
 
 
@@ -686,14 +686,12 @@ def play_level(ear, model, speed, rng, keys, latencies, opened, result):
     next_look = 0.0
     while True:
         if time.monotonic() > give_up:
-            raise Lost(f"Level {model.number}: not won after {LEVEL_LIMIT_S / speed:.0f} s, "
-                       f"the hero last sent to {player.cell}")
+            raise Lost(f"Level {model.number}: not won after {LEVEL_LIMIT_S / speed:.0f} s")
         if time.monotonic() > next_look and player.door_typed is None:
             # The game-over window, as a player sees it or hears it announced.
             next_look = time.monotonic() + LOOK_EVERY_S
             if find(GAME_OVER)():
-                raise Lost(f"Level {model.number}: the hero died; it was last sent to "
-                           f"{player.cell}")
+                raise Lost(f"Level {model.number}: the hero died")
         due = player.next_due()
         if due is not None and due - time.monotonic() < BUSY_S:
             # Listening and thinking can take a while: the key goes first.
