@@ -404,7 +404,7 @@ class Way:
         self.model = level.model
         self.margin = margin
         self.gap = gap
-        self.settle = settle  # slots the way's last cell must stay clear: till it can go on
+        self.settle = settle  # slots a cell it waits on must stay clear: till it can think again
         self.cache = {}
         self.survival = {}
 
@@ -486,7 +486,7 @@ class Way:
                     continue
                 stay = kind if isinstance(kind, int) else at + self.gap
                 if kind is not None:
-                    stay = max(stay, at + self.gap) + self.settle
+                    stay = max(stay, at + self.gap)
                 if not self.clear(to, at - self.margin, max(stay, at + self.gap + self.margin)):
                     continue
                 if kind is not None:
