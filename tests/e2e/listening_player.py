@@ -5,14 +5,19 @@ monitor recorded), types its keys into the real windows of zorvik --sound at a s
 never reads the game's state. See zorvik_e2e/listener.py for what it hears, what it knows and
 how it decides each step.
 
-It plays one game for each level, the level opened from the select window, and must win it:
-the level's exit opens the next window (Level 3's the title window, with no level left on
-screen). On the way it must have found the movers' phases from the first sounds, and heard the
+It plays each level in a game of its own, the level opened from the select window, and must win
+it: the level's exit opens the next window (Level 3's the title window, with no level left on
+screen). The player is no better than a human, and a human loses now and then: its sweep
+(bench/listener/sweep.py) loses about one game in five on Level 3 at this speed. So that the
+test does not flake, a lost level is played again, in a new game with the next seed, up to
+GAMES_A_LEVEL games; every game is reported, and the test fails when a level is lost that many
+times. On the way it must have found the movers' phases from the first sounds, and heard the
 ticks with their balance between the speakers where it put the movers.
 
-Its keys' timing errors come from --seed, printed, so that a run can be repeated. Skipped
-(status 77) where the sound server cannot start. Run it inside xvfb-run; it starts openbox
-itself.
+Its keys' timing errors come from --seed (and the seeds after it for a level played again),
+printed, so that a run's keys can be repeated; what it hears still moves with the machine's
+timing. Skipped (status 77) where the sound server cannot start. Run it inside xvfb-run; it
+starts openbox itself.
 """
 
 import argparse
@@ -27,6 +32,7 @@ from zorvik_e2e.sound_server import Unavailable
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 
 AGREEING_SHARE = 0.75  # of the ticks whose balance was measured
+GAMES_A_LEVEL = 3
 
 
 def problems_of(number, result):
@@ -67,15 +73,22 @@ def main():
             models = load_levels(args.replayer, scratch)
             problems = []
             for number in (1, 2, 3):
-                started = time.monotonic()
-                try:
-                    result = one_game(zorvik, models, args.speed, args.seed,
-                                      os.path.join(scratch, f"level{number}"), (number,))
-                except Unavailable as why:
-                    print(f"SKIPPED: {why}")
-                    return 77
-                report(result, time.monotonic() - started)
-                problems += problems_of(number, result)
+                for game in range(GAMES_A_LEVEL):
+                    started = time.monotonic()
+                    try:
+                        result = one_game(zorvik, models, args.speed, args.seed + game,
+                                          os.path.join(scratch, f"level{number}-{game}"),
+                                          (number,))
+                    except Unavailable as why:
+                        print(f"SKIPPED: {why}")
+                        return 77
+                    report(result, time.monotonic() - started)
+                    found = problems_of(number, result)
+                    if not found:
+                        break
+                    print(f"Level {number}, game {game + 1} of at most {GAMES_A_LEVEL}: "
+                          + "; ".join(found))
+                problems += found
     finally:
         stop_window_manager(wm)
     return verdict(problems, "listening player")
