@@ -668,7 +668,8 @@ class Player:
         return self.queue[0][0] if self.queue else None
 
 
-def listen(ear, level, player, keys, latencies):
+def listen(ear, level, keys, latencies):
+    """Takes in what has been heard since the last time: its own steps' lateness, the ticks."""
     for onset in ear.poll():
         if any(0 <= onset - typed <= OWN_STEP_S for typed in keys[-1:]):
             latencies.append(onset - keys[-1])
@@ -698,7 +699,7 @@ def play_level(ear, model, speed, rng, keys, latencies, opened, result):
             player.type_due(time.monotonic())
             time.sleep(0.001)
             continue
-        listen(ear, level, player, keys, latencies)
+        listen(ear, level, keys, latencies)
         now = time.monotonic()
         if player.door_typed is not None and not player.queue:
             break
