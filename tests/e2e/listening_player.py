@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""The whole game won by ear on "easy": a player that hears only the game's sound, recorded from
-a sound server of the test's own (PulseAudio or PipeWire, a null sink, its monitor recorded),
-types its keys into the real windows of zorvik --sound at a slowed speed, and never reads the
-game's state. See zorvik_e2e/listener.py for what it hears and what it knows.
+"""Every level won by ear on "easy": a player no better than a human, that hears only the game's
+sound, recorded from a sound server of the test's own (PulseAudio or PipeWire, a null sink, its
+monitor recorded), types its keys into the real windows of zorvik --sound at a slowed speed, and
+never reads the game's state. See zorvik_e2e/listener.py for what it hears, what it knows and
+how it decides each step.
 
-It must win Levels 1, 2 and 3 in one game: each level's exit opens the next window, and
-Level 3's leads back to the title window with no level left on screen. On the way it must
-have found its place in the plan from the first sounds (one phase fitting the balances clearly
-better than any other), heard most ticks of each level that no cue of its own hid, with their
-balance between the speakers where the plan puts the movers, and typed every key on time.
+It plays each level in a game of its own, the level opened from the select window, and must win
+it: the level's exit opens the next window (Level 3's the title window, with no level left on
+screen). The player is no better than a human, and a human loses now and then: its sweep
+(bench/listener/sweep.py) loses about one game in five on Level 3 at this speed. So that the
+test does not flake, a lost level is played again, in a new game with the next seed, up to
+GAMES_A_LEVEL games; every game is reported, and the test fails when a level is lost that many
+times. On the way it must have found the movers' phases from the first sounds, and heard the
+ticks with their balance between the speakers where it put the movers.
 
-Skipped (status 77) where the sound server cannot start. Run it inside xvfb-run; it starts
-openbox itself.
+Its keys' timing errors come from --seed (and the seeds after it for a level played again),
+printed, so that a run's keys can be repeated; what it hears still moves with the machine's
+timing. Skipped (status 77) where the sound server cannot start. Run it inside xvfb-run; it
+starts openbox itself.
 """
 
 import argparse
@@ -21,75 +27,68 @@ import tempfile
 import time
 
 from zorvik_e2e.failure import verdict
-from zorvik_e2e.listener import MARGIN_MS, Lost, one_game, plan_game
+from zorvik_e2e.listener import load_levels, one_game
 from zorvik_e2e.sound_server import Unavailable
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 
-# Before the first key of each level, in game ms from its opening: long enough to find the
-# phase on Level 1 and to hear each later level's movers past the cue of the exit before.
-WAITS_MS = (2500, 2500, 2500)
-HEARD_SHARE = 0.4  # of each level's ticks that no cue of the player's own hid
 AGREEING_SHARE = 0.75  # of the ticks whose balance was measured
+GAMES_A_LEVEL = 3
 
 
-def problems_of(result, speed):
+def problems_of(number, result):
     problems = []
     if result["stopped"]:
-        problems.append(f"stopped after {result['won']} levels won: {result['stopped']}")
-    for number in range(1, result["won"] + 1):
-        level = result["levels"][number]
-        open_ticks = level["ticks"] - level["masked"]
-        if level["heard"] < HEARD_SHARE * open_ticks:
-            problems.append(f"Level {number}: only {level['heard']} of {open_ticks} ticks heard")
+        problems.append(f"Level {number} not won: {result['stopped']}")
+    elif result["won"] != number:
+        problems.append(f"Level {number} not won, and nothing said why")
+    for level in result["levels"].values():
         if level["checked"] < 5 or level["agreeing"] < AGREEING_SHARE * level["checked"]:
             problems.append(f"Level {number}: {level['agreeing']} of {level['checked']} ticks "
-                            "heard where the plan puts the movers")
-    # A key that goes out late by half its margin is near the tick it must come before.
-    late_bound = MARGIN_MS / 1000 / speed / 2
-    late = [s for s in result["late_s"] if s > late_bound]
-    if late:
-        problems.append(f"{len(late)} keys went out over {late_bound * 1000:.0f} ms late, "
-                        f"the worst {max(late) * 1000:.0f} ms")
+                            "heard where it put the movers")
     return problems
 
 
 def report(result, seconds):
-    print(f"won {result['won']} levels in {seconds:.1f} s; phase fits (error, second sound "
-          f"at game ms): {result['phase_fits']}")
+    print(f"seed {result['seed']}: {'won' if result['won'] else 'lost'} in {seconds:.1f} s; "
+          f"{result.get('keys', 0)} keys, {result['clamped_keys']} held back to the reaction "
+          f"time, key to cue {result.get('key_to_cue_s')}")
     for number, level in result["levels"].items():
-        print(f"Level {number}: {level['heard']} of {level['ticks']} sounding ticks heard "
-              f"({level['masked']} hidden by the player's own cues), balance as planned at "
-              f"{level['agreeing']} of {level['checked']}, worst off by "
-              f"{level['worst_balance_error']:.2f}")
-    late = result["late_s"]
-    print(f"{result['keys']} keys, at most {max(late, default=0) * 1000:.1f} ms late; "
-          f"{result['own_steps_heard']} own steps heard, key to cue "
-          f"{result['key_to_cue_s'] * 1000:.1f} ms; {result['strays']} other onsets")
+        print(f"Level {number}: phases from {level['phase_onsets']} onsets (fits "
+              f"{level['phase_fits']}); {level['heard']} ticks heard, {level['unheard']} "
+              f"unheard; balance as expected at {level['agreeing']} of {level['checked']}, "
+              f"worst off by {level['worst_balance_error']:.2f}")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("zorvik")
-    parser.add_argument("planner", help="zorvik-plan")
+    parser.add_argument("replayer", help="zorvik-replay, from which it learns the boards")
     parser.add_argument("--speed", type=float, default=0.5)
+    parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
     zorvik = os.path.abspath(args.zorvik)
-    try:
-        plan = plan_game(args.planner, "easy", WAITS_MS)
-    except Lost as why:
-        print(f"FAILED: {why}", file=sys.stderr)
-        return 1
     wm = start_window_manager()
     try:
         with tempfile.TemporaryDirectory() as scratch:
-            started = time.monotonic()
-            try:
-                result = one_game(zorvik, plan, args.speed, os.path.join(scratch, "game"))
-            except Unavailable as why:
-                print(f"SKIPPED: {why}")
-                return 77
-            report(result, time.monotonic() - started)
-            problems = problems_of(result, args.speed)
+            models = load_levels(args.replayer, scratch)
+            problems = []
+            for number in (1, 2, 3):
+                for game in range(GAMES_A_LEVEL):
+                    started = time.monotonic()
+                    try:
+                        result = one_game(zorvik, models, args.speed, args.seed + game,
+                                          os.path.join(scratch, f"level{number}-{game}"),
+                                          (number,))
+                    except Unavailable as why:
+                        print(f"SKIPPED: {why}")
+                        return 77
+                    report(result, time.monotonic() - started)
+                    found = problems_of(number, result)
+                    if not found:
+                        break
+                    print(f"Level {number}, game {game + 1} of at most {GAMES_A_LEVEL}: "
+                          + "; ".join(found))
+                problems += found
     finally:
         stop_window_manager(wm)
     return verdict(problems, "listening player")

@@ -86,13 +86,21 @@ class Ear:
     def balance(self, onset, seconds=BALANCE_S):
         """(right - left) / (right + left) of the RMS over `seconds` from an onset; None until
         that much has been heard."""
+        heard = self.energies(onset, seconds)
+        if heard is None:
+            return None
+        left, right = math.sqrt(heard[0]), math.sqrt(heard[1])
+        return (right - left) / (right + left) if right + left else 0.0
+
+    def energies(self, onset, seconds=BALANCE_S):
+        """The energy in the left and the right speaker over `seconds` from an onset; None
+        until that much has been heard."""
         first = self._index(onset)
         count = max(1, round(seconds / BLOCK_S))
         if first is None or first + count > len(self.times):
             return None
-        left = math.sqrt(sum(v * v for v in self.left[first:first + count]))
-        right = math.sqrt(sum(v * v for v in self.right[first:first + count]))
-        return (right - left) / (right + left) if right + left else 0.0
+        return (sum(v * v for v in self.left[first:first + count]),
+                sum(v * v for v in self.right[first:first + count]))
 
     def _index(self, moment):
         lo, hi = 0, len(self.times)
@@ -114,16 +122,12 @@ def gain_of(dx, dy):
     return 1 / (1 + math.hypot(dx, dy) / 2)
 
 
-def expected_balance(movers, seconds=BALANCE_S):
-    """The balance of the movers' cues heard together over their first `seconds`: each voice's
-    loudness, its decay over that time, its gain, split between the speakers at equal power."""
-    left = right = 0.0
-    for m in movers:
-        loudness, length = VOICES[m["kind"]]
-        decay = 8 * seconds / length  # the envelope falls by e^-4 over the length, in amplitude
-        energy = (loudness * gain_of(m["dx"], m["dy"])) ** 2 * (1 - math.exp(-decay)) / decay
-        angle = (pan_of(m["dx"]) + 1) * math.pi / 4
-        left += energy * math.cos(angle) ** 2
-        right += energy * math.sin(angle) ** 2
-    left, right = math.sqrt(left), math.sqrt(right)
-    return (right - left) / (right + left) if right + left else 0.0
+def voice_energy(voice, dx, dy, seconds=BALANCE_S):
+    """The energy a voice's cue dx cells right and dy down of the hero sends to the left and the
+    right speaker over its first `seconds`: its loudness, its decay over that time, its gain,
+    split between the speakers at equal power."""
+    loudness, length = VOICES[voice]
+    decay = 8 * seconds / length  # the envelope falls by e^-4 over the length, in amplitude
+    energy = (loudness * gain_of(dx, dy)) ** 2 * (1 - math.exp(-decay)) / decay
+    angle = (pan_of(dx) + 1) * math.pi / 4
+    return energy * math.cos(angle) ** 2, energy * math.sin(angle) ** 2
