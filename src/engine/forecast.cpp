@@ -1,6 +1,5 @@
 #include "engine/forecast.h"
 
-#include "toolkit/cell.h"
 #include "toolkit/game.h"
 
 #include <algorithm>
@@ -9,22 +8,13 @@
 namespace zorvik {
 
 namespace {
-constexpr float kSide = float(kCell); // one cell across
-
-struct Side {
-    Direction direction;
-    float dLeft, dTop;
-};
-constexpr Side kSides[] = {{Direction::Up, 0, -kSide},
-                           {Direction::Down, 0, +kSide},
-                           {Direction::Left, -kSide, 0},
-                           {Direction::Right, +kSide, 0}};
-
 // On the hero's cell (no side), on a side of it, or neither.
 std::optional<std::optional<Direction>> nearness(happened::Place hero, happened::Place cell) {
     if (cell == hero) return std::optional<Direction>{};
-    for (const Side& s : kSides)
-        if (cell == happened::Place{hero.left + s.dLeft, hero.top + s.dTop}) return s.direction;
+    for (Direction d : kDirections)
+        if (cell ==
+            happened::Place{hero.left + shiftToward(d).dLeft, hero.top + shiftToward(d).dTop})
+            return d;
     return std::nullopt;
 }
 

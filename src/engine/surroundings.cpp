@@ -10,16 +10,6 @@
 namespace zorvik {
 
 namespace {
-struct Step {
-    Direction direction;
-    float dLeft, dTop;
-};
-// The hero's four steps, each one cell long.
-constexpr Step kSteps[] = {{Direction::Up, 0, -kCell},
-                           {Direction::Down, 0, +kCell},
-                           {Direction::Left, -kCell, 0},
-                           {Direction::Right, +kCell, 0}};
-
 // Pieces other than the hero and the barriers are known by their names in the board designs.
 struct NamedKind {
     std::string_view prefix;
@@ -74,11 +64,11 @@ std::optional<Surroundings> surroundings(const Game& game, const LevelRules& lev
     Surroundings s;
     s.row = cellNumber(hero.top);
     s.column = cellNumber(hero.left);
-    for (const Step& step : kSteps) {
+    for (Direction d : kDirections) {
         Piece probe = hero;
-        probe.left += step.dLeft;
-        probe.top += step.dTop;
-        s.around[std::size_t(step.direction)] = contentsAt(pieces, level, probe);
+        probe.left += shiftToward(d).dLeft;
+        probe.top += shiftToward(d).dTop;
+        s.around[std::size_t(d)] = contentsAt(pieces, level, probe);
     }
     for (const Piece& p : pieces)
         if (kindOf(p) == kGem) ++s.gemsLeft;
@@ -97,8 +87,9 @@ std::uint8_t contentsOf(const Game& game, const LevelRules& level, int row, int 
 }
 
 bool besideHero(const Piece& hero, float left, float top) {
-    for (const Step& step : kSteps)
-        if (hero.left + step.dLeft == left && hero.top + step.dTop == top) return true;
+    for (Direction d : kDirections)
+        if (hero.left + shiftToward(d).dLeft == left && hero.top + shiftToward(d).dTop == top)
+            return true;
     return false;
 }
 

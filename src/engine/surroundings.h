@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/level_rules.h"
+#include "toolkit/cell.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,16 @@ enum NeighbourBit : std::uint8_t {
 enum class Direction : std::uint8_t { Up, Down, Left, Right };
 inline constexpr std::array<Direction, 4> kDirections{Direction::Up, Direction::Down,
                                                       Direction::Left, Direction::Right};
+
+// One cell across toward a direction, in twips: a hero's step, or the cell beside one.
+struct Shift {
+    float dLeft, dTop;
+};
+constexpr Shift shiftToward(Direction d) {
+    constexpr float cell = float(kCell);
+    constexpr std::array<Shift, 4> offsets{{{0, -cell}, {0, cell}, {-cell, 0}, {cell, 0}}};
+    return offsets[std::size_t(d)];
+}
 
 // Where the hero stands and what lies around it, for a player who cannot see the board.
 struct Surroundings {

@@ -1,7 +1,7 @@
 #include "ui/sound/approach_cues.h"
 
 #include "app/program.h"
-#include "toolkit/cell.h"
+#include "engine/surroundings.h"
 
 #include <algorithm>
 
@@ -10,23 +10,10 @@ namespace zorvik::ui {
 namespace {
 // The cell next to `hero` on `side`, or the hero's own.
 Piece cellBeside(const Piece& hero, const std::optional<Direction>& side) {
-    constexpr float cell = float(kCell);
     Piece at = hero;
     if (!side) return at;
-    switch (*side) {
-    case Direction::Up:
-        at.top -= cell;
-        break;
-    case Direction::Down:
-        at.top += cell;
-        break;
-    case Direction::Left:
-        at.left -= cell;
-        break;
-    case Direction::Right:
-        at.left += cell;
-        break;
-    }
+    at.left += shiftToward(*side).dLeft;
+    at.top += shiftToward(*side).dTop;
     return at;
 }
 } // namespace
