@@ -171,6 +171,53 @@ Spielen nach Gehör an.
     </message>
 </context>
 <context>
+    <name>SoundOutput</name>
+    <message>
+        <source>sound is off: %1</source>
+        <translation>Ton aus: %1</translation>
+    </message>
+    <message>
+        <source>the sound server&apos;s client library is not installed</source>
+        <translation>die Client-Bibliothek des Soundservers ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the sound server&apos;s client cannot start</source>
+        <translation>der Client des Soundservers kann nicht starten</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>der Soundserver antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the sound server went away</source>
+        <translation>der Soundserver ist weg</translation>
+    </message>
+    <message>
+        <source>the sound server refused the game</source>
+        <translation>der Soundserver hat das Spiel abgewiesen</translation>
+    </message>
+    <message>
+        <source>the sound server cannot take the game&apos;s sound</source>
+        <translation>der Soundserver kann den Ton des Spiels nicht annehmen</translation>
+    </message>
+    <message>
+        <source>the sound server stopped the game&apos;s sound</source>
+        <translation>der Soundserver hat den Ton des Spiels angehalten</translation>
+    </message>
+    <message>
+        <source>sound is back on</source>
+        <translation>Ton ist wieder an</translation>
+    </message>
+    <message>
+        <source>no sound server is running</source>
+        <translation>es läuft kein Soundserver</translation>
+    </message>
+    <message>
+        <source>the event loop is not GLib&apos;s</source>
+        <translation>die Ereignisschleife ist nicht die von GLib</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Board</source>

@@ -171,6 +171,53 @@ de oído.
     </message>
 </context>
 <context>
+    <name>SoundOutput</name>
+    <message>
+        <source>sound is off: %1</source>
+        <translation>sonido desactivado: %1</translation>
+    </message>
+    <message>
+        <source>the sound server&apos;s client library is not installed</source>
+        <translation>la biblioteca cliente del servidor de sonido no está instalada</translation>
+    </message>
+    <message>
+        <source>the sound server&apos;s client cannot start</source>
+        <translation>el cliente del servidor de sonido no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>el servidor de sonido no responde</translation>
+    </message>
+    <message>
+        <source>the sound server went away</source>
+        <translation>el servidor de sonido ha desaparecido</translation>
+    </message>
+    <message>
+        <source>the sound server refused the game</source>
+        <translation>el servidor de sonido ha rechazado el juego</translation>
+    </message>
+    <message>
+        <source>the sound server cannot take the game&apos;s sound</source>
+        <translation>el servidor de sonido no puede recibir el sonido del juego</translation>
+    </message>
+    <message>
+        <source>the sound server stopped the game&apos;s sound</source>
+        <translation>el servidor de sonido ha detenido el sonido del juego</translation>
+    </message>
+    <message>
+        <source>sound is back on</source>
+        <translation>el sonido vuelve a estar activado</translation>
+    </message>
+    <message>
+        <source>no sound server is running</source>
+        <translation>no hay ningún servidor de sonido en marcha</translation>
+    </message>
+    <message>
+        <source>the event loop is not GLib&apos;s</source>
+        <translation>el bucle de eventos no es el de GLib</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Board</source>

@@ -172,6 +172,53 @@ pour jouer à l’oreille.
     </message>
 </context>
 <context>
+    <name>SoundOutput</name>
+    <message>
+        <source>sound is off: %1</source>
+        <translation>son coupé : %1</translation>
+    </message>
+    <message>
+        <source>the sound server&apos;s client library is not installed</source>
+        <translation>la bibliothèque cliente du serveur de son n&apos;est pas installée</translation>
+    </message>
+    <message>
+        <source>the sound server&apos;s client cannot start</source>
+        <translation>le client du serveur de son ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>le serveur de son ne répond pas</translation>
+    </message>
+    <message>
+        <source>the sound server went away</source>
+        <translation>le serveur de son a disparu</translation>
+    </message>
+    <message>
+        <source>the sound server refused the game</source>
+        <translation>le serveur de son a refusé le jeu</translation>
+    </message>
+    <message>
+        <source>the sound server cannot take the game&apos;s sound</source>
+        <translation>le serveur de son ne peut pas recevoir le son du jeu</translation>
+    </message>
+    <message>
+        <source>the sound server stopped the game&apos;s sound</source>
+        <translation>le serveur de son a arrêté le son du jeu</translation>
+    </message>
+    <message>
+        <source>sound is back on</source>
+        <translation>le son est revenu</translation>
+    </message>
+    <message>
+        <source>no sound server is running</source>
+        <translation>aucun serveur de son ne tourne</translation>
+    </message>
+    <message>
+        <source>the event loop is not GLib&apos;s</source>
+        <translation>la boucle d&apos;événements n&apos;est pas celle de GLib</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>Board</source>

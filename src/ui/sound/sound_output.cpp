@@ -1,6 +1,7 @@
 #include "ui/sound/sound_output.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -29,8 +30,13 @@ constexpr std::int64_t kLeadFrames = framesOf(kSinkMs + 3);
 constexpr int kFirstRetryMs = 100;
 constexpr int kLastRetryMs = 1600;
 
+// `why` is one of the reasons below, marked for translation where it is written.
 void soundIsOff(const char* why) {
-    std::fprintf(stderr, "zorvik: sound is off: %s\n", why);
+    const QString line = QStringLiteral("zorvik: ") +
+                         QCoreApplication::translate("SoundOutput", "sound is off: %1")
+                             .arg(QCoreApplication::translate("SoundOutput", why)) +
+                         QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
 // The client is driven by the GLib loop that Qt's own event loop runs on.
@@ -47,17 +53,18 @@ double steadySeconds() {
 
 std::unique_ptr<SoundOutput> SoundOutput::open() {
     if (!eventLoopIsGlib()) {
-        soundIsOff("the event loop is not GLib's");
+        soundIsOff(QT_TRANSLATE_NOOP("SoundOutput", "the event loop is not GLib's"));
         return nullptr;
     }
     std::unique_ptr<SoundServerWatch> server = watchDesktopSoundServer();
     if (!server) {
-        soundIsOff("no sound server is running");
+        soundIsOff(QT_TRANSLATE_NOOP("SoundOutput", "no sound server is running"));
         return nullptr;
     }
     std::optional<PulseLibrary> pulse = PulseLibrary::load();
     if (!pulse) {
-        soundIsOff("the sound server's client library is not installed");
+        soundIsOff(
+            QT_TRANSLATE_NOOP("SoundOutput", "the sound server's client library is not installed"));
         return nullptr;
     }
     return std::make_unique<SoundOutput>(*pulse, std::move(server), &steadySeconds);
@@ -72,7 +79,7 @@ SoundOutput::SoundOutput(const PulseLibrary& pulse, std::unique_ptr<SoundServerW
     , retryMs_(kFirstRetryMs) {
     if (!server_->address()) {
         // Sound comes when a server does.
-        sayOff("no sound server is running");
+        sayOff(QT_TRANSLATE_NOOP("SoundOutput", "no sound server is running"));
         server_->watch([this] { tryServer(); });
         return;
     }
@@ -109,10 +116,11 @@ void SoundOutput::connect() {
     context_ = pulse_.pa_context_new_with_proplist(pulse_.pa_glib_mainloop_get_api(loop_), "Zorvik",
                                                    properties);
     pulse_.pa_proplist_free(properties);
-    if (!context_) return sayOff("the sound server's client cannot start");
+    if (!context_)
+        return sayOff(QT_TRANSLATE_NOOP("SoundOutput", "the sound server's client cannot start"));
     pulse_.pa_context_set_state_callback(context_, &SoundOutput::contextChanged, this);
     if (pulse_.pa_context_connect(context_, address->c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        lose("the sound server does not answer");
+        lose(QT_TRANSLATE_NOOP("SoundOutput", "the sound server does not answer"));
 }
 
 void SoundOutput::contextChanged(pa_context* context, void* self) {
@@ -123,7 +131,9 @@ void SoundOutput::contextChanged(pa_context* context, void* self) {
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        out.lose(out.ready_ ? "the sound server went away" : "the sound server refused the game");
+        out.lose(out.ready_
+                     ? QT_TRANSLATE_NOOP("SoundOutput", "the sound server went away")
+                     : QT_TRANSLATE_NOOP("SoundOutput", "the sound server refused the game"));
         break;
     default:
         break;
@@ -135,7 +145,9 @@ void SoundOutput::contextChanged(pa_context* context, void* self) {
 void SoundOutput::openStream() {
     const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(SoundMixer::kRate), 2};
     stream_ = pulse_.pa_stream_new(context_, "cues", &format, nullptr);
-    if (!stream_) return lose("the sound server cannot take the game's sound");
+    if (!stream_)
+        return lose(
+            QT_TRANSLATE_NOOP("SoundOutput", "the sound server cannot take the game's sound"));
     pulse_.pa_stream_set_state_callback(stream_, &SoundOutput::streamChanged, this);
     pulse_.pa_stream_set_write_callback(stream_, &SoundOutput::writable, this);
     const pa_buffer_attr buffer{.maxlength = std::uint32_t(-1),
@@ -145,7 +157,7 @@ void SoundOutput::openStream() {
                                 .fragsize = std::uint32_t(-1)};
     if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED,
                                           nullptr, nullptr) < 0)
-        lose("the sound server cannot take the game's sound");
+        lose(QT_TRANSLATE_NOOP("SoundOutput", "the sound server cannot take the game's sound"));
 }
 
 void SoundOutput::streamChanged(pa_stream* stream, void* self) {
@@ -155,7 +167,7 @@ void SoundOutput::streamChanged(pa_stream* stream, void* self) {
         out.streamReady();
         break;
     case PA_STREAM_FAILED:
-        out.lose("the sound server stopped the game's sound");
+        out.lose(QT_TRANSLATE_NOOP("SoundOutput", "the sound server stopped the game's sound"));
         break;
     default:
         break;
@@ -169,7 +181,12 @@ void SoundOutput::streamReady() {
     retryMs_ = kFirstRetryMs;
     server_->stop(); // nothing wakes the game while it is connected
     if (toldOff_) {
-        std::fputs("zorvik: sound is back on\n", stderr);
+        std::fputs((QStringLiteral("zorvik: ") +
+                    QCoreApplication::translate("SoundOutput", "sound is back on") +
+                    QLatin1Char('\n'))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         toldOff_ = false;
     }
     if (!mixer_.idle()) wake(); // a cue that came while connecting
@@ -198,7 +215,8 @@ void SoundOutput::silence() {
 }
 
 void SoundOutput::append(std::size_t bytes) {
-    if (bytes == std::size_t(-1)) return lose("the sound server stopped the game's sound");
+    if (bytes == std::size_t(-1))
+        return lose(QT_TRANSLATE_NOOP("SoundOutput", "the sound server stopped the game's sound"));
     const std::int64_t frames = std::int64_t(bytes) / kFrameBytes;
     if (frames == 0) return;
     mixed_.resize(std::size_t(frames) * 2);
@@ -236,7 +254,7 @@ bool SoundOutput::send(std::span<const float> mixed, std::int64_t framesBack) {
     const std::size_t bytes = frames_.size() * sizeof(std::int16_t);
     if (pulse_.pa_stream_write(stream_, frames_.data(), bytes, nullptr, -framesBack * kFrameBytes,
                                PA_SEEK_RELATIVE) < 0) {
-        lose("the sound server stopped the game's sound");
+        lose(QT_TRANSLATE_NOOP("SoundOutput", "the sound server stopped the game's sound"));
         return false;
     }
     return true;
