@@ -24,6 +24,8 @@ BALANCE_S = 0.03  # the part of a cue whose balance is measured: the movers all 
 # timbre of a kind has its kind's RMS, times the voice's level.
 VOICES = {kind: (voices.loudness(kind), voices.VOICES[kind][2])
           for kind in ("googa", "walker", "wall")}
+# The warning that a mover is coming: a sine wave's RMS times its level.
+VOICES["approach"] = (voices.VOICES["approach"][5] / math.sqrt(2), voices.VOICES["approach"][2])
 
 
 class Ear:
