@@ -67,6 +67,7 @@ BALANCE_SPREAD = 0.05  # how far a heard balance is usually off the expected one
 LOUDNESS_SPREAD = 0.3  # and a heard loudness, in natural log
 OUTLIER = 9.0  # the most one tick's error counts for, in squared spreads
 UNEXPLAINED_WEIGHT = 4.0
+APPROACH_TICKS = 2  # a mover's moves ahead the game warns of its coming to the hero
 SETTLE_S = 0.7  # after a level's window opens: the last level's exit cue rings this long
 FIRST_KEY_TO_CUE_S = 0.03  # until its own steps have been heard
 HORIZON_SLOTS = 400  # how far ahead it looks for a way, in slots of game time
@@ -210,9 +211,15 @@ class Level:
         key = (id(group), (slot + phase) % group.period, hero)
         found = self.energies.get(key)
         if found is None:
-            found = group_energy(group, group.at(slot, phase), hero)
+            found = group_energy(group, group.at(slot, phase), hero,
+                                 warned(group, slot, phase, hero))
             self.energies[key] = found
         return found
+
+    def expected_balance(self, slot, hero):
+        parts = [self.energy(g, slot, p, hero) for g, p in zip(self.tracked, self.phases)
+                 if g.moves_at(slot, p)]
+        return balance_of(sum(p[0] for p in parts), sum(p[1] for p in parts))
 
     # Hearing.
 
@@ -251,7 +258,7 @@ class Level:
                 continue
             self.observations.append((slot, hero, heard))
             self._narrow((slot, hero, heard))
-            self._count_balance(balance_of(*heard), expected_balance(self.sounding(slot), hero))
+            self._count_balance(balance_of(*heard), self.expected_balance(slot, hero))
         self.pending = waiting
         while self.clock.moment_of(self.next_due) + 2 * TICK_TOLERANCE_S <= heard_by:
             slot = self.next_due
@@ -358,7 +365,7 @@ class Level:
         for slot, hero, heard in observations:
             if self.sounding(slot):
                 self._count_balance(balance_of(*heard),
-                                    expected_balance(self.sounding(slot), hero))
+                                    self.expected_balance(slot, hero))
         self.next_due = last + 1
 
     def _give_up_or_wait(self, why):
@@ -372,9 +379,12 @@ class Level:
                 "held": len(self.hypotheses)}
 
 
-def group_energy(group, cells, hero):
+def group_energy(group, cells, hero, warnings=()):
+    """What a group's tick sends to either speaker: each member's cue where it stands, and a
+    warning on each cell one of them is coming to."""
     left = right = 0.0
-    for (name, voice), (x, y) in zip(group.members, cells):
+    sounds = [(voice, cell) for (_, voice), cell in zip(group.members, cells)]
+    for voice, (x, y) in sounds + [("approach", cell) for cell in warnings]:
         dx = (x / level_model.CELL) - hero[0]
         dy = (y / level_model.CELL) - hero[1]
         l, r = voice_energy(voice, dx, dy)
@@ -383,14 +393,42 @@ def group_energy(group, cells, hero):
     return left, right
 
 
+def _coming(group, slot, phase, hero):
+    """For each member of a group after its move at `slot`: the first of its next two moves
+    after which it stands on the hero's cell or next to it, as (slot, cell), or None."""
+    ahead = []
+    for later in range(slot + 1, slot + group.period + 1):
+        if group.moves_at(later, phase):
+            ahead.append(later)
+            if len(ahead) == APPROACH_TICKS:
+                break
+    hx, hy = hero[0] * level_model.CELL, hero[1] * level_model.CELL
+    found = []
+    for k in range(len(group.members)):
+        near = [(s, group.at(s, phase)[k]) for s in ahead]
+        near = [(s, (x, y)) for s, (x, y) in near
+                if abs(x - hx) + abs(y - hy) <= level_model.CELL]
+        found.append(near[0] if near else None)
+    return found
+
+
+def warned(group, slot, phase, hero):
+    """The cells the game warns of at a group's move at `slot`, the hero standing still: an
+    arrival is told once, at the first move from which it is one of the next two."""
+    if not group.moves_at(slot, phase):
+        return ()
+    before = next(s for s in range(slot - 1, slot - group.period - 1, -1)
+                  if group.moves_at(s, phase))
+    return tuple(now[1] for now, was in zip(_coming(group, slot, phase, hero),
+                                            _coming(group, before, phase, hero))
+                 if now is not None and now != was)
+
+
 def balance_of(left, right):
     left, right = left ** 0.5, right ** 0.5
     return (right - left) / (right + left) if right + left else 0.0
 
 
-def expected_balance(sounding, hero):
-    parts = [group_energy(g, cells, hero) for g, cells in sounding]
-    return balance_of(sum(p[0] for p in parts), sum(p[1] for p in parts))
 
 
 class Way:

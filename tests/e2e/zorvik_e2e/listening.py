@@ -9,6 +9,7 @@ length, its pan from where it is beside the hero and its gain from how far it is
 import math
 from array import array
 
+from zorvik_e2e import voices
 from zorvik_e2e.sound_server import FRAME_BYTES, RATE
 
 BLOCK_FRAMES = RATE // 200  # 5 ms
@@ -19,14 +20,12 @@ RISE = 2.0  # an onset is this much louder than the quieter of the two blocks be
 REFRACTORY_S = 0.035  # one onset per cue: the next cue of the game comes at least 50 ms later
 BALANCE_S = 0.03  # the part of a cue whose balance is measured: the movers all sound then
 
-# Each voice's loudness and length in seconds, as heard through the sound server: a Googa's is
-# its level times its square wave's RMS; the walker's and the walls' come through at about a
-# third of their level times their wave's RMS (measured on Level 3, beside the Googas).
-VOICES = {
-    "googa": (0.30 * 0.6, 0.09),
-    "walker": (0.35 * 0.55 / math.sqrt(3), 0.14),
-    "wall": (0.35 * 0.45 / math.sqrt(3), 0.08),
-}
+# Each mover's voice's loudness and length in seconds, as the game's mixer makes it: every
+# timbre of a kind has its kind's RMS, times the voice's level.
+VOICES = {kind: (voices.loudness(kind), voices.VOICES[kind][2])
+          for kind in ("googa", "walker", "wall")}
+# The warning that a mover is coming: a sine wave's RMS times its level.
+VOICES["approach"] = (voices.VOICES["approach"][5] / math.sqrt(2), voices.VOICES["approach"][2])
 
 
 class Ear:
