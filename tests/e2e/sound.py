@@ -24,7 +24,7 @@ import tempfile
 import time
 
 from zorvik_e2e.designs import GAME_OVER
-from zorvik_e2e.failure import Failure, verdict
+from zorvik_e2e.failure import Failure, skip, verdict
 from zorvik_e2e.real_game import start_game, stop_game
 from zorvik_e2e.sound_server import (RATE, SAYS_LOST, Recording, SoundServer, Unavailable,
                                      player_env)
@@ -242,8 +242,7 @@ def main():
             try:
                 problems = play_with_sound(zorvik, scratch, args.report)
             except Unavailable as why:
-                print(f"SKIPPED: {why}")
-                return 77
+                skip(why)
             problems += play_without_server(zorvik, scratch)
             problems += server_goes_away(zorvik, scratch)
             problems += silent_game_loads_no_sound(zorvik, scratch)

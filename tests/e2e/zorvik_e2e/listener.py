@@ -31,10 +31,8 @@ import statistics
 import time
 from collections import deque
 
-from zorvik_e2e import level_model
-from zorvik_e2e.designs import (CMD_LEVEL1, CMD_LEVEL2, CMD_LEVEL3, CMD_START,
-                                DIFFICULTY_BUTTONS, GAME_OVER, LEVEL1_BUTTON, LEVEL2, LEVEL3,
-                                SELECT, TITLE)
+from zorvik_e2e import level_model, walks
+from zorvik_e2e.designs import CMD_LEVEL2, CMD_LEVEL3, GAME_OVER, LEVEL2, LEVEL3, TITLE
 from zorvik_e2e.failure import Failure
 from zorvik_e2e.level_model import SLOT_MS
 from zorvik_e2e.listening import Ear, voice_energy
@@ -42,9 +40,7 @@ from zorvik_e2e.real_game import start_game, stop_game
 from zorvik_e2e.sound_server import Recording, SoundServer, player_env
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.x_input import type_text
-from zorvik_e2e.twips import inside
-from zorvik_e2e.x_windows import (click, expect_pixel, find, visible_windows, wait_active,
-                                  wait_gone, wait_window)
+from zorvik_e2e.x_windows import find, visible_windows, wait_active, wait_gone, wait_window
 
 REACTION_S = 0.4  # nothing is acted on sooner after it is heard
 JITTER_S = 0.12  # the standard deviation of each key's timing error
@@ -754,18 +750,7 @@ def open_level(difficulty, number):
     if number == 1:
         return open_level1(difficulty)
     design, name, button = LEVEL_WINDOWS[number]
-    title = wait_window(TITLE, "title")
-    wait_active(title, "title")
-    click(title, TITLE, CMD_START)
-    select = wait_window(SELECT, "select")
-    wait_gone(TITLE, "title")
-    click(select, SELECT, DIFFICULTY_BUTTONS[difficulty])
-    expect_pixel(None, "select", select, SELECT, inside(CMD_LEVEL1), LEVEL1_BUTTON,
-                 "the level buttons after a difficulty")
-    click(select, SELECT, button)
-    level = wait_window(design, name)
-    wait_active(level, name)
-    return level
+    return walks.open_level(difficulty, button, design, name)
 
 
 def play_by_ear(ear, models, levels, speed, rng, result):

@@ -11,6 +11,12 @@ from zorvik_e2e.x_windows import click, expect_pixel, wait_active, wait_gone, wa
 def open_level1(difficulty):
     """From a fresh title window: Start, the difficulty, Level 1. Returns the Level 1 window,
     active and ready for keys."""
+    return open_level(difficulty, CMD_LEVEL1, LEVEL1, "Level 1")
+
+
+def open_level(difficulty, button, design, name):
+    """From a fresh title window: Start, the difficulty, then the select window's `button`.
+    Returns the level window it opens (`design`, called `name`), active and ready for keys."""
     title = wait_window(TITLE, "title")
     wait_active(title, "title")
     click(title, TITLE, CMD_START)
@@ -18,10 +24,10 @@ def open_level1(difficulty):
     wait_gone(TITLE, "title")
     click(select, SELECT, DIFFICULTY_BUTTONS[difficulty])
     expect_pixel(None, "select", select, SELECT, inside(CMD_LEVEL1), LEVEL1_BUTTON,
-                 "the Level 1 button after a difficulty")
-    click(select, SELECT, CMD_LEVEL1)
-    level = wait_window(LEVEL1, "Level 1")
-    wait_active(level, "Level 1")
+                 "the level buttons after a difficulty")
+    click(select, SELECT, button)
+    level = wait_window(design, name)
+    wait_active(level, name)
     return level
 
 
