@@ -50,13 +50,18 @@ std::string sidesKey(const Surroundings& s) {
     return key;
 }
 
-void printSteps() {
+// Each level just opened, with its number (1 to 3), its window and its rules.
+template <typename F> void onEveryLevel(F&& f) {
     int number = 0;
     for (const test::LevelButton& button : test::kLevelButtons) {
-        ++number;
-        const LevelRules& level = *levelRules(button.window);
         Game opened = startProgram();
         test::openLevel(opened, button.window);
+        f(++number, button.window, *levelRules(button.window), opened);
+    }
+}
+
+void printSteps() {
+    onEveryLevel([](int number, WindowId, const LevelRules& level, const Game& opened) {
         std::map<std::string, QString> steps;
         onEveryCell(opened, level, [&](const Game& g, int, int) {
             const Surroundings s = *surroundings(g, level);
@@ -64,16 +69,11 @@ void printSteps() {
         });
         for (const auto& [sides, text] : steps)
             std::printf("Level %d\t%s\t%s\n", number, sides.c_str(), text.toUtf8().constData());
-    }
+    });
 }
 
 void printLongest() {
-    int number = 0;
-    for (const test::LevelButton& button : test::kLevelButtons) {
-        ++number;
-        const LevelRules& level = *levelRules(button.window);
-        Game opened = startProgram();
-        test::openLevel(opened, button.window);
+    onEveryLevel([](int number, WindowId window, const LevelRules& level, const Game& opened) {
         std::map<std::string, QString> kinds;
         int gems = 0;
         onEveryCell(opened, level, [&](const Game& g, int row, int column) {
@@ -93,13 +93,13 @@ void printLongest() {
         Game running = opened;
         for (std::int64_t t = 0; t <= 60'000; t += 250) {
             running.advanceTo(running.now() + 250);
-            if (running.window(button.window).liveOrNull() == nullptr) break;
+            if (running.window(window).liveOrNull() == nullptr) break;
             onEveryCell(running, level, [&](const Game& g, int, int) {
                 longest(kinds, "Googas (O)", ui::spokenGoogas(*boardPlaces(g, level)));
             });
         }
         Game door = opened;
-        for (Piece& p : door.live(button.window).pieces)
+        for (Piece& p : door.live(window).pieces)
             if (p.name.starts_with("imgDoor")) p.visible = true;
         onEveryCell(door, level, [&](const Game& g, int, int) {
             const BoardPlaces places = *boardPlaces(g, level);
@@ -116,7 +116,7 @@ void printLongest() {
         longest(kinds, "help (H)", ui::keysHelp());
         for (const auto& [kind, text] : kinds)
             std::printf("Level %d\t%s\t%s\n", number, kind.c_str(), text.toUtf8().constData());
-    }
+    });
 }
 } // namespace
 
