@@ -6,6 +6,8 @@ import os
 import subprocess
 import sys
 
+from zorvik_e2e.failure import verdict
+
 
 def main():
     zorvik = sys.argv[1]
@@ -47,12 +49,7 @@ def main():
                 problems.append(f"{what}: {word!r} missing from stderr {result.stderr!r}")
         if status == 2 and result.stdout:
             problems.append(f"{what}: a refusal wrote to stdout: {result.stdout!r}")
-    for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
-    if problems:
-        return 1
-    print("command_line passed")
-    return 0
+    return verdict(problems, "command_line")
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ import time
 
 from zorvik_e2e import x_input
 from zorvik_e2e.designs import HERO_YELLOW, LEVEL1
-from zorvik_e2e.failure import Failure, skip
+from zorvik_e2e.failure import Failure, skip, verdict
 from zorvik_e2e.real_game import private_runtime_dir, start_game, stop_game
 from zorvik_e2e.walks import open_level1
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
@@ -172,12 +172,7 @@ def main():
         problems = [str(failure)]
     finally:
         stop_window_manager(wm)
-    for p in problems:
-        print(f"FAILED: {p}", file=sys.stderr)
-    if problems:
-        return 1
-    print("own_title_bar passed")
-    return 0
+    return verdict(problems, "own_title_bar")
 
 
 if __name__ == "__main__":
