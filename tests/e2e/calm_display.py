@@ -26,7 +26,7 @@ import tempfile
 import time
 
 from zorvik_e2e.designs import LEVEL1
-from zorvik_e2e.failure import SKIPPED, Failure
+from zorvik_e2e.failure import Failure, verdict
 from zorvik_e2e.real_game import private_runtime_dir, stop_game
 from zorvik_e2e.walks import open_level1, step_onto_barrier
 from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
@@ -408,15 +408,7 @@ def main():
     finally:
         strips.close()
         stop_window_manager(wm)
-    for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
-    if problems:
-        return 1
-    if skipped:
-        print(f"calm_display skipped {len(skipped)} of {len(CASES)} cases: {', '.join(skipped)}")
-        return SKIPPED
-    print("calm_display passed")
-    return 0
+    return verdict(problems, "calm_display", skipped, len(CASES))
 
 
 if __name__ == "__main__":

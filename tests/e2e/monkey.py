@@ -28,7 +28,7 @@ from zorvik_e2e.designs import (CMD_BACK, CMD_EXIT, CMD_EXIT_GAME, CMD_EXIT_TO_T
                                 CMD_LEVEL1, CMD_LEVEL2, CMD_LEVEL3, CMD_RETRY, CMD_START,
                                 DIFFICULTY_BUTTONS, GAME_OVER, LEVEL1, LEVEL2, LEVEL3, SELECT,
                                 TITLE)
-from zorvik_e2e.failure import Failure
+from zorvik_e2e.failure import Failure, verdict
 from zorvik_e2e.real_game import (CRASH_MARKERS, private_runtime_dir, start_game, stop_game,
                                   wait_exit)
 from zorvik_e2e.waiting import wait_until
@@ -242,11 +242,7 @@ def main():
     detail = ", ".join(f"{n} {kind}" for kind, n in sorted(monkey.actions.items()))
     print(f"{actions} actions ({detail}) in {runs} runs, {runs - 1} restarts")
     print(f"windows on screen at some point: {'; '.join(sorted(monkey.seen))}")
-    for problem in problems:
-        print(f"FAILED: {problem} (seed {seed})", file=sys.stderr)
-    if not problems:
-        print("monkey passed")
-    return 1 if problems else 0
+    return verdict(problems, "monkey", context=f" (seed {seed})")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@ import os
 import subprocess
 import sys
 
+from zorvik_e2e.failure import verdict
+
 CASES = {
     "no display named": {},
     "DISPLAY naming no server": {"DISPLAY": ":93"},
@@ -29,9 +31,7 @@ def main():
                             f"{result.stderr!r}")
         if result.stdout:
             problems.append(f"{what}: nothing belongs on stdout, found: {result.stdout!r}")
-    for p in problems:
-        print(f"FAILED: {p}", file=sys.stderr)
-    return 1 if problems else 0
+    return verdict(problems, "no_display")
 
 
 if __name__ == "__main__":

@@ -14,11 +14,15 @@ def skip(reason):
     sys.exit(SKIPPED)
 
 
-def verdict(problems, name):
-    """Prints each problem found, or that the test named `name` passed; the exit status."""
+def verdict(problems, name, skipped=(), cases=0, context=""):
+    """Prints each problem found (each followed by `context`, such as a seed), or which of the
+    `cases` cases were `skipped`, or that the test named `name` passed; the exit status."""
     for problem in problems:
-        print(f"FAILED: {problem}", file=sys.stderr)
+        print(f"FAILED: {problem}{context}", file=sys.stderr)
     if problems:
         return 1
+    if skipped:
+        print(f"{name} skipped {len(skipped)} of {cases} cases: {', '.join(skipped)}")
+        return SKIPPED
     print(f"{name} passed")
     return 0
