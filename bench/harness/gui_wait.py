@@ -10,7 +10,6 @@ import argparse
 import json
 import os
 import random
-import signal
 import subprocess
 import sys
 import time
@@ -19,13 +18,10 @@ from dataclasses import dataclass, field
 from desktop import Desktop, end, read_line
 from figures import Figure, median_figures, save
 from whole_program import layout_in_pixels
+from zorvik_e2e.window_manager import start_window_manager, stop_window_manager
 
-WINDOW_MANAGERS = {
-    "openbox": ["openbox"],
-    # metacity wants a session bus of its own.
-    "metacity": ["dbus-run-session", "--", "metacity"],
-    "fluxbox": ["fluxbox"],
-}
+# The window managers measured, started as the real-window tests start them.
+WINDOW_MANAGERS = ("openbox", "metacity", "fluxbox")
 # The title bar the game draws itself above its client area where a window manager (openbox)
 # would otherwise draw buttons the design lacks, in logical pixels.
 OWN_TITLE_BAR = 28
@@ -202,31 +198,6 @@ def leave_baseline(desk, seconds):
         return "Form3", "cmdExit"
 
     return play
-
-
-def start_window_manager(name):
-    wm = subprocess.Popen(WINDOW_MANAGERS[name], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL, start_new_session=True)
-    deadline = time.monotonic() + 30
-    while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                            capture_output=True, text=True).stdout:
-        if time.monotonic() > deadline or wm.poll() is not None:
-            raise RuntimeError(f"{name} did not start")
-        time.sleep(0.05)
-    return wm
-
-
-def stop_window_manager(wm):
-    # fluxbox now and then lets SIGTERM pass unheeded.
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(wm.pid, sig)
-            wm.wait(timeout=5)
-            return
-        except subprocess.TimeoutExpired:
-            continue
-        except ProcessLookupError:
-            return
 
 
 def percentile(values, share):
