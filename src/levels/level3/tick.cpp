@@ -48,15 +48,18 @@ void squadTick(Game& game) {
     squadMove(game);
     deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
+    // Read once: nothing in the rest of the tick moves the hero, and a value held here is not
+    // read again from the window after each part that may report.
     const Piece& heroPiece = game.piece(kLevel, hero);
+    const happened::Place heroAt{heroPiece.left, heroPiece.top};
 
     for (const WallKill& k : kWallKills)
-        if (heroPiece.left == k.heroLeft && heroPiece.top == k.heroTop &&
+        if (heroAt.left == k.heroLeft && heroAt.top == k.heroTop &&
             game.piece(kLevel, k.wallPiece).left == k.wallLeft)
             armDeath(game, kLevel, deathTimer, {happened::DeathBy::SlidingWall, k.wallPiece});
 
     for (int i = 0; i < kGems; ++i)
-        if (coincide(heroPiece, game.piece(kLevel, firstGem + i)))
+        if (coincide(heroAt, game.piece(kLevel, firstGem + i)))
             takeGem(game, kLevel, firstGem + i, rules().gems);
 
     // Any gem taken shows the door.
@@ -66,7 +69,7 @@ void squadTick(Game& game) {
             break;
         }
 
-    if (coincide(heroPiece, game.piece(kLevel, door))) finishLevel(game, kLevel, kExit);
+    if (coincide(heroAt, game.piece(kLevel, door))) finishLevel(game, kLevel, kExit);
 }
 
 } // namespace zorvik::level3
