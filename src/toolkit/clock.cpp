@@ -75,10 +75,6 @@ std::optional<TimerKey> Clock::popDue(std::int64_t until) {
     return next->key;
 }
 
-void Clock::settle(std::int64_t until) {
-    if (until > now_) now_ = until;
-}
-
 void Clock::skipMissedTicks(std::int64_t until) {
     // A timer that missed a whole period ticks once, at the wake-up, and counts its period from
     // there: a tick at a past instant would start countdowns that fall inside the gap again.

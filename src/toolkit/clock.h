@@ -57,7 +57,9 @@ public:
     // timer's next countdown and returns whose tick it is. Returns nothing once no tick is due;
     // the caller then calls settle(until).
     std::optional<TimerKey> popDue(std::int64_t until);
-    void settle(std::int64_t until);
+    void settle(std::int64_t until) {
+        if (until > now_) now_ = until;
+    }
 
     // After a stall (a suspended machine, a stopped process), lets every timer that missed a
     // whole period tick once, at `until`, instead of once per missed period.
