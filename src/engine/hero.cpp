@@ -25,12 +25,18 @@ constexpr Step kSteps[] = {
 void barrierScan(Game& game, const LevelRules& level) {
     // Arming changes no piece: the board, the hero's place and the range scanned are read once
     // for the whole scan and held here, where a call to arm cannot make the loop read them
-    // again; the loop itself only compares.
+    // again.
     const Piece* pieces = game.live(level.window).pieces.data();
     const happened::Place hero{pieces[level.hero].left, pieces[level.hero].top};
     const int first = level.firstBarrier;
     const Piece* barriers = pieces + first;
-    for (int i = 0, count = level.scanCount; i < count; ++i)
+    const int count = level.scanCount;
+    // Nearly every step lands on no barrier: a first pass that only compares tells whether this
+    // one did, and only then are they scanned again, in order, to arm.
+    bool landed = false;
+    for (int i = 0; i < count; ++i) landed |= coincide(hero, barriers[i]);
+    if (!landed) return;
+    for (int i = 0; i < count; ++i)
         if (coincide(hero, barriers[i]))
             armDeath(game, level.window, level.deathTimer, {happened::DeathBy::Barrier, first + i});
 }
