@@ -12,7 +12,7 @@ void armDeath(Game& game, WindowId level, int deathTimer, happened::DeathCause c
     game.setTimerEnabled(level, deathTimer, true);
 }
 
-void moveMover(Game& game, WindowId level, const Mover& mover, float left, float top) {
+void moveMover(Game& game, WindowId level, Mover mover, float left, float top) {
     const Piece& p = game.piece(level, mover.piece);
     const happened::Place from{p.left, p.top}, to{left, top};
     game.movePiece(level, mover.piece, left, top);

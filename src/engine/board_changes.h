@@ -17,8 +17,10 @@ class Game;
 // the cause it was first armed by: the death tick tells that one.
 void armDeath(Game& game, WindowId level, int deathTimer, happened::DeathCause cause);
 
-// Moves a mover's piece; a move that changes its place is reported as the mover's too.
-void moveMover(Game& game, WindowId level, const Mover& mover, float left, float top);
+// Moves a mover's piece; a move that changes its place is reported as the mover's too. The
+// mover is passed by value, in registers, so that a rule that moves one keeps nothing on its
+// stack for it.
+void moveMover(Game& game, WindowId level, Mover mover, float left, float top);
 
 // Hides a gem still shown and tells how many of `gems` are left.
 void takeGem(Game& game, WindowId level, int gem, std::span<const int> gems);

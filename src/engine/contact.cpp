@@ -7,9 +7,12 @@ namespace zorvik {
 
 void deathOnContact(Game& game, WindowId level, int hero, std::span<const int> googas,
                     int deathTimer) {
-    const Piece& h = game.piece(level, hero);
+    // Arming changes no piece: the board and the hero's place are read once and held here,
+    // where a call to arm cannot make the loop read them again.
+    const Piece* pieces = game.live(level).pieces.data();
+    const happened::Place at{pieces[hero].left, pieces[hero].top};
     for (int googa : googas)
-        if (coincide(h, game.piece(level, googa)))
+        if (coincide(at, pieces[googa]))
             armDeath(game, level, deathTimer, {happened::DeathBy::Googa, googa});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/happening.h"
 #include "toolkit/piece.h"
 #include "toolkit/window.h"
 
@@ -10,8 +11,11 @@ namespace zorvik {
 class Game;
 
 // The one rule by which the hero touches anything: exactly equal Left and exactly equal Top.
-inline bool coincide(const Piece& hero, const Piece& other) {
+inline bool coincide(happened::Place hero, const Piece& other) {
     return hero.left == other.left && hero.top == other.top;
+}
+inline bool coincide(const Piece& hero, const Piece& other) {
+    return coincide(happened::Place{hero.left, hero.top}, other);
 }
 
 // Tests the Googas in the given order and arms the level's death timer for each that stands on

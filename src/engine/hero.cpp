@@ -23,14 +23,22 @@ constexpr Step kSteps[] = {
 };
 
 void barrierScan(Game& game, const LevelRules& level) {
-    // Arming changes no piece: the board is looked up once for the whole scan, and held as a
-    // pointer, which a call to arm cannot make the loop read again.
+    // Arming changes no piece: the board, the hero's place and the range scanned are read once
+    // for the whole scan and held here, where a call to arm cannot make the loop read them
+    // again.
     const Piece* pieces = game.live(level.window).pieces.data();
-    const Piece& hero = pieces[level.hero];
-    for (int i = 0; i < level.scanCount; ++i)
-        if (coincide(hero, pieces[level.firstBarrier + i]))
-            armDeath(game, level.window, level.deathTimer,
-                     {happened::DeathBy::Barrier, level.firstBarrier + i});
+    const happened::Place hero{pieces[level.hero].left, pieces[level.hero].top};
+    const int first = level.firstBarrier;
+    const Piece* barriers = pieces + first;
+    const int count = level.scanCount;
+    // Nearly every step lands on no barrier: a first pass that only compares tells whether this
+    // one did, and only then are they scanned again, in order, to arm.
+    bool landed = false;
+    for (int i = 0; i < count; ++i) landed |= coincide(hero, barriers[i]);
+    if (!landed) return;
+    for (int i = 0; i < count; ++i)
+        if (coincide(hero, barriers[i]))
+            armDeath(game, level.window, level.deathTimer, {happened::DeathBy::Barrier, first + i});
 }
 
 void step(Game& game, const LevelRules& level, const Step& s) {
@@ -53,7 +61,9 @@ void keyPress(Game& game, const LevelRules& level, char16_t code) {
         stepped = true;
     }
     if (!stepped) game.report(happened::HeroBlocked{level.window, code});
-    const Piece& hero = game.piece(level.window, level.hero);
+    // Taking a gem moves no piece: the hero's place is read once.
+    const Piece& h = game.piece(level.window, level.hero);
+    const happened::Place hero{h.left, h.top};
     for (int gem : level.keyGems)
         if (coincide(hero, game.piece(level.window, gem)))
             takeGem(game, level.window, gem, level.gems);

@@ -24,9 +24,12 @@ public:
         return {p.left, p.top};
     }
     void move(int piece, happened::Place to) { game_.movePiece(window_, piece, to.left, to.top); }
-    // A mover's move is reported as the mover's too.
-    void move(const Mover& mover, happened::Place to) {
-        moveMover(game_, window_, mover, to.left, to.top);
+    // A mover's move is reported as the mover's too; in a game nobody listens to there is
+    // nothing to report, so it is a plain move.
+    void move(Mover mover, happened::Place to) {
+        if (game_.keepsHappenings()) [[unlikely]]
+            return moveMover(game_, window_, mover, to.left, to.top);
+        move(mover.piece, to);
     }
     void setTimerInterval(int timer, int ms) { game_.setTimerInterval(window_, timer, ms); }
 

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace zorvik {
 
@@ -26,17 +25,18 @@ struct Track {
 
 enum class DoorExit { None, WhenShown, Always };
 
-// Everything one patrol timer's tick does, as data.
+// Everything one patrol timer's tick does, as data: constant tables, so that a level's patrols
+// are constants too and a tick finds its own without a guard.
 struct Patrol {
     WindowId window;
-    int counter;               // window variable holding the phase counter
-    std::int16_t resetTo;      // written after the last waypoint
-    std::vector<Track> movers; // all share one counter and one length
+    int counter;                   // window variable holding the phase counter
+    std::int16_t resetTo;          // written after the last waypoint
+    std::span<const Track> movers; // all share one counter and one length
     int hero;
     int door;
     int deathTimer;
-    std::vector<int> contact; // Googas tested, in order
-    std::vector<int> reveal;  // gems that must all be hidden to show the door; none: no reveal
+    std::span<const int> contact; // Googas tested, in order
+    std::span<const int> reveal;  // gems that must all be hidden to show the door; none: no reveal
     DoorExit exit;
     std::span<const WindowAction> finish; // none where the timer has no door exit
 

@@ -18,6 +18,7 @@ TimerId Clock::create(TimerKey key, int intervalMs, bool enabled) {
 void Clock::destroy(TimerId id) {
     if (Slot* s = find(id)) {
         s->alive = false;
+        s->due = kNever;
         ++s->generation;
     }
 }
@@ -26,7 +27,10 @@ void Clock::setEnabled(TimerId id, bool enabled) {
     Slot* s = find(id);
     if (!s || s->enabled == enabled) return;
     s->enabled = enabled;
-    if (enabled) restart(*s);
+    if (enabled)
+        restart(*s);
+    else
+        s->due = kNever;
 }
 
 void Clock::setInterval(TimerId id, int intervalMs) {
@@ -61,16 +65,14 @@ std::optional<std::int64_t> Clock::nextDue() const {
 
 std::optional<TimerKey> Clock::popDue(std::int64_t until) {
     Slot* next = nullptr;
+    // The due time first: it rules out every slot not due, stopped ones too. A stopped one is
+    // still ruled out by running() when `until` is as late as kNever.
     for (Slot& s : slots_)
-        if (running(s) && s.due <= until && (!next || runsBefore(s, *next))) next = &s;
+        if (s.due <= until && running(s) && (!next || runsBefore(s, *next))) next = &s;
     if (!next) return std::nullopt;
     if (next->due > now_) now_ = next->due;
     restart(*next);
     return next->key;
-}
-
-void Clock::settle(std::int64_t until) {
-    if (until > now_) now_ = until;
 }
 
 void Clock::skipMissedTicks(std::int64_t until) {
@@ -79,26 +81,6 @@ void Clock::skipMissedTicks(std::int64_t until) {
     // One that is merely late keeps its phase.
     for (Slot& s : slots_)
         if (running(s) && s.due + s.interval <= until) s.due = until;
-}
-
-Clock::Slot* Clock::find(TimerId id) {
-    if (id.slot >= slots_.size()) return nullptr;
-    Slot& s = slots_[id.slot];
-    return s.alive && s.generation == id.generation ? &s : nullptr;
-}
-
-const Clock::Slot* Clock::find(TimerId id) const {
-    return const_cast<Clock*>(this)->find(id);
-}
-
-void Clock::restart(Slot& s) {
-    s.due = now_ + s.interval;
-    s.started = ++starts_;
-}
-
-bool Clock::runsBefore(const Slot& a, const Slot& b) const {
-    if (a.due != b.due) return a.due < b.due;
-    return order_ == TimerOrder::Forward ? a.started < b.started : a.started > b.started;
 }
 
 } // namespace zorvik

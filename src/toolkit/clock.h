@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -56,28 +57,47 @@ public:
     // timer's next countdown and returns whose tick it is. Returns nothing once no tick is due;
     // the caller then calls settle(until).
     std::optional<TimerKey> popDue(std::int64_t until);
-    void settle(std::int64_t until);
+    void settle(std::int64_t until) {
+        if (until > now_) now_ = until;
+    }
 
     // After a stall (a suspended machine, a stopped process), lets every timer that missed a
     // whole period tick once, at `until`, instead of once per missed period.
     void skipMissedTicks(std::int64_t until);
 
 private:
+    // The due time of a timer that does not run: finding the tick due next then tests one time
+    // for each slot that is not due, running or not.
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
     struct Slot {
         TimerKey key;
         std::uint32_t generation = 0;
         bool alive = false;
         bool enabled = false;
         int interval = 0;
-        std::int64_t due = 0;
+        std::int64_t due = kNever;
         std::uint64_t started = 0; // when the running countdown started, in start order
     };
 
-    Slot* find(TimerId id);
-    const Slot* find(TimerId id) const;
+    // The helpers below are defined here, inline, as the clock's hot path calls them for every
+    // slot at every tick.
+    Slot* find(TimerId id) {
+        if (id.slot >= slots_.size()) return nullptr;
+        Slot& s = slots_[id.slot];
+        return s.alive && s.generation == id.generation ? &s : nullptr;
+    }
+    const Slot* find(TimerId id) const { return const_cast<Clock*>(this)->find(id); }
     static bool running(const Slot& s) { return s.alive && s.enabled && s.interval > 0; }
-    void restart(Slot& s);
-    bool runsBefore(const Slot& a, const Slot& b) const;
+    // Starts a new countdown; one that does not run is never due.
+    void restart(Slot& s) {
+        s.due = running(s) ? now_ + s.interval : kNever;
+        s.started = ++starts_;
+    }
+    bool runsBefore(const Slot& a, const Slot& b) const {
+        if (a.due != b.due) return a.due < b.due;
+        return order_ == TimerOrder::Forward ? a.started < b.started : a.started > b.started;
+    }
 
     TimerOrder order_;
     std::int64_t now_ = 0;

@@ -55,6 +55,7 @@ public:
     // solver run without. takeHappenings hands over what was kept since the last call and keeps
     // the buffer handed in for the next ones, so that a steady game allocates nothing for them.
     void keepHappenings(bool keep);
+    bool keepsHappenings() const { return keepHappenings_; }
     void takeHappenings(std::vector<Happening>& into) {
         into.clear();
         std::swap(into, happenings_);

@@ -6,39 +6,44 @@
 namespace zorvik::level1 {
 
 namespace {
-Patrol level1Patrol(int counter, Track track, std::span<const WindowAction> finish) {
+constexpr int kContact[] = {googa1, googa2};
+constexpr int kReveal[] = {gem1, gem2, gem3, gem4, gem5};
+constexpr Track kGooga2Tracks[] = {{kGooga2, level1::kGooga2Track}};
+constexpr Track kGooga1Tracks[] = {{kGooga1, level1::kGooga1Track}};
+
+constexpr Patrol level1Patrol(int counter, std::span<const Track> movers,
+                              std::span<const WindowAction> finish) {
     return Patrol{.window = WindowId::Level1,
                   .counter = counter,
                   .resetTo = 0,
-                  .movers = {track},
+                  .movers = movers,
                   .hero = hero,
                   .door = door,
                   .deathTimer = deathTimer,
-                  .contact = {googa1, googa2},
-                  .reveal = {gem1, gem2, gem3, gem4, gem5},
+                  .contact = kContact,
+                  .reveal = kReveal,
                   .exit = DoorExit::WhenShown,
                   .finish = finish};
 }
+
+constexpr Patrol kGooga2Patrol = level1Patrol(googa2Counter, kGooga2Tracks, kExitByGooga2Timer);
+constexpr Patrol kGooga1Patrol = level1Patrol(googa1Counter, kGooga1Tracks, kExitByGooga1Timer);
 } // namespace
 
 const Patrol& googa2Patrol() {
-    static const Patrol p =
-        level1Patrol(googa2Counter, {kGooga2, level1::kGooga2Track}, kExitByGooga2Timer);
-    return p;
+    return kGooga2Patrol;
 }
 
 const Patrol& googa1Patrol() {
-    static const Patrol p =
-        level1Patrol(googa1Counter, {kGooga1, level1::kGooga1Track}, kExitByGooga1Timer);
-    return p;
+    return kGooga1Patrol;
 }
 
 void googa2Tick(Game& game) {
-    patrolTick(game, googa2Patrol());
+    patrolTick(game, kGooga2Patrol);
 }
 
 void googa1Tick(Game& game) {
-    patrolTick(game, googa1Patrol());
+    patrolTick(game, kGooga1Patrol);
 }
 
 } // namespace zorvik::level1

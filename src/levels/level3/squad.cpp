@@ -23,10 +23,14 @@ const std::array<std::array<Cell, 5>, 10> kSquadTable{{
 // clang-format on
 
 namespace {
+// The order the five move in within one combined move, and so the order of their reports. A
+// constant table, so that the move builds no list on its stack.
+constexpr std::array<int, 5> kMoveOrder{0, 2, 4, 1, 3};
+
 // The move, on a board of engine/mover_board.h: the game's window or the forecast's copy.
 template <class Board> void playSquadMove(Board& board) {
     advanceCycle(board, squadCounter, std::int16_t(kSquadTable.size()), 0, [&](std::size_t phase) {
-        for (int googa : {0, 2, 4, 1, 3}) {
+        for (int googa : kMoveOrder) {
             const Cell cell = kSquadTable[phase][std::size_t(googa)];
             // One combined move: nothing runs in between.
             board.move(squadGooga(googa), {cell.left, cell.top});

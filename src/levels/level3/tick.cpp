@@ -7,8 +7,10 @@
 #include "toolkit/cell.h"
 #include "toolkit/game.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace zorvik::level3 {
 
@@ -48,25 +50,26 @@ void squadTick(Game& game) {
     squadMove(game);
     deathOnContact(game, kLevel, hero, kGoogaPieces, deathTimer);
 
-    const Piece& heroPiece = game.piece(kLevel, hero);
+    // Nothing in the rest of the tick moves a piece nor replaces the board: the board and the
+    // hero's place are read once and held here, where the parts that may report cannot make
+    // the loops read them again.
+    const Piece* board = game.live(kLevel).pieces.data();
+    const happened::Place heroAt{board[hero].left, board[hero].top};
 
     for (const WallKill& k : kWallKills)
-        if (heroPiece.left == k.heroLeft && heroPiece.top == k.heroTop &&
-            game.piece(kLevel, k.wallPiece).left == k.wallLeft)
+        if (heroAt.left == k.heroLeft && heroAt.top == k.heroTop &&
+            board[k.wallPiece].left == k.wallLeft)
             armDeath(game, kLevel, deathTimer, {happened::DeathBy::SlidingWall, k.wallPiece});
 
-    for (int i = 0; i < kGems; ++i)
-        if (coincide(heroPiece, game.piece(kLevel, firstGem + i)))
-            takeGem(game, kLevel, firstGem + i, rules().gems);
+    const std::span<const Piece> gems(board + firstGem, kGems);
+    for (const Piece& gem : gems)
+        if (coincide(heroAt, gem)) takeGem(game, kLevel, int(&gem - board), rules().gems);
 
     // Any gem taken shows the door.
-    for (int i = 0; i < kGems; ++i)
-        if (!game.piece(kLevel, firstGem + i).visible) {
-            showDoor(game, kLevel, door);
-            break;
-        }
+    if (std::any_of(gems.begin(), gems.end(), [](const Piece& gem) { return !gem.visible; }))
+        showDoor(game, kLevel, door);
 
-    if (coincide(heroPiece, game.piece(kLevel, door))) finishLevel(game, kLevel, kExit);
+    if (coincide(heroAt, board[door])) finishLevel(game, kLevel, kExit);
 }
 
 } // namespace zorvik::level3

@@ -27,12 +27,16 @@ constexpr std::array<WallMove, 8> kWallCycle{{
     {100, 0},
 }};
 
+// Both walls, in the order they move: a constant table, so that the move builds no list on
+// its stack.
+constexpr std::array<Mover, 2> kWalls{kWall1, kWall2};
+
 // The move, on a board of engine/mover_board.h: the game's window or the forecast's copy.
 template <class Board> void playWallMove(Board& board) {
     advanceCycle(board, wallCounter, std::int16_t(kWallCycle.size()), 0, [&](std::size_t phase) {
         const WallMove& s = kWallCycle[phase];
         if (s.move != 0)
-            for (const Mover& wall : {kWall1, kWall2}) {
+            for (const Mover& wall : kWalls) {
                 const happened::Place at = board.place(wall.piece);
                 board.move(wall, {at.left + s.move, at.top});
             }
