@@ -66,9 +66,12 @@ void appendRow(std::vector<Piece>& out, Piece (*make)(std::string, Box), std::st
                RowNames names, const std::array<Box, N>& boxes) {
     for (std::size_t i = 0; i < N; ++i) {
         std::string name(base);
-        if (names == RowNames::Array)
-            name += "(" + std::to_string(i) + ")";
-        else if (i > 0)
+        if (names == RowNames::Array) {
+            // Appended a piece at a time: GCC 12 at -O3 warns falsely on "(" + string.
+            name += '(';
+            name += std::to_string(i);
+            name += ')';
+        } else if (i > 0)
             name += std::to_string(i + 1);
         out.push_back(make(std::move(name), boxes[i]));
     }

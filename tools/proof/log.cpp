@@ -212,11 +212,17 @@ void deliver(Game& game, const LogEvent& event) {
 
 std::string formatEvent(const LogEvent& event) {
     const Event& e = event.event;
-    std::string line = std::to_string(event.time) + " " + std::string(syntaxOf(e.kind).word);
+    std::string line = std::to_string(event.time);
+    // Each word is appended on its own: GCC 12 at -O3 warns falsely on "literal" + string.
+    const auto word = [&line](std::string_view w) {
+        line += ' ';
+        line += w;
+    };
+    word(syntaxOf(e.kind).word);
     if (e.movesClock()) return line;
-    line += " " + std::string(windowName(e.window));
-    if (namesControl(e.kind)) line += " " + e.control;
-    if (e.kind == EventKind::Key) line += " " + std::to_string(int(e.code));
+    word(windowName(e.window));
+    if (namesControl(e.kind)) word(e.control);
+    if (e.kind == EventKind::Key) word(std::to_string(int(e.code)));
     return line;
 }
 
