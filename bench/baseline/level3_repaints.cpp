@@ -45,9 +45,13 @@ int main(int argc, char** argv) {
         shown = live->pieces;
         if (changed.isEmpty()) continue;
         std::string line = std::to_string(game.now() - opened);
-        for (const QRect& r : changed)
-            line += " " + std::to_string(r.x()) + "," + std::to_string(r.y()) + "," +
-                    std::to_string(r.width()) + "," + std::to_string(r.height());
+        for (const QRect& r : changed) {
+            const int values[] = {r.x(), r.y(), r.width(), r.height()};
+            for (std::size_t i = 0; i < std::size(values); ++i) {
+                line += i == 0 ? ' ' : ',';
+                line += std::to_string(values[i]);
+            }
+        }
         std::puts(line.c_str());
     }
     return 0;

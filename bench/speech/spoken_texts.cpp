@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "level_route.h"
+#include "toolkit/cell.h"
 #include "ui/front/player_commands.h"
 #include "ui/front/player_keys.h"
 #include "ui/language/translation.h"
@@ -37,8 +38,8 @@ template <typename F> void onEveryCell(const Game& game, const LevelRules& level
         for (int column = 1; column <= places->columns; ++column) {
             Game g = game;
             Piece& hero = g.piece(level.window, level.hero);
-            hero.left = 500.0f * float(column - 1);
-            hero.top = 500.0f * float(row - 1);
+            hero.left = float(kCell * (column - 1));
+            hero.top = float(kCell * (row - 1));
             f(g, row, column);
         }
 }
@@ -46,7 +47,10 @@ template <typename F> void onEveryCell(const Game& game, const LevelRules& level
 // The four sides' contents, as the core reports them: "up,down,left,right".
 std::string sidesKey(const Surroundings& s) {
     std::string key;
-    for (std::uint8_t side : s.around) key += (key.empty() ? "" : ",") + std::to_string(side);
+    for (std::uint8_t side : s.around) {
+        if (!key.empty()) key += ',';
+        key += std::to_string(side);
+    }
     return key;
 }
 

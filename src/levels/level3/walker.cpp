@@ -3,6 +3,7 @@
 #include "engine/forecast.h"
 #include "engine/mover_board.h"
 #include "levels/level3/level3.h"
+#include "toolkit/cell.h"
 
 namespace zorvik::level3 {
 
@@ -22,19 +23,19 @@ template <class Board> void playWalkerMove(Board& board) {
                    {dLeft != 0 ? at.left + dLeft : at.left, dTop != 0 ? at.top + dTop : at.top});
     };
     if (phase >= 1 && phase <= 4)
-        move(0, -500);
+        move(0, -kCell);
     else if (phase >= 5 && phase <= 7)
-        move(+500, 0);
+        move(+kCell, 0);
     else if (phase == kHoldPhase) {
-        move(0, +500);
+        move(0, +kCell);
         phase = kHoldPhase - 1;
         if (board.place(kLoopWalker) == happened::Place{kHoldLeft, kHoldTop}) phase = kHoldPhase;
     } else if (phase == 9 || phase == 10)
-        move(-500, 0);
+        move(-kCell, 0);
     else if (phase >= 11 && phase <= 13)
-        move(0, -500);
+        move(0, -kCell);
     else if (phase == 14) {
-        move(-500, 0);
+        move(-kCell, 0);
         phase = 0;
     }
 }
