@@ -5,6 +5,7 @@
 
 #include "desk.h"
 #include "levels/level1/level1.h"
+#include "toolkit/cell.h"
 #include "ui/speech/board_reader.h"
 
 #include <QAccessible>
@@ -166,7 +167,7 @@ TEST_F(Accessibility, TheBoardSaysHowManyGemsAreLeftDownToNone) {
     const Piece& hero = g.window(W::Level1).live().pieces[std::size_t(level1::hero)];
     for (int gem = level1::gem1; gem <= level1::gem5; ++gem) {
         Piece& p = g.piece(W::Level1, gem);
-        p.visible = p.left == hero.left && p.top == hero.top + 500;
+        p.visible = p.left == hero.left && p.top == hero.top + kCell;
     }
     start(std::move(g));
     QWidget* board = QApplication::focusWidget();
