@@ -30,7 +30,7 @@ Surroundings around(std::array<std::uint8_t, 4> sides, int gems = 3) {
 }
 } // namespace
 
-TEST(SpokenText, AStepSaysOnlyTheSidesThatHoldSomething) {
+TEST(SpokenText, AStepSaysOnlyTheSidesThatHoldSomethingAndTheMoversFirst) {
     struct Case {
         std::array<std::uint8_t, 4> sides; // up, down, left, right
         const char* said;
@@ -45,6 +45,8 @@ TEST(SpokenText, AStepSaysOnlyTheSidesThatHoldSomething) {
         {{0, kGem | kGooga, 0, 0},              "gem and Googa down"},
         {{0, 0, kSlidingWall, 0},               "red door left"},
         {{kWall, kWall, kWall, kWall},          "wall up, wall down, wall left, wall right"},
+        {{0, kWall, kGooga, 0},                 "Googa left, wall down"},
+        {{kWall, kSlidingWall, kGem, kGooga},   "red door down, Googa right, wall up, gem left"},
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ui::spokenStep(around(c.sides)), c.said);

@@ -119,10 +119,17 @@ QString spokenSurroundings(const Surroundings& s) {
 }
 
 QString spokenStep(const Surroundings& s) {
+    // The sides with a mover come first: a message cut off by the next tick's has still said
+    // where the danger is.
+    const auto withMover = [&s](Direction d) {
+        return (s.toward(d) & (kGooga | kSlidingWall)) != 0;
+    };
     QStringList sides;
-    for (Direction d : kDirections)
-        if (s.toward(d))
-            sides << Spoken::tr(kSideTexts[std::size_t(d)].afterStep).arg(cellWords(s.toward(d)));
+    for (bool movers : {true, false})
+        for (Direction d : kDirections)
+            if (s.toward(d) && withMover(d) == movers)
+                sides
+                    << Spoken::tr(kSideTexts[std::size_t(d)].afterStep).arg(cellWords(s.toward(d)));
     return sides.isEmpty() ? Spoken::tr("clear") : sides.join(QStringLiteral(", "));
 }
 
