@@ -175,7 +175,7 @@ pour jouer à l’oreille.
     <name>SoundOutput</name>
     <message>
         <source>sound is off: %1</source>
-        <translation>son coupé : %1</translation>
+        <translation>son coupé&#xa0;: %1</translation>
     </message>
     <message>
         <source>the sound server&apos;s client library is not installed</source>
