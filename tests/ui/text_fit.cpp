@@ -1,5 +1,6 @@
 #include "text_fit.h"
 
+#include "app/program.h"
 #include "ui/desktop/own_title_bar.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -137,11 +138,20 @@ void checkCaption(const ui::GameWindow& window, std::vector<Overflow>& out) {
     if (!inside(needed, room))
         out.push_back(describe("caption", window.windowTitle(), needed, room));
 }
+
+// The word across a paused board stays on one line inside its band.
+void checkPausedBand(const ui::GameWindow& window, std::vector<Overflow>& out) {
+    const ui::PausedBand band = window.pausedBand();
+    const QRectF needed =
+        QFontMetricsF(band.font, &window).boundingRect(band.area, Qt::AlignCenter, band.word);
+    if (!inside(needed, band.area)) out.push_back(describe("paused", band.word, needed, band.area));
+}
 } // namespace
 
 std::vector<Overflow> textOverflows(const ui::GameWindow& window) {
     std::vector<Overflow> out;
     checkCaption(window, out);
+    if (levelRules(window.id())) checkPausedBand(window, out);
     const WindowDesign& design = window.design();
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const QWidget* control = window.control(int(i));

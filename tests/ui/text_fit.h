@@ -2,7 +2,8 @@
 
 // Whether the texts a window shows fit: each control's text inside the control as the control
 // lays it out (wrapped where it wraps), no word broken across two lines, and the caption clear
-// of the game's own title bar's icon and close button.
+// of the game's own title bar's icon and close button; on a level, the paused mark's word
+// inside its band.
 
 #include "ui/front/game_window.h"
 
@@ -12,7 +13,7 @@
 namespace zorvik::test {
 
 struct Overflow {
-    std::string control; // the design's name of the control, or "caption"
+    std::string control; // the design's name of the control, "caption" or "paused"
     std::string said;    // the control, the text, and the room it needs and has
 };
 

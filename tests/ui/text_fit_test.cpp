@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace zorvik::test {
 
@@ -103,6 +104,31 @@ TEST_F(TextFit, ATextThatDoesNotFitIsFoundInEachKindOfControl) {
         const std::string found = joined(textOverflows(w));
         EXPECT_NE(found.find(c.found), std::string::npos) << found;
     }
+}
+
+// A translation whose word for the paused mark is too long for the band across a board.
+TEST_F(TextFit, APausedWordWiderThanItsBandIsFound) {
+    class LongPausedWord : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return QLatin1String(context) == "GameWindow" && QLatin1String(source) == "PAUSED"
+                       ? QStringLiteral("PAUSED").repeated(8)
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    start();
+    click(W::Title, "cmdStart");
+    click(W::Select, "cmdModerate");
+    openLevel("cmdLevel1");
+    ui::GameWindow& level = window(W::Level1);
+    ASSERT_TRUE(textOverflows(level).empty()) << joined(textOverflows(level));
+    LongPausedWord longWord;
+    QCoreApplication::installTranslator(&longWord);
+    const std::string found = joined(textOverflows(level));
+    QCoreApplication::removeTranslator(&longWord);
+    EXPECT_NE(found.find("paused: \"PAUSEDPAUSED"), std::string::npos) << found;
 }
 
 } // namespace zorvik::test

@@ -108,8 +108,16 @@ void GameWindow::paintEvent(QPaintEvent* event) {
                       exposed.width() * kTwipsPerPixel, exposed.height() * kTwipsPerPixel);
     if (const std::vector<Piece>* pieces = repaint_.pieces())
         paintPieces(painter, *pieces, design().drawOrder, area & client, palette(), &pieceImages_);
-    pausedMark_.paint(
-        painter, QRectF(0, 0, client.width() / kTwipsPerPixel, client.height() / kTwipsPerPixel));
+    pausedMark_.paint(painter, clientPixels());
+}
+
+QRectF GameWindow::clientPixels() const {
+    const QRectF client = repaint_.clientTwips();
+    return {0, 0, client.width() / kTwipsPerPixel, client.height() / kTwipsPerPixel};
+}
+
+PausedBand GameWindow::pausedBand() const {
+    return ui::pausedBand(clientPixels(), font());
 }
 
 void GameWindow::showPaused(bool paused) {

@@ -58,6 +58,8 @@ public:
     // Marks the board as paused, above the pieces; the game's changes go on beneath it.
     void showPaused(bool paused);
     bool showsPaused() const { return pausedMark_.on(); }
+    // Where the paused mark goes on this window's board, whether shown or not.
+    PausedBand pausedBand() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -71,6 +73,8 @@ private:
     void paintAgain(const BoardRepaint::Repaint& repaint);
     // Where the client area starts in the widget: below the game's own title bar, if any.
     int clientTop() const;
+    // The client area in its own pixels, from its top left.
+    QRectF clientPixels() const;
 
     const Game& game_;
     WindowId id_;
