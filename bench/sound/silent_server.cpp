@@ -1,6 +1,5 @@
 #include "silent_server.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -20,12 +19,15 @@ template <class T> T* handle() {
 // Eight bytes at a time, so that the stand-in costs little beside what it measures.
 std::uint64_t folded(std::uint64_t hash, const void* data, std::size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p + i, std::min<std::size_t>(8, bytes - i));
+    std::uint64_t word = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::memcpy(&word, p + i, 8);
         hash = (hash ^ word) * 0x100000001b3u;
     }
-    return hash;
+    word = 0;
+    std::memcpy(&word, p + i, bytes - i);
+    return (hash ^ word) * 0x100000001b3u;
 }
 
 struct Watch final : ui::SoundServerWatch {
