@@ -9,7 +9,6 @@ namespace zorvik::bench {
 namespace {
 SilentServer* current = nullptr;
 constexpr double kRequestSeconds = 0.1;
-pa_buffer_attr granted{};
 
 template <class T> T* handle() {
     static char object;
@@ -106,16 +105,20 @@ ui::PulseLibrary SilentServer::library() {
     p.pa_stream_set_write_callback = &Callbacks::writeCallback;
     p.pa_stream_connect_playback = [](pa_stream*, const char*, const pa_buffer_attr* asked,
                                       pa_stream_flags_t, const pa_cvolume*, pa_stream*) {
-        granted = *asked;
+        current->granted_ = *asked;
         current->streamReady_ = current->streamToTell_ = true;
         return 0;
     };
     p.pa_stream_get_state = [](const pa_stream*) {
         return current->streamReady_ ? PA_STREAM_READY : PA_STREAM_CREATING;
     };
-    p.pa_stream_get_buffer_attr = [](pa_stream*) -> const pa_buffer_attr* { return &granted; };
+    p.pa_stream_get_buffer_attr = [](pa_stream*) -> const pa_buffer_attr* {
+        return &current->granted_;
+    };
     // Emptied whenever the output rests, so the whole buffer is free when it wakes.
-    p.pa_stream_writable_size = [](const pa_stream*) { return std::size_t(granted.tlength); };
+    p.pa_stream_writable_size = [](const pa_stream*) {
+        return std::size_t(current->granted_.tlength);
+    };
     p.pa_stream_write = &Callbacks::write;
     p.pa_stream_cork = &Callbacks::cork;
     p.pa_stream_flush = [](pa_stream*, pa_stream_success_cb_t, void*) {
@@ -148,7 +151,7 @@ void SilentServer::runTo(double seconds) {
     while (running_ && nextRequest_ <= seconds) {
         now_ = nextRequest_;
         nextRequest_ += kRequestSeconds;
-        writable_(handle<pa_stream>(), std::size_t(granted.minreq), writableData_);
+        writable_(handle<pa_stream>(), std::size_t(granted_.minreq), writableData_);
     }
     now_ = seconds;
 }

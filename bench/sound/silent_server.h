@@ -37,6 +37,7 @@ private:
     void connected();
 
     double now_ = 0;
+    pa_buffer_attr granted_{}; // what the output asked for
     bool running_ = false;
     double nextRequest_ = 0;
     std::uint64_t checksum_ = 0xcbf29ce484222325u;
