@@ -6,7 +6,7 @@ import subprocess
 from figures import Figure
 
 # A benchmark's own counters that are figures of their own, with their units.
-COUNTERS = {"speedup": "x", "game_s": "s"}
+COUNTERS = {"speedup": "x", "game_s": "s", "cpu_share": "%"}
 TIME_UNITS = {"ns": "ns", "us": "us", "ms": "ms"}
 
 

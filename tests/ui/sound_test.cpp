@@ -341,6 +341,39 @@ TEST(SoundMixer, ACueMixedIntoFramesAlreadyMadeSoundsAsInItsTurn) {
     EXPECT_TRUE(ahead.idle());
 }
 
+// However the server splits its requests, and wherever a cue falls in them, its frames come
+// out the same: for every voice (the tunes' notes, the envelope's ends) in pieces of one frame,
+// of a few, and of a tenth of a second, as what the output sends again must match what it sent.
+TEST(SoundMixer, FramesComeOutTheSameInPiecesOfAnySize) {
+    std::vector<Cue> cues;
+    for (Voice v : kAllVoices) cues.push_back({.voice = v, .pan = 0.3f, .glide = 0.25f});
+    cues.push_back(googaCueAt(1, -2));
+    cues.push_back({.voice = Voice::Wall, .ordinal = 1, .glide = -0.25f});
+    for (const Cue& cue : cues) {
+        const std::size_t frames = std::size_t(ui::SoundMixer::lengthOf(cue)) + 10;
+        ui::SoundMixer whole;
+        whole.play(cue);
+        std::vector<float> expected(frames * 2);
+        whole.mix(expected);
+        for (std::size_t piece : {1, 7, 331, 2400}) {
+            SCOPED_TRACE("voice " + std::to_string(int(cue.voice)) + ", pieces of " +
+                         std::to_string(piece));
+            ui::SoundMixer inPieces;
+            std::vector<float> got(frames * 2);
+            const std::span<float> all(got);
+            // The cue starts inside the first piece, as one written into what the server holds.
+            const std::size_t start = std::min<std::size_t>(3, piece - 1);
+            inPieces.playInto(cue, all.subspan(start * 2, (piece - start) * 2));
+            for (std::size_t at = piece; at < frames; at += piece)
+                inPieces.mix(all.subspan(at * 2, std::min(piece, frames - at) * 2));
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t i = 0; i + start * 2 < got.size(); ++i)
+                ASSERT_EQ(got[i + start * 2], expected[i]) << "sample " << i;
+            EXPECT_TRUE(inPieces.idle());
+        }
+    }
+}
+
 namespace {
 // What reached the sound server.
 struct Ears {

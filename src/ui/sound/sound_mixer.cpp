@@ -124,6 +124,18 @@ const VoiceSound& soundOf(const Cue& cue) {
     return kVoices[std::size_t(cue.voice)];
 }
 
+// A new random value once a cycle of the voice's frequency: noise that is lower for a lower
+// pitch, so above is told from below.
+float heldNoise(std::uint32_t& noise, float& held, bool newCycle) {
+    if (newCycle) {
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        held = float(noise) / 2147483648.f - 1;
+    }
+    return held;
+}
+
 } // namespace
 
 int SoundMixer::lengthOf(const Cue& cue) {
@@ -140,6 +152,10 @@ SoundMixer::Playing SoundMixer::started(const Cue& cue) {
     p.stepRatio = std::exp2((v.sweep + cue.glide) / float(p.length));
     p.decayRatio = std::exp(-4.f / float(p.length)); // quiet by the end
     p.attackFrames = std::max(1.f, v.attack * kRate);
+    p.loudness = v.level * cue.gain;
+    // Where a frame's attack and tail both come to 1 exactly.
+    p.steadyFrom = int(std::ceil(p.attackFrames));
+    p.steadyTo = p.length - int(std::ceil(kTailFrames)) + 1;
     if (v.wave == Wave::Timbre) {
         const TimbreTable& table = tableOf(timbreOf(cue));
         p.cycle = table.cycle.data();
@@ -160,19 +176,31 @@ std::size_t SoundMixer::playInto(const Cue& cue, std::span<float> mixed) {
     return sounded;
 }
 
-// A new random value once a cycle of the voice's frequency: noise that is lower for a lower
-// pitch, so above is told from below.
-float SoundMixer::heldNoise(Playing& p, bool newCycle) {
-    if (newCycle) {
-        p.noise ^= p.noise << 13;
-        p.noise ^= p.noise >> 17;
-        p.noise ^= p.noise << 5;
-        p.held = float(p.noise) / 2147483648.f - 1;
+// The wave at the phase just reached.
+template <auto W> float SoundMixer::waveAt(Playing& p, bool newCycle) {
+    const float phase = p.phase;
+    if constexpr (W == Wave::Sine) {
+        return std::sin(2 * std::numbers::pi_v<float> * phase);
+    } else if constexpr (W == Wave::Square) {
+        return phase < 0.5f ? 0.6f : -0.6f;
+    } else if constexpr (W == Wave::Triangle) {
+        return 4 * std::abs(phase - 0.5f) - 1;
+    } else if constexpr (W == Wave::Noise) {
+        return heldNoise(p.noise, p.held, newCycle);
+    } else {
+        // The phase is below 1, so its place in the table is too.
+        const float wave = p.cycle[unsigned(int(phase * float(kTableSize))) % kTableSize];
+        if (!p.ringed && p.noiseShare == 0) return wave;
+        const float noise = p.noiseShare * heldNoise(p.noise, p.held, newCycle);
+        return p.ringed ? wave * noise : wave + noise;
     }
-    return p.held;
 }
 
+// One frame, wherever it falls: a new note, the attack, the tail.
 float SoundMixer::sample(Playing& p) {
+    static constexpr std::array<float (*)(Playing&, bool), 5> waves{
+        &waveAt<Wave::Sine>, &waveAt<Wave::Square>, &waveAt<Wave::Triangle>, &waveAt<Wave::Noise>,
+        &waveAt<Wave::Timbre>};
     const VoiceSound& v = soundOf(p.cue);
     const int note = std::min(v.notes - 1, p.frame * v.notes / p.length);
     if (note != p.note) {
@@ -184,45 +212,66 @@ float SoundMixer::sample(Playing& p) {
     const bool newCycle = p.phase >= 1 || p.frame == 0;
     if (p.phase >= 1) p.phase -= std::floor(p.phase);
     p.step *= p.stepRatio;
-    const float phase = p.phase;
-    float wave = 0;
-    switch (v.wave) {
-    case Wave::Sine:
-        wave = std::sin(2 * std::numbers::pi_v<float> * phase);
-        break;
-    case Wave::Square:
-        wave = phase < 0.5f ? 0.6f : -0.6f;
-        break;
-    case Wave::Triangle:
-        wave = 4 * std::abs(phase - 0.5f) - 1;
-        break;
-    case Wave::Noise:
-        wave = heldNoise(p, newCycle);
-        break;
-    case Wave::Timbre:
-        wave = p.cycle[std::size_t(phase * float(kTableSize)) % kTableSize];
-        if (p.ringed)
-            wave *= p.noiseShare * heldNoise(p, newCycle);
-        else if (p.noiseShare != 0)
-            wave += p.noiseShare * heldNoise(p, newCycle);
-        break;
-    }
+    const float wave = waves[std::size_t(v.wave)](p, newCycle);
     const float attack = std::min(1.f, float(p.frame) / p.attackFrames);
     const float tail = std::min(1.f, float(p.length - p.frame) / kTailFrames); // no click
-    const float level = v.level * p.cue.gain * attack * p.decay * tail;
+    const float level = p.loudness * attack * p.decay * tail;
     p.decay *= p.decayRatio;
     return wave * level;
 }
 
+// The frames from here to `end` that are steady and in the note already playing, up to the
+// next that is not: none if this one is not.
+int SoundMixer::steadyUntil(const Playing& p, int end) {
+    const int notes = soundOf(p.cue).notes;
+    // The first frame of the next note: p.note's frames are those where frame * notes /
+    // length is p.note.
+    const int noteEnd =
+        p.note + 1 < notes ? ((p.note + 1) * p.length + notes - 1) / notes : p.length;
+    if (p.frame < p.steadyFrom || p.frame >= noteEnd || p.frame >= p.steadyTo) return p.frame;
+    return std::min({end, noteEnd, p.steadyTo});
+}
+
+// The same sums as `sample` where attack and tail are 1, which leave them as they are; on a
+// copy of the voice that the compiler keeps in registers.
+template <auto W>
+float* SoundMixer::addSteady(Playing& p, float* mixed, int frames, float left, float right) {
+    Playing q = p;
+    for (int i = 0; i < frames; ++i, mixed += 2) {
+        q.phase += q.step;
+        const bool newCycle = q.phase >= 1;
+        if (newCycle) q.phase -= std::floor(q.phase);
+        q.step *= q.stepRatio;
+        const float s = waveAt<W>(q, newCycle) * (q.loudness * q.decay);
+        q.decay *= q.decayRatio;
+        mixed[0] += s * left;
+        mixed[1] += s * right;
+    }
+    q.frame += frames;
+    p = q;
+    return mixed;
+}
+
 std::size_t SoundMixer::addInto(Playing& p, std::span<float> mixed) {
+    static constexpr std::array<float* (*)(Playing&, float*, int, float, float), 5> steady{
+        &addSteady<Wave::Sine>, &addSteady<Wave::Square>, &addSteady<Wave::Triangle>,
+        &addSteady<Wave::Noise>, &addSteady<Wave::Timbre>};
     // Equal power across the two speakers.
     const float angle = (std::clamp(p.cue.pan, -1.f, 1.f) + 1) * std::numbers::pi_v<float> / 4;
     const float left = std::cos(angle), right = std::sin(angle);
     const int first = p.frame;
-    for (std::size_t i = 0; i + 1 < mixed.size() && p.frame < p.length; i += 2, ++p.frame) {
+    const int end = std::min(p.length, p.frame + int(mixed.size() / 2));
+    float* out = mixed.data();
+    while (p.frame < end) {
+        if (const int until = steadyUntil(p, end); until > p.frame) {
+            out = steady[std::size_t(soundOf(p.cue).wave)](p, out, until - p.frame, left, right);
+            continue;
+        }
         const float s = sample(p);
-        mixed[i] += s * left;
-        mixed[i + 1] += s * right;
+        out[0] += s * left;
+        out[1] += s * right;
+        out += 2;
+        ++p.frame;
     }
     return std::size_t(p.frame - first);
 }
@@ -240,6 +289,13 @@ std::size_t SoundMixer::mix(std::span<float> mixed) {
 // sample, so frames mixed again later come out the same.
 void SoundMixer::limit(std::span<const float> mixed, std::span<std::int16_t> frames) {
     constexpr float knee = 0.6f, room = kCeiling - knee;
+    // Mostly no sample is over the knee: then each is only scaled, many at a time.
+    int over = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) over |= std::abs(mixed[i]) > knee;
+    if (!over) {
+        for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = std::int16_t(mixed[i] * 32767);
+        return;
+    }
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const float x = mixed[i], size = std::abs(x);
         float y = x;

@@ -42,6 +42,10 @@ private:
         float stepRatio = 1; // the step's change a sample: the sweep and the glide
         float decay = 1, decayRatio = 1;
         float attackFrames = 1;
+        float loudness = 0; // the voice's level times the cue's gain
+        // From the first frame the attack is over to the one after the last before the tail:
+        // there the envelope is the decay alone.
+        int steadyFrom = 0, steadyTo = 0;
         int note = 0;
         std::uint32_t noise = 0x9e3779b9u;
         float held = 0;               // the noise's current value
@@ -50,7 +54,11 @@ private:
         bool ringed = false;          // the noise carried by the harmonics, not added
     };
     static float sample(Playing& p);
-    static float heldNoise(Playing& p, bool newCycle);
+    // For each kind of wave (the voices' Wave).
+    template <auto Wave> static float waveAt(Playing& p, bool newCycle);
+    template <auto Wave>
+    static float* addSteady(Playing& p, float* mixed, int frames, float left, float right);
+    static int steadyUntil(const Playing& p, int end);
     static Playing started(const Cue& cue);
     static std::size_t addInto(Playing& p, std::span<float> mixed);
     std::vector<Playing> playing_;
