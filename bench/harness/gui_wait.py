@@ -6,8 +6,6 @@ through every kind of window it has; the baseline window is started, left alone 
 Run it inside a virtual display without a window manager (bench/run starts one); it starts
 each window manager itself."""
 
-import argparse
-import json
 import os
 import random
 import subprocess
@@ -15,6 +13,7 @@ import sys
 import time
 from dataclasses import dataclass, field
 
+import harness_args
 from desktop import Desktop, end, read_line
 from figures import Figure, median_figures, save
 from whole_program import layout_in_pixels
@@ -260,16 +259,8 @@ def progress(text):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--paths", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--smoke", action="store_true")
-    parser.add_argument("--runs", type=int)
-    parser.add_argument("--wm", action="append", choices=WINDOW_MANAGERS)
-    args = parser.parse_args()
-
-    with open(args.paths) as f:
-        paths = json.load(f)
+    args, paths = harness_args.parse(
+        lambda parser: parser.add_argument("--wm", action="append", choices=WINDOW_MANAGERS))
     layout = layout_in_pixels(paths["zorvik-layout"])
     wms = args.wm or (["openbox"] if args.smoke else list(WINDOW_MANAGERS))
     runs = args.runs or (1 if args.smoke else 5)

@@ -30,7 +30,6 @@ any sound in both speakers; over a Googa, a step's noise as loud as only a step 
 over 1 ms, so that figure may be up to 1 ms late.
 """
 
-import argparse
 import collections
 import json
 import os
@@ -40,6 +39,7 @@ import sys
 import tempfile
 import time
 
+import harness_args
 from cue_onsets import first_over, quiet
 from desktop import Desktop, end, usage
 from figures import Figure, save
@@ -261,14 +261,7 @@ def figures_of(out):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--paths", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--smoke", action="store_true")
-    parser.add_argument("--runs", type=int)
-    args = parser.parse_args()
-    with open(args.paths) as f:
-        paths = json.load(f)
+    args, paths = harness_args.parse()
     settings = {"runs": args.runs or (1 if args.smoke else 5),
                 "seconds": 1 if args.smoke else 10, "cues": 8 if args.smoke else 200}
     desk = Desktop(paths, layout_in_pixels(paths["zorvik-layout"]))

@@ -1,10 +1,10 @@
 """The whole-program measures, run inside a virtual display (bench/run starts it)."""
 
-import argparse
 import dataclasses
 import json
 import subprocess
 
+import harness_args
 import sessions
 from desktop import Desktop
 from figures import save
@@ -28,15 +28,7 @@ def layout_in_pixels(tool):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--paths", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--smoke", action="store_true")
-    parser.add_argument("--runs", type=int)
-    args = parser.parse_args()
-
-    with open(args.paths) as f:
-        paths = json.load(f)
+    args, paths = harness_args.parse()
     layout = layout_in_pixels(paths["zorvik-layout"])
     settings = sessions.SMOKE if args.smoke else sessions.FULL
     if args.runs:
