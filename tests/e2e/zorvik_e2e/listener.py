@@ -264,7 +264,7 @@ class Level:
             moment = self.clock.moment_of(slot)
             if any(abs(o - moment) <= TICK_TOLERANCE_S for o in self.ear.onsets[-8:]):
                 continue
-            if any(0 <= moment - typed <= MASKED_S for typed in keys):
+            if any(0 <= moment - typed <= MASKED_S for typed in keys) or self.ear.sounding(moment):
                 continue
             self.unheard += 1
             self.missed_in_row += 1
@@ -324,8 +324,10 @@ class Level:
         the hero's starting cell: a group must sound at each of its moves, a heard tick should
         have a group that moves at it, and the balance should be where the groups stand."""
         slots = [self.clock.slot_of(o) for o in self.onsets]
-        heard = set(slots)
         last = slots[-1]
+        # A tick that fell in another cue's tail may have been missed, and counts as heard.
+        heard = set(slots) | {s for s in range(last + 1)
+                              if self.ear.sounding(self.clock.moment_of(s))}
         balances = {s: self.ear.balance(o) for s, o in zip(slots, self.onsets)}
         # Each group's phases whose moves all fall on heard ticks (but one).
         candidates = []
@@ -613,7 +615,7 @@ class Player:
         if self.free_from is not None:
             earliest = max(earliest, self.free_from)
         margin = level.uncertain_slots()
-        gap = max(margin + 1, int(KEY_GAP_S * 1000 * self.speed / SLOT_MS) + 1)
+        gap = int(KEY_GAP_S * 1000 * self.speed / SLOT_MS) + 1
         if not self.gems and not self.taken:
             self.gems = gem_order(self.model, self.cell)
         target = self.goal()
