@@ -644,10 +644,9 @@ class Player:
 
     def _commit(self, now, moment, at, to, gap):
         typed = moment + self.rng.gauss(0, JITTER_S)
-        least = max(now + REACTION_S, self.queue[-1][0] + 0.02 if self.queue else 0)
-        if typed < least:
-            typed = least
-            self.clamped += 1
+        self.clamped += typed < now + REACTION_S
+        # Keys go in the order decided: one drawn before the key before it goes just after.
+        typed = max(typed, now + REACTION_S, self.queue[-1][0] + 0.02 if self.queue else 0)
         key = KEYS[(to[0] - self.cell[0], to[1] - self.cell[1])]
         self.queue.append((typed, key, now, to))
         self.cell = to
