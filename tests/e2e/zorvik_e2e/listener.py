@@ -71,7 +71,7 @@ SURVIVE_SLOTS = 250  # how long a cell it goes to must leave a way to stay clear
 APPROACH_SLOTS = 100  # and for a cell nearer its goal, when it sees no way there yet
 DECIDE_EVERY_S = 0.05  # how often it thinks again while nothing is decided
 THINK_S = 0.08  # the longest it thinks at a time
-BUSY_S = 0.12  # within this of a key's moment it does nothing but wait to type it
+BUSY_S = 0.04  # within this of a key's moment it does nothing but wait to type it
 LOOK_EVERY_S = 0.5  # how often it looks for the game-over window
 LEVEL_LIMIT_S = 60  # of game time at speed 1, after which it gives a level up
 STUCK_S = 60  # with no safe way in sight and no step nearer for this long, it gives up
@@ -437,6 +437,7 @@ class Way:
     def __init__(self, level, margin, gap, settle, deadline):
         self.level = level
         self.deadline = deadline  # monotonic: thinking longer would hold up its keys
+        self.cut = False  # whether the deadline stopped it before it had looked everywhere
         self.model = level.model
         self.margin = margin
         self.gap = gap
@@ -471,6 +472,7 @@ class Way:
             if at - slot >= SURVIVE_SLOTS:
                 return True
             if time.monotonic() > self.deadline:
+                self.cut = True
                 return False
             if self.clear(cell, at - self.margin, at + self.margin):
                 for dx, dy in KEYS:
@@ -499,7 +501,10 @@ class Way:
         longest = (slot, ())
         while frontier:
             cell, at, first = frontier.popleft()
-            if at - slot >= HORIZON_SLOTS or time.monotonic() > self.deadline:
+            if at - slot >= HORIZON_SLOTS:
+                break
+            if time.monotonic() > self.deadline:
+                self.cut = True
                 break
             if at > longest[0]:
                 longest = (at, first)
@@ -620,11 +625,16 @@ class Player:
             self.gems = gem_order(self.model, self.cell)
         target = self.goal()
         settle = int((lead + COMMIT_S + DECIDE_EVERY_S) * 1000 * self.speed / SLOT_MS) + 1
+        # Thinking stops short of the next key. Cut short by it, and no way found, it decides
+        # nothing: it thinks again once the key has gone, rather than take a lesser way.
         due = self.next_due()
-        deadline = min(now + THINK_S, due - 0.02 if due else now + THINK_S)
-        way, found = Way(level, margin, gap, settle, deadline).search(
+        held_up = due is not None and due - 0.02 < now + THINK_S
+        way_search = Way(level, margin, gap, settle, due - 0.02 if held_up else now + THINK_S)
+        way, found = way_search.search(
             self.cell, earliest, lambda c, to, at: self._ends(c, to, at, target),
             walk_distances(self.model, target))
+        if held_up and way_search.cut and not found:
+            return
         if not found:
             self.stuck_since = self.stuck_since or now
             if now - self.stuck_since > STUCK_S:
