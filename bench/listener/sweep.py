@@ -92,8 +92,10 @@ def main():
         if args.out:
             with open(args.out, "w") as out:
                 json.dump(log, out)
+    # A sweep gone on from a later game counts only the games it played.
+    played = f"games {args.first} to {args.games}" if args.first > 1 else f"{args.games} games"
     for n in levels:
-        print(f"Level {n}: fastest speed with at least {WINS_NEEDED} of {args.games} won: "
+        print(f"Level {n}: fastest speed with at least {WINS_NEEDED} won of {played}: "
               f"{fastest.get(n, 'none of ' + args.speeds)}")
     return 0
 

@@ -8,8 +8,8 @@ how it decides each step.
 It plays each level in a game of its own, the level opened from the select window, and must win
 it: the level's exit opens the next window (Level 3's the title window, with no level left on
 screen). The player is no better than a human, and a human loses now and then: its sweep
-(bench/listener/sweep.py) loses about one game in five on Level 3 at this speed. So that the
-test does not flake, a lost level is played again, in a new game with the next seed, up to
+(bench/listener/sweep.py) loses a game in twenty or so on a level (figures in BENCHMARKS.md).
+So that the test does not flake, a lost level is played again, in a new game with the next seed, up to
 GAMES_A_LEVEL games; every game is reported, and the test fails when a level is lost that many
 times. On the way it must have found the movers' phases from the first sounds, and heard the
 ticks with their balance between the speakers where it put the movers.

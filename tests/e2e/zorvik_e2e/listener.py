@@ -71,7 +71,7 @@ SURVIVE_SLOTS = 250  # how long a cell it goes to must leave a way to stay clear
 APPROACH_SLOTS = 100  # and for a cell nearer its goal, when it sees no way there yet
 DECIDE_EVERY_S = 0.05  # how often it thinks again while nothing is decided
 THINK_S = 0.08  # the longest it thinks at a time
-BUSY_S = 0.12  # within this of a key's moment it does nothing but wait to type it
+BUSY_S = 0.04  # within this of a key's moment it does nothing but wait to type it
 LOOK_EVERY_S = 0.5  # how often it looks for the game-over window
 LEVEL_LIMIT_S = 60  # of game time at speed 1, after which it gives a level up
 STUCK_S = 60  # with no safe way in sight and no step nearer for this long, it gives up
@@ -264,7 +264,7 @@ class Level:
             moment = self.clock.moment_of(slot)
             if any(abs(o - moment) <= TICK_TOLERANCE_S for o in self.ear.onsets[-8:]):
                 continue
-            if any(0 <= moment - typed <= MASKED_S for typed in keys):
+            if any(0 <= moment - typed <= MASKED_S for typed in keys) or self.ear.sounding(moment):
                 continue
             self.unheard += 1
             self.missed_in_row += 1
@@ -324,8 +324,10 @@ class Level:
         the hero's starting cell: a group must sound at each of its moves, a heard tick should
         have a group that moves at it, and the balance should be where the groups stand."""
         slots = [self.clock.slot_of(o) for o in self.onsets]
-        heard = set(slots)
         last = slots[-1]
+        # A tick that fell in another cue's tail may have been missed, and counts as heard.
+        heard = set(slots) | {s for s in range(last + 1)
+                              if self.ear.sounding(self.clock.moment_of(s))}
         balances = {s: self.ear.balance(o) for s, o in zip(slots, self.onsets)}
         # Each group's phases whose moves all fall on heard ticks (but one).
         candidates = []
@@ -435,6 +437,7 @@ class Way:
     def __init__(self, level, margin, gap, settle, deadline):
         self.level = level
         self.deadline = deadline  # monotonic: thinking longer would hold up its keys
+        self.cut = False  # whether the deadline stopped it before it had looked everywhere
         self.model = level.model
         self.margin = margin
         self.gap = gap
@@ -469,6 +472,7 @@ class Way:
             if at - slot >= SURVIVE_SLOTS:
                 return True
             if time.monotonic() > self.deadline:
+                self.cut = True
                 return False
             if self.clear(cell, at - self.margin, at + self.margin):
                 for dx, dy in KEYS:
@@ -497,7 +501,10 @@ class Way:
         longest = (slot, ())
         while frontier:
             cell, at, first = frontier.popleft()
-            if at - slot >= HORIZON_SLOTS or time.monotonic() > self.deadline:
+            if at - slot >= HORIZON_SLOTS:
+                break
+            if time.monotonic() > self.deadline:
+                self.cut = True
                 break
             if at > longest[0]:
                 longest = (at, first)
@@ -613,16 +620,21 @@ class Player:
         if self.free_from is not None:
             earliest = max(earliest, self.free_from)
         margin = level.uncertain_slots()
-        gap = max(margin + 1, int(KEY_GAP_S * 1000 * self.speed / SLOT_MS) + 1)
+        gap = int(KEY_GAP_S * 1000 * self.speed / SLOT_MS) + 1
         if not self.gems and not self.taken:
             self.gems = gem_order(self.model, self.cell)
         target = self.goal()
         settle = int((lead + COMMIT_S + DECIDE_EVERY_S) * 1000 * self.speed / SLOT_MS) + 1
+        # Thinking stops short of the next key. Cut short by it, and no way found, it decides
+        # nothing: it thinks again once the key has gone, rather than take a lesser way.
         due = self.next_due()
-        deadline = min(now + THINK_S, due - 0.02 if due else now + THINK_S)
-        way, found = Way(level, margin, gap, settle, deadline).search(
+        held_up = due is not None and due - 0.02 < now + THINK_S
+        way_search = Way(level, margin, gap, settle, due - 0.02 if held_up else now + THINK_S)
+        way, found = way_search.search(
             self.cell, earliest, lambda c, to, at: self._ends(c, to, at, target),
             walk_distances(self.model, target))
+        if held_up and way_search.cut and not found:
+            return
         if not found:
             self.stuck_since = self.stuck_since or now
             if now - self.stuck_since > STUCK_S:
@@ -642,10 +654,9 @@ class Player:
 
     def _commit(self, now, moment, at, to, gap):
         typed = moment + self.rng.gauss(0, JITTER_S)
-        least = max(now + REACTION_S, self.queue[-1][0] + 0.02 if self.queue else 0)
-        if typed < least:
-            typed = least
-            self.clamped += 1
+        self.clamped += typed < now + REACTION_S
+        # Keys go in the order decided: one drawn before the key before it goes just after.
+        typed = max(typed, now + REACTION_S, self.queue[-1][0] + 0.02 if self.queue else 0)
         key = KEYS[(to[0] - self.cell[0], to[1] - self.cell[1])]
         self.queue.append((typed, key, now, to))
         self.cell = to

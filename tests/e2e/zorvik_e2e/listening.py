@@ -82,6 +82,12 @@ class Ear:
         before = max(self._level(i - 1), self._level(i - 2))
         return self._level(i) > RISE * before + AUDIBLE / 2
 
+    def sounding(self, moment):
+        """Whether a sound was still heard just before `moment`: a quieter cue that begins in
+        another's tail may bring no rise that tells it apart, and so may be missed."""
+        i = self._index(moment)
+        return bool(i) and self._level(i - 1) >= AUDIBLE / 2
+
     def balance(self, onset, seconds=BALANCE_S):
         """(right - left) / (right + left) of the RMS over `seconds` from an onset; None until
         that much has been heard."""
