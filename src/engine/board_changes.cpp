@@ -14,7 +14,7 @@ void armDeath(Game& game, WindowId level, int deathTimer, happened::DeathCause c
 
 void moveMover(Game& game, WindowId level, Mover mover, float left, float top) {
     const Piece& p = game.piece(level, mover.piece);
-    const happened::Place from{p.left, p.top}, to{left, top};
+    const happened::Place from = happened::placeOf(p), to{left, top};
     game.movePiece(level, mover.piece, left, top);
     if (from != to)
         game.report(happened::MoverMoved{level, mover.piece, mover.kind, mover.ordinal, from, to});

@@ -15,7 +15,7 @@ inline bool coincide(happened::Place hero, const Piece& other) {
     return hero.left == other.left && hero.top == other.top;
 }
 inline bool coincide(const Piece& hero, const Piece& other) {
-    return coincide(happened::Place{hero.left, hero.top}, other);
+    return coincide(happened::placeOf(hero), other);
 }
 
 // Tests the Googas in the given order and arms the level's death timer for each that stands on

@@ -39,10 +39,8 @@ ForecastBoard::ForecastBoard(const Game& game, const MoverTimetable& table)
         throw std::length_error("a mover timetable larger than the forecast holds");
     std::copy(variables.begin(), variables.end(), variables_.begin());
     const std::vector<Piece>& pieces = window.live().pieces;
-    for (std::size_t m = 0; m < table.movers.size(); ++m) {
-        const Piece& p = pieces[std::size_t(table.movers[m].piece)];
-        places_[m] = {p.left, p.top};
-    }
+    for (std::size_t m = 0; m < table.movers.size(); ++m)
+        places_[m] = happened::placeOf(pieces[std::size_t(table.movers[m].piece)]);
     for (std::size_t t = 0; t < table.timers.size(); ++t)
         intervals_[t] = game.timerInterval(table.window, table.timers[t].timer);
 }
@@ -67,8 +65,8 @@ void forecastApproaches(const Game& game, const MoverTimetable& table, int horiz
                         std::vector<Approach>& into) {
     into.clear();
     if (!playable(game, table)) return;
-    const Piece& heroPiece = game.window(table.window).live().pieces[std::size_t(table.hero)];
-    const happened::Place hero{heroPiece.left, heroPiece.top};
+    const happened::Place hero =
+        happened::placeOf(game.window(table.window).live().pieces[std::size_t(table.hero)]);
     ForecastBoard board(game, table);
     std::array<bool, ForecastBoard::kMaxMovers> found{};
 

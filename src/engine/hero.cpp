@@ -27,7 +27,7 @@ void barrierScan(Game& game, const LevelRules& level) {
     // for the whole scan and held here, where a call to arm cannot make the loop read them
     // again.
     const Piece* pieces = game.live(level.window).pieces.data();
-    const happened::Place hero{pieces[level.hero].left, pieces[level.hero].top};
+    const happened::Place hero = happened::placeOf(pieces[level.hero]);
     const int first = level.firstBarrier;
     const Piece* barriers = pieces + first;
     const int count = level.scanCount;
@@ -43,7 +43,7 @@ void barrierScan(Game& game, const LevelRules& level) {
 
 void step(Game& game, const LevelRules& level, const Step& s) {
     const Piece& hero = game.piece(level.window, level.hero);
-    const happened::Place from{hero.left, hero.top};
+    const happened::Place from = happened::placeOf(hero);
     // Only the axis of the step is written anew, as the game adds to it.
     const happened::Place to{s.dLeft != 0 ? hero.left + s.dLeft : hero.left,
                              s.dTop != 0 ? hero.top + s.dTop : hero.top};
@@ -62,8 +62,7 @@ void keyPress(Game& game, const LevelRules& level, char16_t code) {
     }
     if (!stepped) game.report(happened::HeroBlocked{level.window, code});
     // Taking a gem moves no piece: the hero's place is read once.
-    const Piece& h = game.piece(level.window, level.hero);
-    const happened::Place hero{h.left, h.top};
+    const happened::Place hero = happened::placeOf(game.piece(level.window, level.hero));
     for (int gem : level.keyGems)
         if (coincide(hero, game.piece(level.window, gem)))
             takeGem(game, level.window, gem, level.gems);

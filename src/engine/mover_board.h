@@ -20,8 +20,7 @@ public:
 
     std::int16_t& variable(int v) { return game_.variable(window_, v); }
     happened::Place place(int piece) const {
-        const Piece& p = game_.piece(window_, piece);
-        return {p.left, p.top};
+        return happened::placeOf(game_.piece(window_, piece));
     }
     void move(int piece, happened::Place to) { game_.movePiece(window_, piece, to.left, to.top); }
     // A mover's move is reported as the mover's too; in a game nobody listens to there is

@@ -198,7 +198,7 @@ void Game::keepHappenings(bool keep) {
 
 void Game::moveKept(WindowId id, int index, float left, float top) {
     Piece& p = piece(id, index);
-    const happened::Place from{p.left, p.top};
+    const happened::Place from = happened::placeOf(p);
     p.left = left;
     p.top = top;
     if (from != happened::Place{left, top})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/color.h"
+#include "toolkit/piece.h"
 #include "toolkit/window.h"
 
 #include <variant>
@@ -20,6 +21,11 @@ struct Place {
     float top = 0;
     friend bool operator==(const Place&, const Place&) = default;
 };
+
+// Where a piece stands.
+inline Place placeOf(const Piece& p) {
+    return {p.left, p.top};
+}
 
 // A step key moved the hero. The hero's piece is also reported as moved.
 struct HeroStepped {

@@ -54,7 +54,7 @@ void squadTick(Game& game) {
     // hero's place are read once and held here, where the parts that may report cannot make
     // the loops read them again.
     const Piece* board = game.live(kLevel).pieces.data();
-    const happened::Place heroAt{board[hero].left, board[hero].top};
+    const happened::Place heroAt = happened::placeOf(board[hero]);
 
     for (const WallKill& k : kWallKills)
         if (heroAt.left == k.heroLeft && heroAt.top == k.heroTop &&
